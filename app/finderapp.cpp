@@ -1,0 +1,10 @@
+#include "app/finderapp.h"
+
+#include "ui/finderdlg.h"
+
+bool CFinderApp::InitApplication()
+{
+    CFinderDlg mainWindow(m_defaultPrinter);
+    mainWindow.DoModal();
+    return false;
+}

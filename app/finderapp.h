@@ -1,0 +1,18 @@
+#pragma once
+
+#include "print/defaultprinter.h"
+
+// The application: it runs the main window modally and ends with it. It
+// keeps what it learnt of the default printer between print runs.
+class CFinderApp final {
+public:
+    CFinderApp() = default;
+    CFinderApp(const CFinderApp &) = delete;
+    CFinderApp &operator=(const CFinderApp &) = delete;
+
+    // Always false: the process ends when the main window closes.
+    bool InitApplication();
+
+private:
+    DefaultPrinter m_defaultPrinter;
+};

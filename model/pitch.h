@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace model {
+
+// A note name as a number of semitones above G, 0..11.
+using PitchClass = int;
+
+inline constexpr int kPitchCount = 12;
+// What a name lookup answers when no note has that name.
+inline constexpr PitchClass kNoPitch = 12;
+
+// The twelve note names, sharps only, ascending by semitone from G.
+// The Key list and every note-name list built from a key follow this order.
+inline constexpr std::array<std::string_view, kPitchCount> PitchNames = {
+    "G", "G#", "A", "A#", "B", "C", "C#", "D", "D#", "E", "F", "F#"};
+
+// Exact, case-sensitive match over the whole name; kNoPitch when none matches.
+PitchClass findPitchClass(std::string_view name);
+
+constexpr bool isPitchClass(PitchClass p) { return p >= 0 && p < kPitchCount; }
+
+// One semitone up or down, wrapping between F# and G.
+constexpr PitchClass stepPitch(PitchClass p, bool up)
+{
+    if (up)
+        return p == kPitchCount - 1 ? 0 : p + 1;
+    return p == 0 ? kPitchCount - 1 : p - 1;
+}
+
+// Semitones from `from` up to `to`, 0..11.
+constexpr int semitonesAbove(PitchClass from, PitchClass to)
+{
+    return ((to - from) % kPitchCount + kPitchCount) % kPitchCount;
+}
+
+} // namespace model

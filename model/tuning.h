@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace model {
+
+inline constexpr int kStringCount = 6;
+
+// A named tuning: the open note of each string, string 0 (low E in
+// "Standard") first.
+struct TuningRow {
+    std::string_view name;
+    std::array<std::string_view, kStringCount> openNotes;
+};
+
+// The Common Tunings list, in list order: the row number is the item index.
+inline constexpr std::array<TuningRow, 9> CommonTuning = {{
+    {"Standard",      {"E", "A", "D", "G",  "B",  "E"}},
+    {"Open E",        {"E", "B", "E", "G#", "B",  "E"}},
+    {"Open A",        {"E", "A", "E", "A",  "C#", "E"}},
+    {"Open D",        {"D", "A", "D", "F#", "A",  "D"}},
+    {"Open G",        {"D", "G", "D", "G",  "B",  "D"}},
+    {"Open C",        {"E", "C", "E", "G",  "C",  "E"}},
+    {"Drop D",        {"D", "A", "D", "G",  "B",  "E"}},
+    {"Double Drop D", {"D", "A", "D", "G",  "B",  "D"}},
+    {"Dad Gad",       {"D", "A", "D", "G",  "A",  "D"}},
+}};
+
+} // namespace model

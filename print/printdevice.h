@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+// The description of a font on a device: a negative height is the character
+// height, a positive one the cell height, both in device pixels.
+struct LogFont {
+    int height = 0;
+    int width = 0;
+    int weight = 400; // 700 is bold
+    bool italic = false;
+    QString faceName;
+};
+
+// A font made on a device; 0 is no font.
+using FontHandle = int;
+
+// A device that a page is drawn on, in its own pixels: the origin is the
+// top-left corner of the printable area and y grows downwards. Fonts are
+// made, selected and released on the device by handle.
+class PrintDevice {
+public:
+    enum class Cap { HorzRes, VertRes, LogPixelsX, LogPixelsY };
+
+    PrintDevice() = default;
+    PrintDevice(const PrintDevice &) = delete;
+    PrintDevice &operator=(const PrintDevice &) = delete;
+    virtual ~PrintDevice() = default;
+
+    virtual int GetDeviceCaps(Cap cap) const = 0;
+    virtual void SetMapModeText() = 0;
+    virtual void SetBkModeTransparent() = 0;
+
+    // 0 on failure.
+    virtual FontHandle CreateFontIndirect(const LogFont &description) = 0;
+    virtual bool GetFontDescription(FontHandle font, LogFont &description) const = 0;
+    // Answers the font selected before.
+    virtual FontHandle SelectFont(FontHandle font) = 0;
+    virtual bool DeleteFont(FontHandle font) = 0;
+
+    // Width and height of a text in the selected font.
+    virtual std::optional<QSize> GetTextExtent(const QString &text) = 0;
+    // Draws a text with its top-left corner at (x, y); false on failure.
+    virtual bool TextOut(int x, int y, const QString &text) = 0;
+    virtual void MoveTo(int x, int y) = 0;
+    virtual bool LineTo(int x, int y) = 0;
+
+    // -1 when the document cannot be started.
+    virtual int StartDoc(const QString &documentName) = 0;
+    // Above 0 when the page has started.
+    virtual int StartPage() = 0;
+    virtual int EndPage() = 0;
+    virtual int EndDoc() = 0;
+    // Drops the document: nothing of it reaches the printer.
+    virtual void AbortDoc() = 0;
+};
+
+// Owns one font made on a device and releases it when it goes.
+class FontObject {
+public:
+    FontObject() = default;
+    FontObject(const FontObject &) = delete;
+    FontObject &operator=(const FontObject &) = delete;
+    ~FontObject() { DeleteObject(); }
+
+    void Attach(PrintDevice &device, FontHandle font)
+    {
+        DeleteObject();
+        m_device = &device;
+        m_font = font;
+    }
+    void DeleteObject()
+    {
+        if (m_device && m_font)
+            m_device->DeleteFont(m_font);
+        m_device = nullptr;
+        m_font = 0;
+    }
+    FontHandle Handle() const { return m_font; }
+    bool IsEmpty() const { return m_font == 0; }
+
+private:
+    PrintDevice *m_device = nullptr;
+    FontHandle m_font = 0;
+};

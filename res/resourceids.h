@@ -1,0 +1,43 @@
+#pragma once
+
+// Control ids of the three dialog templates, and the program's resources.
+namespace Id {
+
+// Commands shared by every dialog.
+inline constexpr int Ok = 1; // "Exit" in the main window
+inline constexpr int Cancel = 2;
+
+// Main window
+inline constexpr int MoreInfo = 16; // also the About command of the window menu
+inline constexpr int FirstSpin = 1001; // spins 1001..1006, string 0 first
+inline constexpr int TuningHeader = 1007;
+inline constexpr int FirstOpenString = 1008; // open-string labels 1008..1013
+inline constexpr int FirstCell = 1014;       // fret cells 1014..1104 without 1069
+inline constexpr int CommonTunings = 1105;
+inline constexpr int Notes = 1106;
+inline constexpr int Numbers = 1107;
+inline constexpr int Chords = 1108;
+inline constexpr int Scales = 1109;
+inline constexpr int KeyList = 1110;
+inline constexpr int IncludedNotes = 1111;
+inline constexpr int ChordList = 1112;
+inline constexpr int ScaleList = 1113;
+inline constexpr int Print = 1114;
+
+// Title prompt
+inline constexpr int TitleEdit = 1115;
+
+// The id of the cell of string s (0..5) at fret f (0..14): numbered string
+// by string, the ids skip 1069.
+constexpr int Cell(int string, int fret)
+{
+    const int n = 15 * string + fret;
+    return n <= 54 ? FirstCell + n : FirstCell + 1 + n;
+}
+
+} // namespace Id
+
+// Resources
+inline constexpr char kAppIconPath[] = ":/velvorn/icon.png";      // icon 128
+inline constexpr char kAboutPicturePath[] = ":/velvorn/about.png"; // bitmap 129
+inline constexpr char kAboutMenuText[] = "&About";                 // string 101

@@ -1,0 +1,88 @@
+#include "res/templates.h"
+
+#include "res/resourceids.h"
+
+#include <string>
+
+namespace {
+
+using K = ControlKind;
+namespace S = ControlStyle;
+
+constexpr char kDialogFace[] = "MS Sans Serif";
+
+// The fret numbers down the left, the open-string row and the 90 cells,
+// one column per string, fret 0 at the top.
+void AppendChartGrid(std::vector<ControlRow> &rows)
+{
+    for (int fret = 0; fret < 15; ++fret)
+        rows.push_back({kNoId, K::CentredLabel, std::to_string(fret), 6, 55 + 13 * fret, 27, 8});
+    for (int string = 0; string < 6; ++string)
+        rows.push_back({Id::FirstOpenString + string, K::CentredLabel, "G#", 40 + 15 * string, 42, 11, 8, S::None,
+                        "String " + std::to_string(string + 1) + " open note"});
+    for (int string = 0; string < 6; ++string) {
+        for (int fret = 0; fret < 15; ++fret)
+            rows.push_back({Id::Cell(string, fret), K::CentredLabel, "G#", 40 + 15 * string, 55 + 13 * fret, 11, 8,
+                            S::None, "String " + std::to_string(string + 1) + ", fret " + std::to_string(fret)});
+    }
+}
+
+} // namespace
+
+DialogTemplate MainWindowTemplate()
+{
+    DialogTemplate window{"Velvorn Chord & Scale Finder", 432, 285, kDialogFace, 8, true, {
+        {Id::Ok,            K::PushButton,   "Exit",           159, 264,  50,  14, S::Default | S::TabStop},
+        {Id::MoreInfo,      K::PushButton,   "More info",      221, 264,  50,  14, S::TabStop},
+        {Id::CommonTunings, K::DropDownList, "",               143,  22,  92, 109, S::TabStop},
+        {Id::Notes,         K::RadioButton,  "Notes",          167, 159,  45,   8, S::Group | S::TabStop},
+        {Id::Numbers,       K::RadioButton,  "Numbers",        167, 172,  45,   8},
+        {Id::Chords,        K::RadioButton,  "Chords",         167, 215,  45,   8, S::Group | S::TabStop},
+        {Id::Scales,        K::RadioButton,  "Scales",         167, 228,  45,   8},
+        {Id::KeyList,       K::ListBox,      "",               243,  22,  55, 110, S::Group | S::TabStop},
+        {Id::IncludedNotes, K::MultiListBox, "",               243, 150,  55, 110, S::TabStop},
+        {Id::ChordList,     K::ListBox,      "",               310,  22, 114, 110, S::TabStop},
+        {Id::ScaleList,     K::ListBox,      "",               310, 150, 114, 110, S::TabStop},
+        {Id::FirstSpin + 0, K::UpDown,       "",                40,  22,  11,  15, S::None, "String 1 tuning key"},
+        {Id::FirstSpin + 1, K::UpDown,       "",                55,  22,  11,  15, S::None, "String 2 tuning key"},
+        {Id::FirstSpin + 2, K::UpDown,       "",                70,  22,  11,  15, S::None, "String 3 tuning key"},
+        {Id::FirstSpin + 3, K::UpDown,       "",                85,  22,  11,  15, S::None, "String 4 tuning key"},
+        {Id::FirstSpin + 4, K::UpDown,       "",               100,  22,  11,  15, S::None, "String 5 tuning key"},
+        {Id::FirstSpin + 5, K::UpDown,       "",               115,  22,  11,  15, S::None, "String 6 tuning key"},
+        {Id::TuningHeader,  K::CentredLabel, "Tuning",           6,  42,  27,   8},
+        {kNoId,             K::GroupBox,     "Display",        157, 145,  64,  45},
+        {kNoId,             K::GroupBox,     "Show",           157, 200,  64,  45},
+        {kNoId,             K::Label,        "Common Tunings", 143,  12,  92,   8},
+        {kNoId,             K::Label,        "Key",            243,  12,  55,   8},
+        {kNoId,             K::Label,        "Chord",          310,  12, 114,   8},
+        {kNoId,             K::Label,        "Scale",          310, 140, 114,   8},
+        {kNoId,             K::Label,        "Included Notes", 243, 140,  55,   8},
+        {kNoId,             K::Label,        "Tuning Keys",     40,  12,  64,   8},
+        {Id::Print,         K::PushButton,   "Print",           51, 251,  38,  10, S::TabStop},
+    }};
+    AppendChartGrid(window.controls);
+    return window;
+}
+
+DialogTemplate AboutBoxTemplate()
+{
+    return {"About the Velvorn Chord & Scale Finder", 332, 196, kDialogFace, 8, false, {
+        {kNoId, K::Picture, kAboutPicturePath, 14, 15, 126, 111, S::Sunken, "A guitarist's hands on the strings"},
+        {kNoId, K::Label,   "Version 1",       14, 129, 126, 8},
+        {kNoId, K::Label,   "The Velvorn Chord && Scale Finder is a utility to help guitarists find chords && "
+                            "scales in any guitar tuning, even your own original tunings.", 157, 15, 158, 33},
+        {kNoId, K::Label,   "It can also be used as a learning tool by guitarists of all abilities and musical "
+                            "interests.", 157, 57, 158, 26},
+        {Id::Ok, K::PushButton, "Right on, man!", 135, 144, 62, 14, S::Default | S::TabStop},
+    }};
+}
+
+DialogTemplate TitlePromptTemplate()
+{
+    return {"Chord or Scale Title", 199, 73, kDialogFace, 8, false, {
+        {Id::Ok,        K::PushButton,   "OK",     45, 52, 50, 14, S::Default | S::TabStop},
+        {Id::Cancel,    K::PushButton,   "Cancel", 105, 52, 50, 14, S::TabStop},
+        {kNoId,         K::CentredLabel, "Please enter a name for the printed document.", 21, 7, 156, 8, S::Group},
+        {Id::TitleEdit, K::EditBox,      "",       21, 25, 156, 12, S::TabStop, "Please enter a name for the printed document."},
+    }};
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/dialogtemplate.h"
+
+// The main window (template 102).
+DialogTemplate MainWindowTemplate();
+// The About box (template 100).
+DialogTemplate AboutBoxTemplate();
+// The title prompt of a print run (template 131).
+DialogTemplate TitlePromptTemplate();

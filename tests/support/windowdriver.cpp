@@ -1,0 +1,109 @@
+#include "support/windowdriver.h"
+
+#include "ui/dropdownlist.h"
+#include "ui/finderdlg.h"
+#include "ui/listbox.h"
+#include "ui/textlabel.h"
+#include "ui/updown.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace WindowDriver {
+
+void ClickItem(ListBox &list, int row)
+{
+    QListWidgetItem *item = list.item(row);
+    QVERIFY2(item, qPrintable(QStringLiteral("no item %1 in list %2").arg(row).arg(list.objectName())));
+    list.scrollToItem(item);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+}
+
+void ClickSpin(UpDownControl &spin, bool up)
+{
+    const QPoint arrow(spin.width() / 2, up ? spin.height() / 4 : spin.height() * 3 / 4);
+    QTest::mouseClick(&spin, Qt::LeftButton, {}, arrow);
+}
+
+void ChooseItem(DropDownList &list, int row)
+{
+    list.showPopup();
+    QAbstractItemView *popup = list.view();
+    QVERIFY(QTest::qWaitForWindowExposed(popup->window()));
+    const QModelIndex index = popup->model()->index(row, 0);
+    popup->scrollTo(index);
+    const QPoint centre = popup->visualRect(index).center();
+    // The popup ignores a release that comes too soon after it opened.
+    QTest::mouseMove(popup->viewport(), centre);
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, centre, 300);
+    QTRY_VERIFY(!popup->isVisible());
+}
+
+void Click(QWidget &control)
+{
+    QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
+}
+
+void WhenModalOpens(std::function<void(QDialog &box)> action)
+{
+    auto poll = std::make_shared<QTimer>();
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
+    poll->setInterval(10);
+    QObject::connect(poll.get(), &QTimer::timeout, [poll, waited, action] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (box && box->isVisible()) {
+            poll->stop();
+            action(*box);
+        } else if (waited->elapsed() > 5000) {
+            poll->stop();
+            QFAIL("no modal box opened");
+        }
+    });
+    poll->start();
+}
+
+QString CellText(const CFinderDlg &window, int string, int fret)
+{
+    return window.ChartControls[6 + 15 * string + fret]->text();
+}
+
+QStringList StringCells(const CFinderDlg &window, int string)
+{
+    QStringList cells;
+    for (int fret = 0; fret < 15; ++fret)
+        cells << CellText(window, string, fret);
+    return cells;
+}
+
+QStringList OpenNotes(const CFinderDlg &window)
+{
+    QStringList notes;
+    for (int string = 0; string < 6; ++string)
+        notes << window.ChartControls[string]->text();
+    return notes;
+}
+
+QStringList Items(const ListBox &list)
+{
+    QStringList items;
+    for (int row = 0; row < list.count(); ++row)
+        items << list.item(row)->text();
+    return items;
+}
+
+QStringList SelectedItems(const ListBox &list)
+{
+    QStringList items;
+    for (int row : list.GetSelItems())
+        items << list.item(row)->text();
+    return items;
+}
+
+} // namespace WindowDriver

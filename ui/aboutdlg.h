@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/dialog.h"
+
+// The About box: a picture, the version and two lines about the program.
+// Its one button, Enter, Escape and the close box all close it.
+class CAboutDlg final : public Dialog {
+    Q_OBJECT
+public:
+    explicit CAboutDlg(QWidget *parent);
+};

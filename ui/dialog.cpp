@@ -1,0 +1,139 @@
+#include "ui/dialog.h"
+
+#include "ui/dialogbuilder.h"
+
+#include <QPointer>
+
+Dialog::Dialog(DialogTemplate dialogTemplate, QWidget *parent) : QDialog(parent), m_template(std::move(dialogTemplate))
+{
+    setWindowTitle(QString::fromStdString(m_template.caption));
+    Qt::WindowFlags frame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint;
+    if (m_template.minimiseButton)
+        frame = (frame & ~Qt::Dialog) | Qt::Window | Qt::WindowMinimizeButtonHint;
+    setWindowFlags(frame);
+}
+
+bool Dialog::Create()
+{
+    if (m_created)
+        return true;
+    m_created = true;
+    BuildControls();
+    if (OnInitDialog()) {
+        // Focus goes to the first tab stop in template order.
+        for (const ControlRow &row : m_template.controls) {
+            QWidget *control = GetDlgItem(row.id);
+            if ((row.style & ControlStyle::TabStop) && control && control->isEnabled()) {
+                control->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+void Dialog::BuildControls()
+{
+    const QFont font = DialogBuilder::DialogFont(m_template);
+    setFont(font);
+    m_baseUnits = DialogBuilder::BaseUnits(font);
+    m_controls = DialogBuilder::Build(m_template, m_baseUnits, *this, this);
+    const QRect client = DialogBuilder::ToPixels(m_baseUnits, 0, 0, m_template.width, m_template.height);
+    setFixedSize(client.size());
+}
+
+int Dialog::DoModal()
+{
+    Create();
+    const int result = RunModalOver(*this, parentWidget());
+    return result == Confirmed ? Confirmed : Cancelled;
+}
+
+QWidget *Dialog::GetDlgItem(int id) const
+{
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+int Dialog::Notify(Notification code, int controlId, int delta)
+{
+    Event event(code == Notification::DeltaPos ? Message::Notify : Message::Command, code, controlId, delta);
+    return Dispatch(event);
+}
+
+std::optional<QColor> Dialog::LabelColour(const QWidget *label)
+{
+    Event event(Message::CtlColor);
+    event.control = label;
+    Dispatch(event);
+    return event.textColour;
+}
+
+int Dialog::Dispatch(Event &event)
+{
+    if (OnEvent(event))
+        return event.result;
+    if (event.message == Message::Command && event.code == Notification::Clicked) {
+        if (event.controlId == Confirmed)
+            OnOK();
+        else if (event.controlId == Cancelled)
+            OnCancel();
+    }
+    return event.result;
+}
+
+void Dialog::paintEvent(QPaintEvent *event)
+{
+    Event paint(Message::Paint);
+    if (!OnEvent(paint))
+        QDialog::paintEvent(event);
+}
+
+void Dialog::accept()
+{
+    OnOK();
+}
+
+void Dialog::reject()
+{
+    OnCancel();
+}
+
+bool Dialog::OnEvent(Event &)
+{
+    return false;
+}
+
+bool Dialog::OnInitDialog()
+{
+    DoDataExchange(false);
+    return true;
+}
+
+void Dialog::DoDataExchange(bool) {}
+
+void Dialog::OnOK()
+{
+    DoDataExchange(true);
+    done(Confirmed);
+}
+
+void Dialog::OnCancel()
+{
+    done(Cancelled);
+}
+
+int RunModalOver(QDialog &box, QWidget *owner)
+{
+    QPointer<QWidget> guardedOwner = owner;
+    const bool ownerWasEnabled = owner && owner->isEnabled();
+    if (owner)
+        owner->setEnabled(false);
+    // A window keeps its own enabled state when its owner is disabled.
+    box.setEnabled(true);
+    const int result = box.exec();
+    if (guardedOwner)
+        guardedOwner->setEnabled(ownerWasEnabled);
+    return result;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ui/controlhost.h"
+#include "ui/dialogtemplate.h"
+
+#include <QDialog>
+#include <QIcon>
+
+#include <unordered_map>
+
+// A modal dialog built from a template, with controls addressed by id.
+// User actions on its controls arrive through Notify(); the program's own
+// changes to them raise nothing. Command 1 confirms (reading the data
+// exchange back into the members) and command 2 cancels, as do Enter,
+// Escape and the close box.
+class Dialog : public QDialog, public ControlHost {
+    Q_OBJECT
+public:
+    enum Result { Confirmed = 1, Cancelled = 2 };
+
+    Dialog(DialogTemplate dialogTemplate, QWidget *parent);
+    Dialog(const Dialog &) = delete;
+    Dialog &operator=(const Dialog &) = delete;
+
+    // Builds the controls and runs the initialisation; a second call does
+    // nothing. Shows no window.
+    bool Create();
+    // Creates the dialog if needed and runs it modally, its owner disabled
+    // meanwhile; answers Confirmed or Cancelled.
+    int DoModal();
+
+    QWidget *GetDlgItem(int id) const;
+    template <typename Control>
+    Control *Item(int id) const
+    {
+        return qobject_cast<Control *>(GetDlgItem(id));
+    }
+    // The base units of the dialog's font: pixels per 4 horizontal and per
+    // 8 vertical dialog units.
+    QSize BaseUnits() const { return m_baseUnits; }
+
+    int Notify(Notification code, int controlId, int delta) override;
+    std::optional<QColor> LabelColour(const QWidget *label) override;
+
+    void accept() override;
+    void reject() override;
+
+    // What reaches the dialog: a control's notification (Command, or Notify
+    // for an up-down control), a window-menu command, a paint, the query for
+    // the icon of a dragged minimised window, or a control's colour query.
+    enum class Message { Command, Notify, SysCommand, Paint, QueryDragIcon, CtlColor };
+    struct Event {
+        explicit Event(Message kind, Notification notification = Notification::Clicked, int id = 0, int step = 0)
+            : message(kind), code(notification), controlId(id), delta(step)
+        {
+        }
+        Message message;
+        Notification code = Notification::Clicked;
+        int controlId = 0;
+        int delta = 0;                    // Notify: the proposed step
+        unsigned command = 0;             // SysCommand
+        const QWidget *control = nullptr; // CtlColor: the control about to paint
+        int result = 0;                   // the notification's result word
+        std::optional<QColor> textColour; // CtlColor: the answer
+        QIcon dragIcon;                   // QueryDragIcon: the answer
+    };
+    // Hands the event to OnEvent, else to the default handling; answers the
+    // result word.
+    int Dispatch(Event &event);
+
+protected:
+    // Answers false when the dialog has no handler for the event, which then
+    // gets the default handling (commands 1 and 2, the default painting).
+    virtual bool OnEvent(Event &event);
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(bool toMembers);
+    virtual void OnOK();
+    virtual void OnCancel();
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void BuildControls();
+
+    DialogTemplate m_template;
+    std::unordered_map<int, QWidget *> m_controls;
+    QSize m_baseUnits;
+    bool m_created = false;
+};
+
+// Runs `box` modally with `owner` disabled meanwhile, as an owned modal box
+// does; the owner's enabled state is restored afterwards.
+int RunModalOver(QDialog &box, QWidget *owner);

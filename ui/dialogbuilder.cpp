@@ -1,0 +1,183 @@
+#include "ui/dialogbuilder.h"
+
+#include "ui/dropdownlist.h"
+#include "ui/editbox.h"
+#include "ui/listbox.h"
+#include "ui/pushbutton.h"
+#include "ui/radiobutton.h"
+#include "ui/textlabel.h"
+#include "ui/updown.h"
+
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace DialogBuilder {
+
+QFont DialogFont(const DialogTemplate &dialogTemplate)
+{
+    QFont font;
+    // Liberation Sans and Arimo share the metrics of the classic Windows
+    // sans-serif faces; DejaVu Sans is on every Debian desktop.
+    font.setFamilies({QString::fromStdString(dialogTemplate.fontFace), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(dialogTemplate.fontPoints);
+    return font;
+}
+
+QSize BaseUnits(const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    const int alphabetWidth = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(alphabetWidth / 26 + 1) / 2, metrics.height()};
+}
+
+QRect ToPixels(QSize baseUnits, int x, int y, int w, int h)
+{
+    const auto across = [&](int units) { return (units * baseUnits.width() + 2) / 4; };
+    const auto down = [&](int units) { return (units * baseUnits.height() + 4) / 8; };
+    return {across(x), down(y), across(w), down(h)};
+}
+
+QString StaticText(const std::string &templateText)
+{
+    const QString text = QString::fromStdString(templateText);
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+namespace {
+
+// The caption of the label standing just above a list, which names it.
+QString CaptionAbove(const DialogTemplate &dialogTemplate, const ControlRow &control)
+{
+    for (const ControlRow &row : dialogTemplate.controls) {
+        const bool isLabel = row.kind == ControlKind::Label || row.kind == ControlKind::CentredLabel;
+        const int gap = control.y - (row.y + row.h);
+        if (isLabel && row.x == control.x && gap >= 0 && gap <= 4)
+            return StaticText(row.text);
+    }
+    return {};
+}
+
+QWidget *CreateControl(const ControlRow &row, QWidget &dialog, ControlHost *host, QButtonGroup *&radioGroup)
+{
+    const QString text = QString::fromStdString(row.text);
+    switch (row.kind) {
+    case ControlKind::PushButton: {
+        auto *button = new PushButton(host, row.id, text, &dialog);
+        button->setAutoDefault(true);
+        button->setDefault(row.style & ControlStyle::Default);
+        return button;
+    }
+    case ControlKind::RadioButton: {
+        auto *button = new RadioButton(host, row.id, text, &dialog);
+        if (!radioGroup || (row.style & ControlStyle::Group))
+            radioGroup = new QButtonGroup(&dialog);
+        radioGroup->addButton(button);
+        return button;
+    }
+    case ControlKind::ListBox:
+    case ControlKind::MultiListBox:
+        return new ListBox(host, row.id, row.kind == ControlKind::MultiListBox, &dialog);
+    case ControlKind::DropDownList:
+        return new DropDownList(host, row.id, &dialog);
+    case ControlKind::UpDown:
+        return new UpDownControl(host, row.id, &dialog);
+    case ControlKind::Label:
+        return new TextLabel(host, row.id, StaticText(row.text), Qt::AlignLeft, &dialog);
+    case ControlKind::CentredLabel:
+        return new TextLabel(host, row.id, StaticText(row.text), Qt::AlignHCenter, &dialog);
+    case ControlKind::GroupBox: {
+        auto *box = new QGroupBox(StaticText(row.text), &dialog);
+        // Like the controls it frames around, it takes no clicks of its own.
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return box;
+    }
+    case ControlKind::EditBox:
+        return new EditBox(host, row.id, &dialog);
+    case ControlKind::Picture: {
+        auto *picture = new QLabel(&dialog);
+        picture->setPixmap(QPixmap(text));
+        return picture;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::unordered_map<int, QWidget *> Build(const DialogTemplate &dialogTemplate, QSize baseUnits, QWidget &dialog,
+                                         ControlHost *host)
+{
+    std::unordered_map<int, QWidget *> controls;
+    QButtonGroup *radioGroup = nullptr;
+    for (const ControlRow &row : dialogTemplate.controls) {
+        QWidget *control = CreateControl(row, dialog, host, radioGroup);
+        if (row.kind != ControlKind::RadioButton)
+            radioGroup = nullptr;
+
+        QRect area = ToPixels(baseUnits, row.x, row.y, row.w, row.h);
+        if (row.kind == ControlKind::DropDownList) {
+            // The template gives the dropped-down height; closed, the list
+            // is one line high.
+            auto *dropDown = static_cast<DropDownList *>(control);
+            const int closedHeight = dropDown->sizeHint().height();
+            dropDown->setMaxVisibleItems(std::max(1, (area.height() - closedHeight) / closedHeight));
+            area.setHeight(closedHeight);
+        } else if (auto *picture = qobject_cast<QLabel *>(control); picture && row.kind == ControlKind::Picture) {
+            // A picture takes its bitmap's size, whatever the template says.
+            const int frame = 2;
+            area.setSize(picture->pixmap().size() + QSize(2 * frame, 2 * frame));
+        }
+        control->setGeometry(area);
+        if (row.style & ControlStyle::Sunken) {
+            if (auto *framed = qobject_cast<QFrame *>(control))
+                framed->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        }
+
+        const bool tabStop = row.style & ControlStyle::TabStop;
+        switch (row.kind) {
+        case ControlKind::Label:
+        case ControlKind::CentredLabel:
+        case ControlKind::GroupBox:
+        case ControlKind::Picture:
+            control->setFocusPolicy(Qt::NoFocus);
+            break;
+        case ControlKind::UpDown:
+            control->setFocusPolicy(Qt::ClickFocus);
+            break;
+        default:
+            control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+        if (row.kind == ControlKind::RadioButton)
+            control->setFocusPolicy(Qt::StrongFocus); // arrows move within the group
+
+        QString name = QString::fromStdString(row.accessibleName);
+        if (name.isEmpty()) {
+            const bool isList = row.kind == ControlKind::ListBox || row.kind == ControlKind::MultiListBox
+                                || row.kind == ControlKind::DropDownList;
+            name = isList ? CaptionAbove(dialogTemplate, row) : StaticText(row.text);
+        }
+        control->setAccessibleName(name);
+
+        if (row.kind == ControlKind::GroupBox)
+            control->lower();
+        if (row.id != kNoId) {
+            control->setObjectName(QString::number(row.id));
+            controls.emplace(row.id, control);
+        }
+    }
+    return controls;
+}
+
+} // namespace DialogBuilder

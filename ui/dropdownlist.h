@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/controlhost.h"
+
+#include <QComboBox>
+
+// A drop-down list without an edit field, not sorted. Reports the user's
+// choice of an item, also of the item already shown.
+class DropDownList : public QComboBox, public ControlLink {
+    Q_OBJECT
+public:
+    DropDownList(ControlHost *host, int id, QWidget *parent);
+
+    int AddString(const QString &text);
+    // Selects the first item whose text begins with `prefix` (ignoring case);
+    // answers its index or -1.
+    int SelectString(const QString &prefix);
+    int GetCurSel() const;
+    // The program's own choice of an item, or -1 for none.
+    void SetCurSel(int index);
+};

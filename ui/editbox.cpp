@@ -1,0 +1,6 @@
+#include "ui/editbox.h"
+
+EditBox::EditBox(ControlHost *host, int id, QWidget *parent) : QLineEdit(parent), ControlLink(host, id)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { Report(Notification::EditChange); });
+}

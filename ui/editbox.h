@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/controlhost.h"
+
+#include <QLineEdit>
+
+// A single-line edit box. Unlike the other controls it reports a change of
+// its text also when the program sets the text.
+class EditBox : public QLineEdit, public ControlLink {
+    Q_OBJECT
+public:
+    EditBox(ControlHost *host, int id, QWidget *parent);
+};

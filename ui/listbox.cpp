@@ -1,0 +1,140 @@
+#include "ui/listbox.h"
+
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+
+ListBox::ListBox(ControlHost *host, int id, bool multipleSelection, QWidget *parent)
+    : QListWidget(parent), ControlLink(host, id), m_multiple(multipleSelection)
+{
+    setSelectionMode(multipleSelection ? MultiSelection : SingleSelection);
+    setSortingEnabled(false);
+    setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::OnSelectionChanged);
+}
+
+int ListBox::AddString(const QString &text)
+{
+    QScopedValueRollback guard(m_programChange, true);
+    addItem(text);
+    return count() - 1;
+}
+
+void ListBox::ResetContent()
+{
+    QScopedValueRollback guard(m_programChange, true);
+    clear();
+}
+
+int ListBox::GetCount() const
+{
+    return count();
+}
+
+int ListBox::GetCurSel() const
+{
+    if (m_multiple)
+        return currentRow();
+    const QList<QListWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.first());
+}
+
+int ListBox::SelectString(const QString &prefix)
+{
+    for (int i = 0; i < count(); ++i) {
+        if (item(i)->text().startsWith(prefix, Qt::CaseInsensitive)) {
+            QScopedValueRollback guard(m_programChange, true);
+            setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
+            return i;
+        }
+    }
+    return -1;
+}
+
+QString ListBox::GetText(int index) const
+{
+    const QListWidgetItem *entry = item(index);
+    return entry ? entry->text() : QString();
+}
+
+int ListBox::GetTextLen(int index) const
+{
+    const QListWidgetItem *entry = item(index);
+    return entry ? int(entry->text().size()) : -1;
+}
+
+int ListBox::SetSel(bool select, int index)
+{
+    QListWidgetItem *entry = item(index);
+    if (!entry)
+        return -1;
+    QScopedValueRollback guard(m_programChange, true);
+    entry->setSelected(select);
+    return 0;
+}
+
+std::vector<int> ListBox::GetSelItems() const
+{
+    std::vector<int> rows;
+    for (int i = 0; i < count(); ++i) {
+        if (item(i)->isSelected())
+            rows.push_back(i);
+    }
+    return rows;
+}
+
+int ListBox::GetSelCount() const
+{
+    return int(selectedItems().size());
+}
+
+int ListBox::FindStringExact(const QString &text) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (item(i)->text().compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index,
+                                                              const QEvent *event) const
+{
+    QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    // A single-selection list always keeps an item once one is chosen:
+    // Ctrl+click must not leave it empty.
+    if (!m_multiple && index.isValid() && (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        flags = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return flags;
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    m_reported = false;
+    QListWidget::mousePressEvent(event);
+    // A click on the item that is already chosen is still a choice: the
+    // program applies it again.
+    if (!m_multiple && !m_reported && event->button() == Qt::LeftButton && isEnabled()) {
+        const QModelIndex clicked = indexAt(event->position().toPoint());
+        if (clicked.isValid() && clicked.row() == GetCurSel())
+            Report(Notification::ListSelChange);
+    }
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent *event)
+{
+    // Dragging with a button held would sweep the selection over several
+    // items; each click acts on one item only.
+    if (event->buttons() != Qt::NoButton)
+        return;
+    QListWidget::mouseMoveEvent(event);
+}
+
+void ListBox::OnSelectionChanged()
+{
+    if (m_programChange)
+        return;
+    m_reported = true;
+    Report(Notification::ListSelChange);
+}

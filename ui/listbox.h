@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/controlhost.h"
+
+#include <QListWidget>
+
+#include <vector>
+
+// A list box that is not sorted. In a multiple-selection list a click
+// toggles the one item clicked. Only the user's changes of the selection
+// are reported; the program's own changes raise nothing.
+class ListBox : public QListWidget, public ControlLink {
+    Q_OBJECT
+public:
+    ListBox(ControlHost *host, int id, bool multipleSelection, QWidget *parent);
+
+    int AddString(const QString &text);
+    void ResetContent();
+    int GetCount() const;
+    // The selected item of a single-selection list, or -1.
+    int GetCurSel() const;
+    // Selects the first item whose text begins with `prefix` (ignoring case),
+    // searching from the top; answers its index or -1.
+    int SelectString(const QString &prefix);
+    QString GetText(int index) const;
+    int GetTextLen(int index) const;
+    // Sets one item's selection state; -1 on a bad index.
+    int SetSel(bool select, int index);
+    std::vector<int> GetSelItems() const;
+    int GetSelCount() const;
+    // The first item whose whole text equals `text` ignoring case, or -1.
+    int FindStringExact(const QString &text) const;
+
+    bool IsMultipleSelection() const { return m_multiple; }
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void OnSelectionChanged();
+
+    bool m_multiple = false;
+    bool m_programChange = false; // set while the program itself changes the list
+    bool m_reported = false;      // set when the current user action was reported
+};

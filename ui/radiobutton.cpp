@@ -1,0 +1,21 @@
+#include "ui/radiobutton.h"
+
+#include <QButtonGroup>
+
+RadioButton::RadioButton(ControlHost *host, int id, const QString &text, QWidget *parent)
+    : QRadioButton(text, parent), ControlLink(host, id)
+{
+    // `clicked` comes from the user only; setChecked() raises nothing.
+    connect(this, &QRadioButton::clicked, this, [this] { Report(Notification::Clicked); });
+}
+
+void RadioButton::SetCheck(bool checked)
+{
+    QButtonGroup *buttons = group();
+    const bool exclusive = buttons && buttons->exclusive();
+    if (exclusive && !checked)
+        buttons->setExclusive(false);
+    setChecked(checked);
+    if (exclusive && !checked)
+        buttons->setExclusive(true);
+}

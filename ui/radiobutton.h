@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/controlhost.h"
+
+#include <QRadioButton>
+
+// An auto radio button: a click selects it, clears the others of its group,
+// and is reported also when the button was selected already.
+class RadioButton : public QRadioButton, public ControlLink {
+    Q_OBJECT
+public:
+    RadioButton(ControlHost *host, int id, const QString &text, QWidget *parent);
+
+    // The program's own setting; clearing the selected button of a group
+    // leaves the group with none.
+    void SetCheck(bool checked);
+};

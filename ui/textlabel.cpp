@@ -1,0 +1,24 @@
+#include "ui/textlabel.h"
+
+#include <QPainter>
+#include <QStyle>
+
+TextLabel::TextLabel(ControlHost *host, int id, const QString &text, Qt::Alignment alignment, QWidget *parent)
+    : QLabel(text, parent), ControlLink(host, id)
+{
+    setAlignment(alignment | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(!(alignment & Qt::AlignHCenter));
+}
+
+void TextLabel::paintEvent(QPaintEvent *)
+{
+    QPalette colours = palette();
+    if (Host()) {
+        if (const std::optional<QColor> colour = Host()->LabelColour(this))
+            colours.setColor(QPalette::WindowText, *colour);
+    }
+    QPainter painter(this);
+    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    style()->drawItemText(&painter, contentsRect(), flags, colours, isEnabled(), text(), QPalette::WindowText);
+}
