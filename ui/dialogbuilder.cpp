@@ -134,6 +134,14 @@ std::unordered_map<int, QWidget *> Build(const DialogTemplate &dialogTemplate, Q
             const int closedHeight = dropDown->sizeHint().height();
             dropDown->setMaxVisibleItems(std::max(1, (area.height() - closedHeight) / closedHeight));
             area.setHeight(closedHeight);
+        } else if (auto *list = qobject_cast<ListBox *>(control)) {
+            // Like a classic list box, the list shows whole items only: its
+            // height shrinks to a whole number of rows.
+            list->addItem(QStringLiteral("Wg"));
+            const int rowHeight = std::max(1, list->sizeHintForRow(0));
+            list->clear();
+            const int frame = 2 * list->frameWidth();
+            area.setHeight(frame + std::max(1, (area.height() - frame) / rowHeight) * rowHeight);
         } else if (auto *picture = qobject_cast<QLabel *>(control); picture && row.kind == ControlKind::Picture) {
             // A picture takes its bitmap's size, whatever the template says.
             const int frame = 2;

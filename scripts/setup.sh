@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what the build (and, with --tests, the test suite) needs on a
+# Debian 12 machine; packages already present are left alone.
+set -euo pipefail
+
+packages=(g++ make cmake qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
+if [[ "${1:-}" == "--tests" ]]; then
+    # A private print scheduler for the printing tests, and a PDF renderer
+    # to look at what it printed.
+    packages+=(cups-daemon cups-client cups-filters poppler-utils)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+        missing+=("$package")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=()
+[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
