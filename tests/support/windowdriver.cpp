@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -47,7 +48,11 @@ void ChooseItem(DropDownList &list, int row)
 
 void Click(QWidget &control)
 {
-    QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
+    // A radio button takes clicks on its indicator and caption only, so
+    // aim at the indicator at its left.
+    const bool radio = qobject_cast<QRadioButton *>(&control);
+    const QPoint spot = radio ? QPoint(control.height() / 2, control.height() / 2) : control.rect().center();
+    QTest::mouseClick(&control, Qt::LeftButton, {}, spot);
 }
 
 void WhenModalOpens(std::function<void(QDialog &box)> action)

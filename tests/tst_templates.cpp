@@ -1,0 +1,237 @@
+// The three dialog templates as built: every control in its place, the
+// automation ids and accessible names, the tab order, and no clipped text.
+#include "print/titledlg.h"
+#include "res/resourceids.h"
+#include "res/templates.h"
+#include "ui/aboutdlg.h"
+#include "ui/dialogbuilder.h"
+#include "ui/finderdlg.h"
+#include "ui/listbox.h"
+#include "ui/pushbutton.h"
+#include "ui/textlabel.h"
+
+#include "support/testprintdevice.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+// Every control of a built dialog whose text could be cut off: the text it
+// shows and the width it has.
+void VerifyNothingClipped(const QWidget &dialog)
+{
+    for (const QWidget *control : dialog.findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(&dialog))
+            continue;
+        const QFontMetrics metrics(control->font());
+        if (const auto *label = qobject_cast<const QLabel *>(control); label && !label->wordWrap()) {
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(label->text()));
+            QVERIFY2(metrics.height() <= label->contentsRect().height() + 1, qPrintable(label->text()));
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
+            const int indicator = qobject_cast<const QRadioButton *>(button) ? 20 : 8;
+            QVERIFY2(metrics.horizontalAdvance(button->text()) + indicator <= button->width(), qPrintable(button->text()));
+            QVERIFY2(metrics.height() <= button->height(), qPrintable(button->text()));
+        } else if (const auto *list = qobject_cast<const QListWidget *>(control)) {
+            for (int row = 0; row < list->count(); ++row) {
+                QVERIFY2(metrics.horizontalAdvance(list->item(row)->text()) + 4 <= list->viewport()->width(),
+                         qPrintable(list->item(row)->text()));
+            }
+            const int rowHeight = list->count() ? list->sizeHintForRow(0) : 1;
+            QCOMPARE(list->viewport()->height() % rowHeight, 0);
+        } else if (const auto *dropDown = qobject_cast<const QComboBox *>(control)) {
+            for (int row = 0; row < dropDown->count(); ++row)
+                QVERIFY2(metrics.horizontalAdvance(dropDown->itemText(row)) + 30 <= dropDown->width(),
+                         qPrintable(dropDown->itemText(row)));
+        }
+    }
+}
+
+} // namespace
+
+class TemplatesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void mainWindowHasEveryControlInPlace();
+    void cellIdsSkip1069_data();
+    void cellIdsSkip1069();
+    void accessibleNames_data();
+    void accessibleNames();
+    void tabOrderIsTemplateOrder();
+    void mainWindowFrame();
+    void noTextIsClipped();
+    void aboutBoxShowsSingleAmpersands();
+    void titlePromptStartsOnOk();
+};
+
+void TemplatesTest::mainWindowHasEveryControlInPlace()
+{
+    TestPrinterAccess printers;
+    CFinderDlg window(printers);
+    window.Create();
+    const DialogTemplate layout = MainWindowTemplate();
+    QCOMPARE(layout.controls.size(), size_t(138));
+    QCOMPARE(window.size(), DialogBuilder::ToPixels(window.BaseUnits(), 0, 0, 432, 285).size());
+
+    std::set<int> ids;
+    int placed = 0;
+    for (const ControlRow &row : layout.controls) {
+        if (row.id != kNoId) {
+            QVERIFY2(ids.insert(row.id).second, "ids are distinct");
+            QWidget *control = window.GetDlgItem(row.id);
+            QVERIFY(control);
+            QCOMPARE(control->objectName(), QString::number(row.id));
+        }
+        const QRect expected = DialogBuilder::ToPixels(window.BaseUnits(), row.x, row.y, row.w, row.h);
+        // The drop-down and the lists size their height to their items.
+        const bool sizesItself = row.kind == ControlKind::DropDownList || row.kind == ControlKind::ListBox
+                                 || row.kind == ControlKind::MultiListBox;
+        for (const QWidget *control : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control->pos() == expected.topLeft()
+                && (sizesItself ? control->width() == expected.width() : control->size() == expected.size())) {
+                ++placed;
+                break;
+            }
+        }
+    }
+    QCOMPARE(placed, 138);
+}
+
+void TemplatesTest::cellIdsSkip1069_data()
+{
+    QTest::addColumn<int>("string");
+    QTest::addColumn<int>("fret");
+    QTest::addColumn<int>("id");
+    QTest::newRow("first cell") << 0 << 0 << 1014;
+    QTest::newRow("string 3, fret 9") << 3 << 9 << 1068;
+    QTest::newRow("string 3, fret 10") << 3 << 10 << 1070;
+    QTest::newRow("last cell") << 5 << 14 << 1104;
+}
+
+void TemplatesTest::cellIdsSkip1069()
+{
+    QFETCH(int, string);
+    QFETCH(int, fret);
+    QFETCH(int, id);
+    QCOMPARE(Id::Cell(string, fret), id);
+    TestPrinterAccess printers;
+    CFinderDlg window(printers);
+    window.Create();
+    QVERIFY(!window.GetDlgItem(1069));
+    QCOMPARE(static_cast<QWidget *>(window.ChartControls[6 + 15 * string + fret]), window.GetDlgItem(id));
+}
+
+void TemplatesTest::accessibleNames_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Common Tunings") << Id::CommonTunings << "Common Tunings";
+    QTest::newRow("Key") << Id::KeyList << "Key";
+    QTest::newRow("Included Notes") << Id::IncludedNotes << "Included Notes";
+    QTest::newRow("Chord") << Id::ChordList << "Chord";
+    QTest::newRow("Scale") << Id::ScaleList << "Scale";
+    QTest::newRow("a button") << Id::MoreInfo << "More info";
+    QTest::newRow("a radio button") << Id::Numbers << "Numbers";
+    QTest::newRow("a cell") << Id::Cell(0, 3) << "String 1, fret 3";
+    QTest::newRow("a spin") << Id::FirstSpin + 5 << "String 6 tuning key";
+}
+
+void TemplatesTest::accessibleNames()
+{
+    QFETCH(int, id);
+    QFETCH(QString, name);
+    TestPrinterAccess printers;
+    CFinderDlg window(printers);
+    window.Create();
+    QCOMPARE(window.GetDlgItem(id)->accessibleName(), name);
+}
+
+void TemplatesTest::tabOrderIsTemplateOrder()
+{
+    TestPrinterAccess printers;
+    CFinderDlg window(printers);
+    window.Create();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(QApplication::focusWidget(), window.GetDlgItem(Id::Ok));
+    QStringList visited;
+    for (int press = 0; press < 10; ++press) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // The Scale list is disabled while chords are shown, so Tab skips it.
+    QCOMPARE(visited.join(' '), QStringLiteral("1 16 1105 1106 1108 1110 1111 1112 1114 1"));
+}
+
+void TemplatesTest::mainWindowFrame()
+{
+    TestPrinterAccess printers;
+    CFinderDlg window(printers);
+    window.Create();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Velvorn Chord & Scale Finder"));
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(window.Item<PushButton>(Id::Ok)->isDefault());
+}
+
+void TemplatesTest::noTextIsClipped()
+{
+    TestPrinterAccess printers;
+    CFinderDlg window(printers);
+    window.Create();
+    window.show();
+    VerifyNothingClipped(window);
+    // The longest texts the chart can show.
+    window.ChartControls[6]->setText(QStringLiteral("G#"));
+    window.ChartControls[0]->setText(QStringLiteral("A#"));
+    VerifyNothingClipped(window);
+    CAboutDlg about(&window);
+    about.Create();
+    about.show();
+    VerifyNothingClipped(about);
+    CTitleDlg prompt(&window);
+    prompt.Create();
+    prompt.show();
+    VerifyNothingClipped(prompt);
+}
+
+void TemplatesTest::aboutBoxShowsSingleAmpersands()
+{
+    CAboutDlg about(nullptr);
+    about.Create();
+    QCOMPARE(about.windowTitle(), QStringLiteral("About the Velvorn Chord & Scale Finder"));
+    QStringList texts;
+    for (const QLabel *label : about.findChildren<QLabel *>())
+        texts << label->text();
+    QVERIFY(texts.contains(QStringLiteral("The Velvorn Chord & Scale Finder is a utility to help guitarists find "
+                                          "chords & scales in any guitar tuning, even your own original tunings.")));
+    QVERIFY(texts.contains(QStringLiteral("Version 1")));
+    const auto pictures = about.findChildren<QLabel *>();
+    const bool hasPicture = std::any_of(pictures.begin(), pictures.end(), [](const QLabel *label) {
+        return label->pixmap().size() == QSize(185, 177);
+    });
+    QVERIFY(hasPicture);
+    QCOMPARE(about.Item<PushButton>(Id::Ok)->text(), QStringLiteral("Right on, man!"));
+}
+
+void TemplatesTest::titlePromptStartsOnOk()
+{
+    CTitleDlg prompt(nullptr);
+    prompt.TitleText = QStringLiteral("Minor 7th");
+    prompt.Create();
+    prompt.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&prompt));
+    QCOMPARE(prompt.windowTitle(), QStringLiteral("Chord or Scale Title"));
+    QCOMPARE(QApplication::focusWidget(), prompt.GetDlgItem(Id::Ok));
+    QVERIFY(prompt.GetDlgItem(Id::Ok)->isEnabled());
+}
+
+QTEST_MAIN(TemplatesTest)
+#include "tst_templates.moc"
