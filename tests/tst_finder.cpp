@@ -1,0 +1,319 @@
+// The music model on the real window: tunings, the chord and scale
+// catalogue, the included notes and every cell of the chart.
+#include "support/finderwindow.h"
+#include "support/windowdriver.h"
+
+#include <QRandomGenerator>
+
+using namespace WindowDriver;
+
+namespace {
+
+// The chart computed again here, independently of the program, from what
+// the window shows: the tuning, the key, the selected items and the mode.
+QString ExpectedCell(FinderWindow &f, int string, int fret)
+{
+    static const QStringList names = QStringLiteral("G G# A A# B C C# D D# E F F#").split(' ');
+    static const QStringList degrees = QStringLiteral("1 2b 2 3b 3 4 5b 5 5# 6 7b 7").split(' ');
+    const int open = int(names.indexOf(f.window.ChartControls[string]->text()));
+    const int key = int(names.indexOf(f.Keys().GetText(f.Keys().GetCurSel())));
+    const int note = (open + fret) % 12;
+    const int offset = (note - key + 12) % 12;
+    if (!f.Included().item(offset)->isSelected())
+        return QStringLiteral("|");
+    return f.Radio(Id::Notes).isChecked() ? names[note] : degrees[offset];
+}
+
+void VerifyWholeChart(FinderWindow &f)
+{
+    for (int string = 0; string < 6; ++string) {
+        for (int fret = 0; fret < 15; ++fret)
+            QCOMPARE(CellText(f.window, string, fret), ExpectedCell(f, string, fret));
+    }
+}
+
+QString Numbered(QString cells)
+{
+    return cells.replace('G', '1').replace('B', '3').replace('D', '5');
+}
+
+} // namespace
+
+class FinderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstView();
+    void startupChart_data();
+    void startupChart();
+    void everyEntryInNumbersMode_data();
+    void everyEntryInNumbersMode();
+    void stepsWrapAndKeepTheListedTuning();
+    void twelveStepsComeBack();
+    void commonTuningsRewriteEveryString_data();
+    void commonTuningsRewriteEveryString();
+    void sharpsThroughout();
+    void handMadeSetSurvivesATuningStepOnly();
+    void sourceListWithoutSelection();
+    void commonTuningWithoutSelectionChangesNothing();
+    void keyChangeKeepsTheChord();
+    void randomStatesMatchAnIndependentChart();
+};
+
+void FinderTest::firstView()
+{
+    FinderWindow f;
+    QCOMPARE(OpenNotes(f.window).join(' '), QStringLiteral("E A D G B E"));
+    QCOMPARE(f.Keys().GetText(f.Keys().GetCurSel()), QStringLiteral("G"));
+    QCOMPARE(f.Tunings().currentText(), QStringLiteral("Standard"));
+    QVERIFY(f.Radio(Id::Notes).isChecked() && f.Radio(Id::Chords).isChecked());
+    QCOMPARE(f.window.DisplayMode, 0);
+    QCOMPARE(f.window.ShowMode, 0);
+    QCOMPARE(f.Chords().GetText(f.Chords().GetCurSel()), QStringLiteral("Major"));
+    QCOMPARE(f.Scales().GetText(f.Scales().GetCurSel()), QStringLiteral("Ionian Mode (Major)"));
+    QVERIFY(f.Chords().isEnabled() && !f.Scales().isEnabled());
+    QCOMPARE(Items(f.Included()).join(' '), QStringLiteral("G G# A A# B C C# D D# E F F#"));
+    QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("G B D"));
+    QCOMPARE(Items(f.Keys()).join(' '), QStringLiteral("G G# A A# B C C# D D# E F F#"));
+}
+
+void FinderTest::startupChart_data()
+{
+    QTest::addColumn<int>("string");
+    QTest::addColumn<QString>("cells");
+    QTest::newRow("string 0, E") << 0 << "| | | G | | | B | | D | | | |";
+    QTest::newRow("string 1, A") << 1 << "| | B | | D | | | | G | | | B";
+    QTest::newRow("string 2, D") << 2 << "D | | | | G | | | B | | D | |";
+    QTest::newRow("string 3, G") << 3 << "G | | | B | | D | | | | G | |";
+    QTest::newRow("string 4, B") << 4 << "B | | D | | | | G | | | B | |";
+    QTest::newRow("string 5, E") << 5 << "| | | G | | | B | | D | | | |";
+}
+
+void FinderTest::startupChart()
+{
+    QFETCH(int, string);
+    QFETCH(QString, cells);
+    FinderWindow f;
+    QCOMPARE(StringCells(f.window, string).join(' '), cells);
+    Click(f.Radio(Id::Numbers));
+    QCOMPARE(StringCells(f.window, string).join(' '), Numbered(cells));
+    QCOMPARE(Items(f.Included()).join(' '), QStringLiteral("1 2b 2 3b 3 4 5b 5 5# 6 7b 7"));
+    Click(f.Radio(Id::Notes));
+    QCOMPARE(StringCells(f.window, string).join(' '), cells);
+}
+
+void FinderTest::everyEntryInNumbersMode_data()
+{
+    QTest::addColumn<bool>("scale");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("labels");
+    const char *const chords[] = {
+        "1 3 5", "1 3 5 6", "1 3 5 7", "1 3 5 7b", "1 2 5", "1 4 5", "1 3b 5", "1 3b 5 6", "1 3b 5 7b",
+        "1 3 5#", "1 3b 5b", "1 3b 5b 6", "1 3b 5b 7b"};
+    const char *const scales[] = {
+        "1 2 3 4 5 6 7",   "1 2 3b 4 5 6 7b",  "1 2b 3b 4 5 5# 7b",    "1 2 3 5b 5 6 7",
+        "1 2 3 4 5 6 7b",  "1 2 3b 4 5 5# 7b", "1 2b 3b 4 5b 5# 7b",   "1 2 3 5 6",
+        "1 3b 4 5 7b",     "1 3b 4 5b 5 7b",   "1 2 3b 4 5 5# 7",      "1 2 3b 4 5 6 7",
+        "1 2 3b 4 5b 5# 6 7", "1 2b 3b 3 5b 5 6 7b", "1 2b 3b 3 5b 5# 7b", "1 2 3 5b 5# 7b"};
+    for (int row = 0; row < 13; ++row)
+        QTest::addRow("chord %d", row + 1) << false << row << QString::fromLatin1(chords[row]);
+    for (int row = 0; row < 16; ++row)
+        QTest::addRow("scale %d", row + 1) << true << row << QString::fromLatin1(scales[row]);
+}
+
+void FinderTest::everyEntryInNumbersMode()
+{
+    QFETCH(bool, scale);
+    QFETCH(int, row);
+    QFETCH(QString, labels);
+    FinderWindow f;
+    Click(f.Radio(Id::Numbers));
+    if (scale)
+        Click(f.Radio(Id::Scales));
+    ClickItem(scale ? f.Scales() : f.Chords(), row);
+    QCOMPARE(SelectedItems(f.Included()).join(' '), labels);
+    VerifyWholeChart(f);
+}
+
+void FinderTest::stepsWrapAndKeepTheListedTuning()
+{
+    FinderWindow f;
+    ClickSpin(f.Spin(0), false);
+    QCOMPARE(f.window.ChartControls[0]->text(), QStringLiteral("D#"));
+    ClickSpin(f.Spin(0), false);
+    QCOMPARE(OpenNotes(f.window).join(' '), QStringLiteral("D A D G B E"));
+    QCOMPARE(f.Tunings().currentText(), QStringLiteral("Standard"));
+    VerifyWholeChart(f);
+
+    // E up twice is F#, once more wraps to G; G down wraps to F#.
+    ClickSpin(f.Spin(5), true);
+    ClickSpin(f.Spin(5), true);
+    QCOMPARE(f.window.ChartControls[5]->text(), QStringLiteral("F#"));
+    ClickSpin(f.Spin(5), true);
+    QCOMPARE(f.window.ChartControls[5]->text(), QStringLiteral("G"));
+    ClickSpin(f.Spin(5), false);
+    QCOMPARE(f.window.ChartControls[5]->text(), QStringLiteral("F#"));
+    VerifyWholeChart(f);
+}
+
+void FinderTest::twelveStepsComeBack()
+{
+    FinderWindow f;
+    for (bool up : {true, false}) {
+        QStringList seen;
+        for (int press = 0; press < 12; ++press) {
+            ClickSpin(f.Spin(2), up);
+            seen << f.window.ChartControls[2]->text();
+        }
+        QCOMPARE(seen.last(), QStringLiteral("D"));
+        seen.removeDuplicates();
+        QCOMPARE(seen.size(), 12);
+    }
+    // The handler's answer decides nothing but the spin's own position:
+    // any proposal other than +1 lowers the note by exactly one semitone.
+    QCOMPARE(f.window.OnTuningSpin(2, 5), 0);
+    QCOMPARE(f.window.ChartControls[2]->text(), QStringLiteral("C#"));
+    QCOMPARE(f.window.OnTuningSpin(2, 0), 0);
+    QCOMPARE(f.window.OnTuningSpin(2, -5), 0);
+    QCOMPARE(f.window.ChartControls[2]->text(), QStringLiteral("B"));
+    QCOMPARE(f.window.OnTuningSpin(2, 1), 0);
+    QCOMPARE(f.window.ChartControls[2]->text(), QStringLiteral("C"));
+}
+
+void FinderTest::commonTuningsRewriteEveryString_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("notes");
+    const char *const tunings[] = {"E A D G B E", "E B E G# B E", "E A E A C# E", "D A D F# A D", "D G D G B D",
+                                   "E C E G C E", "D A D G B E", "D A D G B D", "D A D G A D"};
+    for (int row = 0; row < 9; ++row)
+        QTest::addRow("tuning %d", row) << row << QString::fromLatin1(tunings[row]);
+}
+
+void FinderTest::commonTuningsRewriteEveryString()
+{
+    QFETCH(int, row);
+    QFETCH(QString, notes);
+    FinderWindow f;
+    ClickSpin(f.Spin(3), true);
+    // Marks in every cell show whether each string is computed again.
+    for (int cell = 6; cell < 96; ++cell)
+        f.window.ChartControls[cell]->setText(QStringLiteral("x"));
+    ChooseItem(f.Tunings(), row);
+    QCOMPARE(OpenNotes(f.window).join(' '), notes);
+    VerifyWholeChart(f);
+}
+
+void FinderTest::sharpsThroughout()
+{
+    FinderWindow f;
+    ClickItem(f.Keys(), 5);
+    ClickItem(f.Chords(), 8);
+    QCOMPARE(Items(f.Included()).join(' '), QStringLiteral("C C# D D# E F F# G G# A A# B"));
+    QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("C D# G A#"));
+    VerifyWholeChart(f);
+}
+
+void FinderTest::handMadeSetSurvivesATuningStepOnly()
+{
+    FinderWindow f;
+    ClickItem(f.Included(), 0);
+    QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("B D"));
+    QCOMPARE(CellText(f.window, 0, 3), QStringLiteral("|"));
+    ClickItem(f.Included(), 10); // F, not in the chord
+    ClickSpin(f.Spin(1), true);
+    QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("B D F"));
+    VerifyWholeChart(f);
+
+    ClickItem(f.Keys(), 2);
+    QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("A C# E"));
+    VerifyWholeChart(f);
+
+    // Clicking the chosen chord again brings the chord back too.
+    ClickItem(f.Included(), 0);
+    ClickItem(f.Chords(), 0);
+    QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("A C# E"));
+}
+
+void FinderTest::sourceListWithoutSelection()
+{
+    FinderWindow f;
+    ClickItem(f.Chords(), 8);
+    const QStringList before = StringCells(f.window, 0);
+    f.Chords().SetSel(false, 8);
+    QCOMPARE(f.Chords().GetCurSel(), -1);
+    f.window.ApplyChordOrScale();
+    QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("G"));
+    QCOMPARE(StringCells(f.window, 0), before); // not redrawn
+    QVERIFY(!f.window.IsItemSelected(&f.Included(), 3));
+    QVERIFY(f.window.IsTextSelected(&f.Included(), QStringLiteral("g")));
+    QVERIFY(!f.window.IsTextSelected(&f.Included(), QStringLiteral("Gb")));
+}
+
+void FinderTest::commonTuningWithoutSelectionChangesNothing()
+{
+    FinderWindow f;
+    ClickSpin(f.Spin(0), true);
+    const QStringList before = OpenNotes(f.window) + StringCells(f.window, 0);
+    f.Tunings().SetCurSel(-1);
+    f.window.ApplyCommonTuning();
+    QCOMPARE(OpenNotes(f.window) + StringCells(f.window, 0), before);
+}
+
+void FinderTest::keyChangeKeepsTheChord()
+{
+    FinderWindow f;
+    ClickItem(f.Chords(), 3); // Dominant 7th
+    ClickItem(f.Keys(), 7);   // D
+    QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("D F# A C"));
+    Click(f.Radio(Id::Scales));
+    QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("D E F# G A B C#"));
+    Click(f.Radio(Id::Chords));
+    QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("D F# A C"));
+}
+
+void FinderTest::randomStatesMatchAnIndependentChart()
+{
+    FinderWindow f;
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    for (int step = 0; step < 300; ++step) {
+        const int action = random.bounded(7);
+        switch (action) {
+        case 0:
+            ClickSpin(f.Spin(random.bounded(6)), random.bounded(2) == 0);
+            break;
+        case 1:
+            ClickItem(f.Keys(), random.bounded(12));
+            break;
+        case 2:
+            ClickItem(f.Included(), random.bounded(12));
+            break;
+        case 3:
+            Click(f.Radio(random.bounded(2) ? Id::Notes : Id::Numbers));
+            break;
+        case 4:
+            Click(f.Radio(random.bounded(2) ? Id::Chords : Id::Scales));
+            break;
+        case 5:
+            if (f.Chords().isEnabled())
+                ClickItem(f.Chords(), random.bounded(13));
+            else
+                ClickItem(f.Scales(), random.bounded(16));
+            break;
+        case 6:
+            f.Tunings().SetCurSel(random.bounded(9));
+            f.window.ApplyCommonTuning();
+            break;
+        }
+        for (int string = 0; string < 6; ++string) {
+            for (int fret = 0; fret < 15; ++fret) {
+                QVERIFY2(CellText(f.window, string, fret) == ExpectedCell(f, string, fret),
+                         qPrintable(QStringLiteral("seed %1, step %2, action %3, string %4, fret %5")
+                                        .arg(seed).arg(step).arg(action).arg(string).arg(fret)));
+            }
+        }
+    }
+}
+
+QTEST_MAIN(FinderTest)
+#include "tst_finder.moc"
