@@ -1,0 +1,316 @@
+// The main window's events through real input: the event table and its
+// chains, the colours, the About box, the keyboard and the application.
+#include "app/finderapp.h"
+#include "ui/pushbutton.h"
+
+#include "support/finderwindow.h"
+#include "support/windowdriver.h"
+
+#include <QLabel>
+#include <QTimer>
+
+using namespace WindowDriver;
+
+namespace {
+
+void MarkEveryCell(CFinderDlg &window)
+{
+    for (int cell = 6; cell < 96; ++cell)
+        window.ChartControls[cell]->setText(QStringLiteral("x"));
+}
+
+int MarkedStrings(const CFinderDlg &window)
+{
+    int marked = 0;
+    for (int string = 0; string < 6; ++string)
+        marked += StringCells(window, string).contains(QStringLiteral("x")) ? 1 : 0;
+    return marked;
+}
+
+// How many pixels of a control are drawn in (about) the given colour.
+int PixelsOf(QWidget &control, QColor colour)
+{
+    const QImage image = control.grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) < 60 && std::abs(pixel.green() - colour.green()) < 60
+                && std::abs(pixel.blue() - colour.blue()) < 60)
+                ++count;
+        }
+    }
+    return count;
+}
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eventTableHasTwentyOneEntries();
+    void spinRefreshesItsOwnStringOnly();
+    void eventsThatRedrawTheWholeChart_data();
+    void eventsThatRedrawTheWholeChart();
+    void clickingTheButtonThatIsOnDerivesAgain_data();
+    void clickingTheButtonThatIsOnDerivesAgain();
+    void scalesLeaveTheChordSelectionAlone();
+    void cellColourFollowsItsText();
+    void colourDecisions_data();
+    void colourDecisions();
+    void aboutBoxFromMoreInfo();
+    void windowMenuAboutCommand_data();
+    void windowMenuAboutCommand();
+    void keysEndTheProgram_data();
+    void keysEndTheProgram();
+    void minimisedIconPosition_data();
+    void minimisedIconPosition();
+    void applicationEndsWithItsWindow();
+};
+
+void WindowTest::eventTableHasTwentyOneEntries()
+{
+    QCOMPARE(CFinderDlg::EventTableSize(), 21);
+}
+
+void WindowTest::spinRefreshesItsOwnStringOnly()
+{
+    FinderWindow f;
+    MarkEveryCell(f.window);
+    ClickSpin(f.Spin(2), true);
+    QCOMPARE(MarkedStrings(f.window), 5);
+    QVERIFY(!StringCells(f.window, 2).contains(QStringLiteral("x")));
+    QCOMPARE(f.window.ChartControls[2]->text(), QStringLiteral("D#"));
+    QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("G B D"));
+}
+
+void WindowTest::eventsThatRedrawTheWholeChart_data()
+{
+    QTest::addColumn<int>("control");
+    QTest::addColumn<int>("row");
+    QTest::newRow("chord list") << int(Id::ChordList) << 6;
+    QTest::newRow("key list") << int(Id::KeyList) << 4;
+    QTest::newRow("included notes") << int(Id::IncludedNotes) << 1;
+    QTest::newRow("Numbers") << int(Id::Numbers) << -1;
+    QTest::newRow("Scales") << int(Id::Scales) << -1;
+    QTest::newRow("common tunings") << int(Id::CommonTunings) << 8;
+}
+
+void WindowTest::eventsThatRedrawTheWholeChart()
+{
+    QFETCH(int, control);
+    QFETCH(int, row);
+    FinderWindow f;
+    MarkEveryCell(f.window);
+    if (auto *list = f.window.Item<ListBox>(control))
+        ClickItem(*list, row);
+    else if (auto *dropDown = f.window.Item<DropDownList>(control))
+        ChooseItem(*dropDown, row);
+    else
+        Click(*f.window.GetDlgItem(control));
+    QCOMPARE(MarkedStrings(f.window), 0);
+}
+
+void WindowTest::clickingTheButtonThatIsOnDerivesAgain_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("Notes") << int(Id::Notes);
+    QTest::newRow("Numbers") << int(Id::Numbers);
+    QTest::newRow("Chords") << int(Id::Chords);
+    QTest::newRow("Scales") << int(Id::Scales);
+}
+
+void WindowTest::clickingTheButtonThatIsOnDerivesAgain()
+{
+    QFETCH(int, button);
+    FinderWindow f;
+    Click(f.Radio(button));
+    const QStringList derived = SelectedItems(f.Included());
+    ClickItem(f.Included(), 0);
+    ClickItem(f.Included(), 1);
+    QVERIFY(SelectedItems(f.Included()) != derived);
+    Click(f.Radio(button));
+    QVERIFY(f.Radio(button).isChecked());
+    QCOMPARE(SelectedItems(f.Included()), derived);
+}
+
+void WindowTest::scalesLeaveTheChordSelectionAlone()
+{
+    FinderWindow f;
+    ClickItem(f.Chords(), 6); // Minor
+    Click(f.Radio(Id::Scales));
+    QVERIFY(!f.Chords().isEnabled() && f.Scales().isEnabled());
+    QCOMPARE(f.Chords().GetCurSel(), 6);
+    QCOMPARE(f.window.ShowMode, 1);
+    Click(f.Radio(Id::Chords));
+    QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("G A# D"));
+}
+
+void WindowTest::cellColourFollowsItsText()
+{
+    FinderWindow f;
+    TextLabel &cell = *f.window.ChartControls[6 + 0]; // string 0, fret 0: E, not in G major
+    QCOMPARE(cell.text(), QStringLiteral("|"));
+    QCOMPARE(PixelsOf(cell, kRed), 0);
+    ClickItem(f.Included(), 9); // E
+    QCOMPARE(cell.text(), QStringLiteral("E"));
+    QVERIFY(PixelsOf(cell, kRed) > 5);
+    ClickItem(f.Included(), 9);
+    QCOMPARE(PixelsOf(cell, kRed), 0);
+
+    QVERIFY(PixelsOf(*f.window.ChartControls[0], kBlue) > 5);
+    QVERIFY(PixelsOf(*f.window.GetDlgItem(Id::TuningHeader), kBlue) > 5);
+    for (QLabel *label : f.window.findChildren<QLabel *>()) {
+        if (label->text() == QLatin1String("7") && label->objectName().isEmpty()) {
+            QCOMPARE(PixelsOf(*label, kBlue), 0); // a fret number
+            QCOMPARE(PixelsOf(*label, kRed), 0);
+        }
+    }
+}
+
+void WindowTest::colourDecisions_data()
+{
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("empty fret") << Id::Cell(1, 1) << "|" << "";
+    QTest::newRow("note") << Id::Cell(1, 1) << "G#" << "#ff0000";
+    QTest::newRow("degree") << Id::Cell(5, 14) << "5#" << "#ff0000";
+    QTest::newRow("marker with a blank") << Id::Cell(3, 10) << "| " << "#ff0000";
+    QTest::newRow("open string") << Id::FirstOpenString + 4 << "B" << "#0000ff";
+    QTest::newRow("Tuning header") << Id::TuningHeader << "Tuning" << "#0000ff";
+    QTest::newRow("any other control") << int(Id::KeyList) << "" << "";
+}
+
+void WindowTest::colourDecisions()
+{
+    QFETCH(int, control);
+    QFETCH(QString, text);
+    QFETCH(QString, colour);
+    FinderWindow f;
+    QWidget *widget = f.window.GetDlgItem(control);
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setText(text);
+    const std::optional<QColor> decided = f.window.ColourLabel(widget);
+    QCOMPARE(decided ? decided->name() : QString(), colour);
+}
+
+void WindowTest::aboutBoxFromMoreInfo()
+{
+    FinderWindow f;
+    const QStringList before = StringCells(f.window, 1) + SelectedItems(f.Included());
+    bool checked = false;
+    WhenModalOpens([&](QDialog &about) {
+        QCOMPARE(about.windowTitle(), QStringLiteral("About the Velvorn Chord & Scale Finder"));
+        QVERIFY(!f.window.isEnabled());
+        QVERIFY(about.isEnabled());
+        // A click on the disabled main window changes nothing.
+        ClickItem(f.Keys(), 3);
+        Click(*about.findChild<PushButton *>(QStringLiteral("1")));
+        checked = true;
+    });
+    Click(*f.window.GetDlgItem(Id::MoreInfo));
+    QVERIFY(checked);
+    QVERIFY(f.window.isEnabled());
+    QCOMPARE(StringCells(f.window, 1) + SelectedItems(f.Included()), before);
+    QCOMPARE(f.Keys().GetCurSel(), 0);
+
+    WhenModalOpens([](QDialog &about) { QTest::keyClick(&about, Qt::Key_Escape); });
+    Click(*f.window.GetDlgItem(Id::MoreInfo));
+    QVERIFY(f.window.isEnabled());
+}
+
+void WindowTest::windowMenuAboutCommand_data()
+{
+    QTest::addColumn<uint>("command");
+    QTest::addColumn<bool>("opensAbout");
+    QTest::newRow("16") << 16u << true;
+    QTest::newRow("31, low bits set") << 31u << true;
+    QTest::newRow("32") << 32u << false;
+    QTest::newRow("close, 0xF060") << 0xF060u << false;
+}
+
+void WindowTest::windowMenuAboutCommand()
+{
+    QFETCH(uint, command);
+    QFETCH(bool, opensAbout);
+    FinderWindow f;
+    bool opened = false;
+    QTimer closer;
+    closer.setInterval(20);
+    connect(&closer, &QTimer::timeout, [&opened] {
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            opened = true;
+            box->reject();
+        }
+    });
+    closer.start();
+    f.window.OnSysCommand(command);
+    QTest::qWait(100); // time enough for a box to show, were one to open
+    QCOMPARE(opened, opensAbout);
+    QVERIFY(f.window.isEnabled());
+}
+
+void WindowTest::keysEndTheProgram_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Enter: Exit is the default button") << int(Qt::Key_Return) << 1;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 2;
+    QTest::newRow("close box") << 0 << 2;
+}
+
+void WindowTest::keysEndTheProgram()
+{
+    QFETCH(int, key);
+    QFETCH(int, result);
+    TestPrinterAccess printers;
+    CFinderDlg window(printers);
+    WhenModalOpens([&](QDialog &box) {
+        QCOMPARE(QApplication::focusWidget(), window.GetDlgItem(Id::Ok));
+        // Numbers on, to see confirm read the radio groups back.
+        QTest::mouseClick(window.GetDlgItem(Id::Numbers), Qt::LeftButton, {}, QPoint(6, 6));
+        window.DisplayMode = 7;
+        window.GetDlgItem(Id::Ok)->setFocus();
+        if (key)
+            QTest::keyClick(&box, Qt::Key(key));
+        else
+            box.close();
+    });
+    QCOMPARE(window.DoModal(), result);
+    QCOMPARE(window.DisplayMode, result == 1 ? 1 : 7);
+}
+
+void WindowTest::minimisedIconPosition_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QPoint>("corner");
+    QTest::newRow("160 x 100") << QSize(160, 100) << QPoint(64, 34);
+    QTest::newRow("30 x 30 truncates toward zero") << QSize(30, 30) << QPoint(0, 0);
+    QTest::newRow("20 x 20") << QSize(20, 20) << QPoint(-5, -5);
+}
+
+void WindowTest::minimisedIconPosition()
+{
+    QFETCH(QSize, client);
+    QFETCH(QPoint, corner);
+    QCOMPARE(CFinderDlg::MinimisedIconPosition(client, QSize(32, 32)), corner);
+}
+
+void WindowTest::applicationEndsWithItsWindow()
+{
+    CFinderApp application;
+    QString firstChord;
+    WhenModalOpens([&](QDialog &window) {
+        firstChord = window.findChild<ListBox *>(QStringLiteral("1112"))->GetText(0);
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    QVERIFY(!application.InitApplication());
+    QCOMPARE(firstChord, QStringLiteral("Major"));
+}
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"
