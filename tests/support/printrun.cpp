@@ -1,0 +1,42 @@
+#include "support/printrun.h"
+
+#include "print/titledlg.h"
+#include "support/finderwindow.h"
+#include "support/windowdriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+void PrintRun::Run(FinderWindow &f)
+{
+    QList<QPointer<QWidget>> handled;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || handled.contains(modal))
+            return;
+        handled << modal;
+        if (auto *prompt = qobject_cast<CTitleDlg *>(modal)) {
+            promptOpened = true;
+            promptTitle = prompt->TitleText;
+            okEnabledAtOpen = prompt->GetDlgItem(1)->isEnabled();
+            windowEnabledAtPrompt = f.window.isEnabled();
+            if (atPrompt)
+                atPrompt(*prompt);
+            else
+                QTest::keyClick(prompt, Qt::Key_Return);
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            messages << box->text();
+            captions << box->windowTitle();
+            allMessagesWarnWithOkOnly = allMessagesWarnWithOkOnly && box->icon() == QMessageBox::Warning
+                                        && box->standardButtons() == QMessageBox::Ok;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    watcher.start();
+    WindowDriver::Click(*f.window.GetDlgItem(Id::Print));
+    watcher.stop();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QStringList>
+
+#include <functional>
+
+class CTitleDlg;
+struct FinderWindow;
+
+// One click on "Print", with the title prompt answered as told and every
+// message box read and dismissed with OK.
+struct PrintRun {
+    std::function<void(CTitleDlg &prompt)> atPrompt; // default: Enter accepts the title
+    bool promptOpened = false;
+    QString promptTitle;
+    bool okEnabledAtOpen = false;
+    bool windowEnabledAtPrompt = true;
+    QStringList messages;
+    QStringList captions;
+    bool allMessagesWarnWithOkOnly = true;
+
+    void Run(FinderWindow &f);
+};

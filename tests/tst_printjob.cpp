@@ -1,0 +1,231 @@
+// The print run on the test printer: every path from the Print button to
+// the end of the job, the title prompt and the messages.
+#include "print/titledlg.h"
+#include "ui/editbox.h"
+
+#include "support/finderwindow.h"
+#include "support/printrun.h"
+#include "support/windowdriver.h"
+
+#include <QCoreApplication>
+
+namespace {
+const QString kFailedToPrint = QStringLiteral("Failed to print.  Make sure the printer is on and has paper.");
+
+enum class Fault { None, NoPrinter, SmallPage, NoFont, StartDocFails, StartPageFails, TitleFails, FretNumberFails,
+                   CellFails, JobRefused, CancelButton, EscapeKey, CloseBox };
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class PrintJobTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyPathEndsCleanly_data();
+    void everyPathEndsCleanly();
+    void checkPageSize_data();
+    void checkPageSize();
+    void promptOpensWithTheChosenEntry();
+    void okNeedsAtLeastOneCharacter();
+    void titlesPrintAsTyped_data();
+    void titlesPrintAsTyped();
+    void secondRunAfterACancelledOne();
+};
+
+void PrintJobTest::everyPathEndsCleanly_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<bool>("prompt");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("calls");
+    QTest::newRow("success") << Fault::None << true << "" << "StartDoc StartPage EndPage EndDoc";
+    QTest::newRow("no default printer") << Fault::NoPrinter << false << "Can not set up default printer." << "";
+    QTest::newRow("page too small") << Fault::SmallPage << false
+                                    << "The printer page must be at least 8.500000 x 11.000000." << "";
+    QTest::newRow("no print font") << Fault::NoFont << false << "Failed to set up the printer font." << "";
+    QTest::newRow("document not started") << Fault::StartDocFails << true << "" << "StartDoc";
+    QTest::newRow("page not started") << Fault::StartPageFails << true << "" << "StartDoc StartPage EndPage EndDoc";
+    QTest::newRow("title not drawn") << Fault::TitleFails << true << kFailedToPrint << "StartDoc StartPage AbortDoc";
+    QTest::newRow("fret number not drawn") << Fault::FretNumberFails << true << kFailedToPrint
+                                           << "StartDoc StartPage AbortDoc";
+    QTest::newRow("cell not drawn") << Fault::CellFails << true << kFailedToPrint << "StartDoc StartPage AbortDoc";
+    QTest::newRow("job refused") << Fault::JobRefused << true << kFailedToPrint << "StartDoc StartPage EndPage EndDoc";
+    QTest::newRow("Cancel button") << Fault::CancelButton << true << "" << "";
+    QTest::newRow("Escape key") << Fault::EscapeKey << true << "" << "";
+    QTest::newRow("close box") << Fault::CloseBox << true << "" << "";
+}
+
+void PrintJobTest::everyPathEndsCleanly()
+{
+    QFETCH(Fault, fault);
+    QFETCH(bool, prompt);
+    QFETCH(QString, message);
+    QFETCH(QString, calls);
+    FinderWindow f;
+    WindowDriver::ClickItem(f.Chords(), 8);
+    const QStringList chart = WindowDriver::StringCells(f.window, 0) + WindowDriver::SelectedItems(f.Included());
+    PrintScript &script = f.printers.script;
+    PrintRun run;
+    switch (fault) {
+    case Fault::NoPrinter: f.printers.available = false; break;
+    case Fault::SmallPage: script.horzRes = 2480; script.vertRes = 3500; break; // A6 at 600 dpi
+    case Fault::NoFont: script.failCreateFont = true; break;
+    case Fault::StartDocFails: script.failStartDoc = true; break;
+    case Fault::StartPageFails: script.startPageResult = 0; break;
+    case Fault::TitleFails: script.failTextOn = QStringLiteral("Minor 7th"); break;
+    case Fault::FretNumberFails: script.failTextOn = QStringLiteral("7"); break;
+    case Fault::CellFails: script.failTextOn = QStringLiteral("A#"); script.failTextOccurrence = 2; break;
+    case Fault::JobRefused: script.endDocResult = -1; break;
+    case Fault::CancelButton:
+        run.atPrompt = [](CTitleDlg &box) { WindowDriver::Click(*box.GetDlgItem(2)); };
+        break;
+    case Fault::EscapeKey:
+        run.atPrompt = [](CTitleDlg &box) { QTest::keyClick(&box, Qt::Key_Escape); };
+        break;
+    case Fault::CloseBox:
+        run.atPrompt = [](CTitleDlg &box) { box.close(); };
+        break;
+    case Fault::None: break;
+    }
+    run.Run(f);
+
+    QCOMPARE(run.promptOpened, prompt);
+    QCOMPARE(run.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QVERIFY(run.allMessagesWarnWithOkOnly);
+    for (const QString &caption : run.captions)
+        QCOMPARE(caption, QCoreApplication::applicationName());
+    if (prompt)
+        QVERIFY(!run.windowEnabledAtPrompt);
+    QCOMPARE(f.printers.log.calls.join(' '), calls);
+    QVERIFY(f.window.isEnabled());
+    QVERIFY(f.window.PrintFont.IsEmpty());
+    QCOMPARE(f.printers.log.LiveFonts(), 0);
+    QCOMPARE(f.printers.log.devicesGone, f.printers.log.devicesMade);
+    QCOMPARE(WindowDriver::StringCells(f.window, 0) + WindowDriver::SelectedItems(f.Included()), chart);
+}
+
+void PrintJobTest::checkPageSize_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("worked example") << 4800 << 6360 << 600 << true;
+    QTest::newRow("US Letter, quarter-inch margins") << 4800 << 6300 << 600 << true;
+    QTest::newRow("US Legal") << 2400 << 4050 << 300 << true;
+    QTest::newRow("A4 at 1200 dpi") << 9583 << 13699 << 1200 << true;
+    QTest::newRow("A4 at 300 dpi, wide margins") << 2331 << 3357 << 300 << true;
+    QTest::newRow("Tabloid") << 3300 << 5100 << 300 << true;
+    QTest::newRow("A5") << 1740 << 2490 << 300 << false;
+    QTest::newRow("A6") << 2480 << 3500 << 600 << false;
+    QTest::newRow("no resolution") << 4800 << 6360 << 0 << false;
+}
+
+void PrintJobTest::checkPageSize()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, dpi);
+    QFETCH(bool, accepted);
+    PrintScript script;
+    script.horzRes = width;
+    script.vertRes = height;
+    script.dpiX = script.dpiY = dpi;
+    PrintLog log;
+    TestPrintDevice device(script, log);
+    FinderWindow f;
+    QCOMPARE(f.window.CheckPageSize(device, 8.5f, 11.0f), accepted);
+}
+
+void PrintJobTest::promptOpensWithTheChosenEntry()
+{
+    FinderWindow f;
+    PrintRun chord;
+    chord.atPrompt = [](CTitleDlg &box) { box.reject(); };
+    chord.Run(f);
+    QCOMPARE(chord.promptTitle, QStringLiteral("Major"));
+    QVERIFY(chord.okEnabledAtOpen);
+
+    WindowDriver::Click(f.Radio(Id::Scales));
+    WindowDriver::ClickItem(f.Scales(), 14);
+    PrintRun scale;
+    scale.Run(f);
+    QCOMPARE(scale.promptTitle, QStringLiteral("Diminshed Whole Tone"));
+    QCOMPARE(f.window.PrintTitle, QStringLiteral("Diminshed Whole Tone"));
+    QCOMPARE(f.printers.log.documentName, QStringLiteral("Diminshed Whole Tone"));
+}
+
+void PrintJobTest::okNeedsAtLeastOneCharacter()
+{
+    FinderWindow f;
+    bool emptyDisabled = false, blankEnabled = false;
+    PrintRun run;
+    run.atPrompt = [&](CTitleDlg &box) {
+        auto *edit = box.Item<EditBox>(Id::TitleEdit);
+        QWidget *ok = box.GetDlgItem(Id::Ok);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        emptyDisabled = !ok->isEnabled();
+        QTest::keyClick(edit, Qt::Key_Return); // OK is disabled: nothing happens
+        QVERIFY(box.isVisible());
+        QTest::keyClick(edit, Qt::Key_Space);
+        blankEnabled = ok->isEnabled();
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    run.Run(f);
+    QVERIFY(emptyDisabled);
+    QVERIFY(blankEnabled);
+    QCOMPARE(f.window.PrintTitle, QStringLiteral(" "));
+    QCOMPARE(f.printers.log.calls.size(), 4);
+}
+
+void PrintJobTest::titlesPrintAsTyped_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("jobName");
+    const QString forty = QStringLiteral("Practice sheet: G major in open G tuning");
+    QTest::newRow("format specifiers") << "%s%n%d%%" << "%s%n%d%%";
+    QTest::newRow("longer than 32 characters") << forty << forty.left(32);
+    QTest::newRow("10,000 characters") << QString(10000, 'x') << QString(32, 'x');
+    QTest::newRow("not split in a surrogate pair")
+        << QString(31, 'a') + QString::fromUtf8("\xF0\x9D\x84\x9E") + "b"
+        << QString(31, 'a') + QString::fromUtf8("\xF0\x9D\x84\x9E");
+    QTest::newRow("right to left") << QString::fromUtf8("\xD7\x90\xD7\xA7\xD7\x95\xD7\xA8\xD7\x93") << QString::fromUtf8("\xD7\x90\xD7\xA7\xD7\x95\xD7\xA8\xD7\x93");
+    QTest::newRow("control characters") << QStringLiteral("tab\there") << QStringLiteral("tab\there");
+}
+
+void PrintJobTest::titlesPrintAsTyped()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, jobName);
+    FinderWindow f;
+    PrintRun run;
+    run.atPrompt = [&](CTitleDlg &box) {
+        box.Item<EditBox>(Id::TitleEdit)->setText(title);
+        QTest::keyClick(&box, Qt::Key_Return);
+    };
+    run.Run(f);
+    QVERIFY(run.messages.isEmpty());
+    QCOMPARE(f.printers.log.documentName, jobName);
+    const PrintLog::Text *drawn = f.printers.log.Find(title);
+    QVERIFY(drawn);
+    QCOMPARE(drawn->y, 636);
+}
+
+void PrintJobTest::secondRunAfterACancelledOne()
+{
+    FinderWindow f;
+    PrintRun cancelled;
+    cancelled.atPrompt = [](CTitleDlg &box) { box.reject(); };
+    cancelled.Run(f);
+    QVERIFY(f.printers.log.calls.isEmpty());
+    PrintRun second;
+    second.Run(f);
+    QCOMPARE(f.printers.log.calls.join(' '), QStringLiteral("StartDoc StartPage EndPage EndDoc"));
+    QCOMPARE(f.printers.log.devicesMade, 2);
+    QCOMPARE(f.printers.log.devicesGone, 2);
+}
+
+QTEST_MAIN(PrintJobTest)
+#include "tst_printjob.moc"
