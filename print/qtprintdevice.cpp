@@ -12,7 +12,11 @@ QtPrintDevice::QtPrintDevice(const QString &printerName)
 {
     // The printer's own page size, margins and resolution, from the print
     // service; the page itself goes to a PDF file first.
-    const QPrinter printer(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
+    QPrinter printer(info, QPrinter::HighResolution);
+    // The printer's own default paper, which the printer object does not
+    // always start with; the margins follow the paper.
+    printer.setPageSize(info.defaultPageSize());
     m_printer.setOutputFormat(QPrinter::PdfFormat);
     m_printer.setResolution(printer.resolution());
     m_printer.setPageLayout(printer.pageLayout());

@@ -7,7 +7,7 @@ packages=(g++ make cmake qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
     # A private print scheduler for the printing tests, and a PDF renderer
     # to look at what it printed.
-    packages+=(cups-daemon cups-client cups-filters poppler-utils)
+    packages+=(cups-daemon cups-client poppler-utils)
 fi
 
 missing=()

@@ -15,9 +15,10 @@
 // The main window, initialised and shown, printing to a test printer.
 struct FinderWindow {
     TestPrinterAccess printers;
-    CFinderDlg window{printers};
+    CFinderDlg window;
 
-    FinderWindow()
+    // Prints to `printer`, or to the test printer above when none is given.
+    explicit FinderWindow(PrinterAccess *printer = nullptr) : window(printer ? *printer : printers)
     {
         window.Create();
         window.show();

@@ -1,0 +1,189 @@
+#include "support/privatecups.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <cups/cups.h>
+
+namespace {
+
+QString g_folder;
+
+bool WriteFile(const QString &path, const QByteArray &contents, QFile::Permissions permissions)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(contents) != contents.size())
+        return false;
+    file.close();
+    return file.setPermissions(permissions);
+}
+
+bool RunTool(const QString &program, const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(20000))
+        return false;
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        qWarning("%s %s: %s", qPrintable(program), qPrintable(arguments.join(' ')),
+                 tool.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void PrivateCups::Prepare()
+{
+    static QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("velvorn-cups-XXXXXX")));
+    g_folder = folder.path();
+    qputenv("CUPS_SERVER", QFile::encodeName(g_folder + QStringLiteral("/cups.sock")));
+    qputenv("HOME", QFile::encodeName(g_folder));
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+}
+
+QString PrivateCups::Folder()
+{
+    return g_folder;
+}
+
+PrivateCups::~PrivateCups()
+{
+    Stop();
+}
+
+bool PrivateCups::WriteConfiguration()
+{
+    for (const char *sub : {"spool", "tmp", "cache", "state", "ppd", "out"})
+        QDir(Folder()).mkpath(QString::fromLatin1(sub));
+    QFile::setPermissions(Path(QStringLiteral("out")), QFile::Permissions(0x7777));
+    QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+
+    const QByteArray scheduler = QStringLiteral(
+        "Listen %1/cups.sock\n"
+        "LogLevel info\n"
+        "Browsing No\n"
+        "WebInterface No\n"
+        "DefaultAuthType None\n"
+        "DefaultPolicy open\n"
+        "<Policy open>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n"
+        "<Location />\n  Order deny,allow\n</Location>\n").arg(Folder()).toUtf8();
+    const QByteArray files = QStringLiteral(
+        "ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/tmp\nCacheDir %1/cache\nStateDir %1/state\n"
+        "ServerBin /usr/lib/cups\nDataDir /usr/share/cups\nErrorLog %1/error_log\nAccessLog %1/access_log\n"
+        "PageLog %1/page_log\nPrintcap %1/printcap\nFileDevice Yes\nSystemGroup root\n").arg(Folder()).toUtf8();
+    // The queues hand the PDF on unchanged, so the file is the page itself.
+    const QByteArray passThrough = "#!/bin/sh\nif [ -n \"$6\" ]; then exec cat \"$6\"; else exec cat; fi\n";
+    const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    return WriteFile(Path(QStringLiteral("cupsd.conf")), scheduler, readable)
+           && WriteFile(Path(QStringLiteral("cups-files.conf")), files, readable)
+           && WriteFile(Path(QStringLiteral("passthrough")), passThrough,
+                        readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+}
+
+bool PrivateCups::Start()
+{
+    if (Folder().isEmpty() || !WriteConfiguration())
+        return false;
+    m_scheduler.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_scheduler.start(QStringLiteral("/usr/sbin/cupsd"),
+                      {QStringLiteral("-f"), QStringLiteral("-c"), Path(QStringLiteral("cupsd.conf")),
+                       QStringLiteral("-s"), Path(QStringLiteral("cups-files.conf"))});
+    if (!m_scheduler.waitForStarted(5000))
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 15000) {
+        if (RunTool(QStringLiteral("lpstat"), {QStringLiteral("-r")}))
+            return true;
+        if (m_scheduler.state() == QProcess::NotRunning)
+            return false;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+void PrivateCups::Stop()
+{
+    if (m_scheduler.state() == QProcess::NotRunning)
+        return;
+    m_scheduler.terminate();
+    if (!m_scheduler.waitForFinished(10000)) {
+        m_scheduler.kill();
+        m_scheduler.waitForFinished(5000);
+    }
+}
+
+bool PrivateCups::IsRunning() const
+{
+    return m_scheduler.state() == QProcess::Running;
+}
+
+bool PrivateCups::AddQueue(const QString &name, const QString &pageSize)
+{
+    QFile model(QStringLiteral(VELVORN_TEST_PPD));
+    if (!model.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray ppd = model.readAll();
+    ppd.replace("@PAGESIZE@", pageSize.toLatin1());
+    ppd.replace("@PASSTHROUGH@", QFile::encodeName(Path(QStringLiteral("passthrough"))));
+    const QString ppdPath = Path(name + QStringLiteral(".ppd"));
+    if (!WriteFile(ppdPath, ppd, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
+        return false;
+    return Admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                                             QStringLiteral("file://") + OutputFile(name), QStringLiteral("-P"),
+                                             ppdPath});
+}
+
+bool PrivateCups::RemoveQueue(const QString &name)
+{
+    return Admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
+}
+
+bool PrivateCups::SetDefault(const QString &name)
+{
+    return Admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name});
+}
+
+bool PrivateCups::Admin(const QString &command, const QStringList &arguments)
+{
+    return RunTool(command, arguments);
+}
+
+QString PrivateCups::OutputFile(const QString &queue) const
+{
+    return Path(QStringLiteral("out/") + queue + QStringLiteral(".pdf"));
+}
+
+std::vector<PrivateCups::Job> PrivateCups::Jobs() const
+{
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    std::vector<Job> found;
+    for (int i = 0; i < count; ++i) {
+        found.push_back({jobs[i].id, QString::fromUtf8(jobs[i].dest), QString::fromUtf8(jobs[i].title),
+                         jobs[i].state == IPP_JSTATE_COMPLETED});
+    }
+    cupsFreeJobs(count, jobs);
+    return found;
+}
+
+bool PrivateCups::WaitForCompletedJobs(int count) const
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20000) {
+        int completed = 0;
+        for (const Job &job : Jobs())
+            completed += job.completed ? 1 : 0;
+        if (completed >= count)
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}

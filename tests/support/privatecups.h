@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <vector>
+
+// A print scheduler of the tests' own: its own configuration folder and
+// socket, PDF queues that write each job to a file, and never the user's
+// printers. Clients reach it through CUPS_SERVER, which Prepare() sets
+// before anything in the process asks the print service.
+class PrivateCups {
+public:
+    struct Job {
+        int id;
+        QString printer;
+        QString title;
+        bool completed;
+    };
+
+    // Chooses the folder and points CUPS_SERVER (and HOME, so no personal
+    // default printer applies) at it; call before QApplication exists.
+    static void Prepare();
+
+    PrivateCups() = default;
+    PrivateCups(const PrivateCups &) = delete;
+    PrivateCups &operator=(const PrivateCups &) = delete;
+    ~PrivateCups();
+
+    bool Start();
+    void Stop();
+    bool IsRunning() const;
+    // A PDF queue whose default paper is `pageSize` (Letter, A4 or A6).
+    bool AddQueue(const QString &name, const QString &pageSize);
+    bool RemoveQueue(const QString &name);
+    bool SetDefault(const QString &name);
+    bool Admin(const QString &command, const QStringList &arguments);
+    QString OutputFile(const QString &queue) const;
+    std::vector<Job> Jobs() const;
+    // Waits until `count` jobs have completed; false after a time-out.
+    bool WaitForCompletedJobs(int count) const;
+
+    static QString Folder();
+
+private:
+    QString Path(const QString &name) const { return Folder() + QLatin1Char('/') + name; }
+    bool WriteConfiguration();
+
+    QProcess m_scheduler;
+};

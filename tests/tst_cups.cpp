@@ -1,0 +1,246 @@
+// Printing end to end through a real print scheduler of the tests' own:
+// the page that comes out, the job's name, and the print service's faults.
+#include "print/defaultprinter.h"
+#include "print/titledlg.h"
+
+#include "support/finderwindow.h"
+#include "support/printrun.h"
+#include "support/privatecups.h"
+#include "support/windowdriver.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kQueue = QStringLiteral("letterpdf");
+
+QString PdfInfo(const QString &pdf)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished(20000);
+    return QString::fromUtf8(info.readAllStandardOutput());
+}
+
+// The page rendered at 72 dpi in grey, one pixel a point.
+QImage Render(const QString &pdf)
+{
+    const QString stem = PrivateCups::Folder() + QStringLiteral("/page");
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), pdf, stem});
+    render.waitForFinished(20000);
+    return QImage(stem + QStringLiteral(".png"));
+}
+
+int DarkPixels(const QImage &page, const QRect &area)
+{
+    int dark = 0;
+    const QRect inside = area.intersected(page.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return dark;
+}
+
+} // namespace
+
+class CupsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void printsTheChartOnOnePage();
+    void cancelledPromptPrintsNothing();
+    void noDefaultPrinter();
+    void pageTooSmall();
+    void defaultPrinterChangeTakesEffect();
+    void stoppedQueueHoldsTheJob();
+    void queueRejectingJobs();
+    void schedulerGoneBetweenRuns();
+
+private:
+    int JobCount() const { return int(m_cups.Jobs().size()); }
+    PrivateCups m_cups;
+    DefaultPrinter m_printer;
+};
+
+void CupsTest::initTestCase()
+{
+    QVERIFY(m_cups.Start());
+    QVERIFY(m_cups.AddQueue(kQueue, QStringLiteral("Letter")));
+    QVERIFY(m_cups.SetDefault(kQueue));
+}
+
+void CupsTest::init()
+{
+    // Each test starts from the Letter queue as the default, accepting jobs.
+    if (m_cups.IsRunning())
+        QVERIFY(m_cups.SetDefault(kQueue));
+}
+
+void CupsTest::printsTheChartOnOnePage()
+{
+    FinderWindow f(&m_printer);
+    WindowDriver::ClickItem(f.Chords(), 8); // Minor 7th
+    PrintRun run;
+    run.Run(f);
+    QVERIFY(run.messages.isEmpty());
+    QVERIFY(m_cups.WaitForCompletedJobs(1));
+    const std::vector<PrivateCups::Job> jobs = m_cups.Jobs();
+    QCOMPARE(jobs.size(), size_t(1));
+    QCOMPARE(jobs[0].title, QStringLiteral("Minor 7th"));
+    QCOMPARE(jobs[0].printer, kQueue);
+
+    const QString pdf = m_cups.OutputFile(kQueue);
+    const QString info = PdfInfo(pdf);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("612 x 792 pts")), qPrintable(info));
+
+    // Kept beside the test for a person to look at.
+    QFile::remove(QStringLiteral("printed-page.pdf"));
+    QFile::copy(pdf, QStringLiteral("printed-page.pdf"));
+
+    // Where the layout puts things, in points from the page's corner: the
+    // printable area starts 18 points in; the title's centre is 4.25 inches
+    // into it, which gives the printer's resolution.
+    const QImage page = Render(pdf);
+    QCOMPARE(page.size(), QSize(612, 792));
+    const PageMeasures &layout = f.window.PageLayout;
+    const int dpi = layout.TitleCenterX * 4 / 17;
+    QVERIFY(dpi >= 300);
+    const auto point = [dpi](int pixels) { return 18 + pixels * 72 / dpi; };
+    const int row = layout.RowPitch * 72 / dpi;
+    QVERIFY(DarkPixels(page, QRect(point(layout.TitleCenterX) - 20, point(layout.TitleTop), 40, 2 * row)) > 20);
+    for (int fret : {0, 14}) {
+        const int top = point(layout.FirstRowTop + fret * layout.RowPitch);
+        QVERIFY(DarkPixels(page, QRect(point(layout.FretNumberX), top, row, row)) > 5);
+    }
+    // The eleven ruled lines cross the side column; above them, the space
+    // beside "Notes:" is blank.
+    int ruled = 0;
+    for (int y = point(layout.FirstRowTop + 4 * layout.RowPitch); y < 792; ++y) {
+        const QRect line(point(layout.SideColumnX), y, layout.SideColumnWidth * 72 / dpi, 1);
+        ruled += DarkPixels(page, line) > line.width() * 9 / 10 ? 1 : 0;
+    }
+    QCOMPARE(ruled, 11);
+    const int notesRow = point(layout.FirstRowTop + 3 * layout.RowPitch);
+    QCOMPARE(DarkPixels(page, QRect(point(layout.SideColumnX) + 60, notesRow, 60, row)), 0);
+    QVERIFY(f.window.isEnabled());
+}
+
+void CupsTest::cancelledPromptPrintsNothing()
+{
+    const int before = JobCount();
+    FinderWindow f(&m_printer);
+    PrintRun run;
+    run.atPrompt = [](CTitleDlg &box) { QTest::keyClick(&box, Qt::Key_Escape); };
+    run.Run(f);
+    QVERIFY(run.promptOpened);
+    QVERIFY(run.messages.isEmpty());
+    QTest::qWait(500);
+    QCOMPARE(JobCount(), before);
+}
+
+void CupsTest::noDefaultPrinter()
+{
+    QVERIFY(m_cups.RemoveQueue(kQueue));
+    FinderWindow f(&m_printer);
+    PrintRun run;
+    run.Run(f);
+    QVERIFY(!run.promptOpened);
+    QCOMPARE(run.messages, QStringList{QStringLiteral("Can not set up default printer.")});
+    QVERIFY(f.window.isEnabled());
+    QVERIFY(m_cups.AddQueue(kQueue, QStringLiteral("Letter")));
+    QVERIFY(m_cups.SetDefault(kQueue));
+}
+
+void CupsTest::pageTooSmall()
+{
+    QVERIFY(m_cups.AddQueue(QStringLiteral("a6pdf"), QStringLiteral("A6")));
+    QVERIFY(m_cups.SetDefault(QStringLiteral("a6pdf")));
+    const int before = JobCount();
+    FinderWindow f(&m_printer);
+    PrintRun run;
+    run.Run(f);
+    QCOMPARE(run.messages, QStringList{QStringLiteral("The printer page must be at least 8.500000 x 11.000000.")});
+    QCOMPARE(JobCount(), before);
+}
+
+void CupsTest::defaultPrinterChangeTakesEffect()
+{
+    QVERIFY(m_cups.AddQueue(QStringLiteral("a4pdf"), QStringLiteral("A4")));
+    const int before = JobCount();
+    FinderWindow f(&m_printer);
+    PrintRun first;
+    first.Run(f);
+    QVERIFY(m_cups.SetDefault(QStringLiteral("a4pdf")));
+    PrintRun second;
+    second.Run(f);
+    QVERIFY(first.messages.isEmpty() && second.messages.isEmpty());
+    QVERIFY(m_cups.WaitForCompletedJobs(before + 2));
+    std::vector<PrivateCups::Job> jobs = m_cups.Jobs();
+    std::sort(jobs.begin(), jobs.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
+    QCOMPARE(jobs.size(), size_t(before + 2));
+    QCOMPARE(jobs[jobs.size() - 2].printer, kQueue);
+    QCOMPARE(jobs.back().printer, QStringLiteral("a4pdf"));
+    QVERIFY2(PdfInfo(m_cups.OutputFile(QStringLiteral("a4pdf"))).contains(QStringLiteral("595 x 842 pts")),
+             "the second page is A4");
+}
+
+void CupsTest::stoppedQueueHoldsTheJob()
+{
+    QVERIFY(m_cups.Admin(QStringLiteral("cupsdisable"), {kQueue}));
+    const int before = JobCount();
+    FinderWindow f(&m_printer);
+    PrintRun run;
+    run.Run(f);
+    // The print service takes the job and keeps it until the queue starts.
+    QVERIFY(run.messages.isEmpty());
+    QCOMPARE(JobCount(), before + 1);
+    QVERIFY(f.window.isEnabled());
+    QVERIFY(m_cups.Admin(QStringLiteral("cupsenable"), {kQueue}));
+    QVERIFY(m_cups.WaitForCompletedJobs(before + 1));
+}
+
+void CupsTest::queueRejectingJobs()
+{
+    QVERIFY(m_cups.Admin(QStringLiteral("cupsreject"), {kQueue}));
+    const int before = JobCount();
+    FinderWindow f(&m_printer);
+    const QStringList chart = WindowDriver::StringCells(f.window, 2);
+    PrintRun run;
+    run.Run(f);
+    QCOMPARE(run.messages, QStringList{QStringLiteral("Failed to print.  Make sure the printer is on and has paper.")});
+    QCOMPARE(JobCount(), before);
+    QVERIFY(f.window.isEnabled());
+    QCOMPARE(WindowDriver::StringCells(f.window, 2), chart);
+    QVERIFY(m_cups.Admin(QStringLiteral("cupsaccept"), {kQueue}));
+}
+
+void CupsTest::schedulerGoneBetweenRuns()
+{
+    FinderWindow f(&m_printer);
+    PrintRun before;
+    before.Run(f);
+    QVERIFY(before.messages.isEmpty());
+    m_cups.Stop();
+    PrintRun after;
+    after.Run(f);
+    QCOMPARE(after.messages, QStringList{QStringLiteral("Can not set up default printer.")});
+    QVERIFY(f.window.isEnabled());
+}
+
+int main(int argc, char *argv[])
+{
+    PrivateCups::Prepare();
+    QApplication application(argc, argv);
+    CupsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_cups.moc"
