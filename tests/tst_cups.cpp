@@ -9,6 +9,7 @@
 #include "support/windowdriver.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -61,6 +62,7 @@ private slots:
     void defaultPrinterChangeTakesEffect();
     void stoppedQueueHoldsTheJob();
     void queueRejectingJobs();
+    void twentyRunsEndCleanly();
     void schedulerGoneBetweenRuns();
 
 private:
@@ -220,6 +222,38 @@ void CupsTest::queueRejectingJobs()
     QVERIFY(f.window.isEnabled());
     QCOMPARE(WindowDriver::StringCells(f.window, 2), chart);
     QVERIFY(m_cups.Admin(QStringLiteral("cupsaccept"), {kQueue}));
+}
+
+void CupsTest::twentyRunsEndCleanly()
+{
+    const auto spooled = [] {
+        return QDir::temp().entryList({QStringLiteral("velvorn-*.pdf")}, QDir::Files).size();
+    };
+    const qsizetype spooledBefore = spooled();
+    const int before = JobCount();
+    int accepted = 0;
+    FinderWindow f(&m_printer);
+    for (int runNumber = 0; runNumber < 20; ++runNumber) {
+        const int path = runNumber % 4;
+        PrintRun run;
+        if (path == 1)
+            run.atPrompt = [](CTitleDlg &box) { QTest::keyClick(&box, Qt::Key_Escape); };
+        if (path == 2)
+            QVERIFY(m_cups.Admin(QStringLiteral("cupsreject"), {kQueue}));
+        if (path == 3)
+            QVERIFY(m_cups.Admin(QStringLiteral("cupsdisable"), {kQueue}));
+        run.Run(f);
+        QVERIFY(f.window.isEnabled());
+        QVERIFY(f.window.PrintFont.IsEmpty());
+        QCOMPARE(run.messages.size(), path == 2 ? 1 : 0);
+        accepted += path == 0 || path == 3 ? 1 : 0;
+        QVERIFY(m_cups.Admin(QStringLiteral("cupsaccept"), {kQueue}));
+        QVERIFY(m_cups.Admin(QStringLiteral("cupsenable"), {kQueue}));
+    }
+    QVERIFY(m_cups.WaitForCompletedJobs(before + accepted));
+    QCOMPARE(JobCount(), before + accepted);
+    // No spooled page outlives its run.
+    QCOMPARE(spooled(), spooledBefore);
 }
 
 void CupsTest::schedulerGoneBetweenRuns()

@@ -8,12 +8,44 @@
 #include "support/windowdriver.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace {
 const QString kFailedToPrint = QStringLiteral("Failed to print.  Make sure the printer is on and has paper.");
 
 enum class Fault { None, NoPrinter, SmallPage, NoFont, StartDocFails, StartPageFails, TitleFails, FretNumberFails,
                    CellFails, JobRefused, CancelButton, EscapeKey, CloseBox };
+
+// Sets up the printer and the answer to the prompt for one path of a run.
+void Arrange(Fault fault, FinderWindow &f, PrintRun &run)
+{
+    PrintScript &script = f.printers.script;
+    script = PrintScript();
+    f.printers.available = true;
+    run.atPrompt = nullptr;
+    switch (fault) {
+    case Fault::NoPrinter: f.printers.available = false; break;
+    case Fault::SmallPage: script.horzRes = 2480; script.vertRes = 3500; break; // A6 at 600 dpi
+    case Fault::NoFont: script.failCreateFont = true; break;
+    case Fault::StartDocFails: script.failStartDoc = true; break;
+    case Fault::StartPageFails: script.startPageResult = 0; break;
+    case Fault::TitleFails: script.failTextOn = QStringLiteral("Minor 7th"); break;
+    case Fault::FretNumberFails: script.failTextOn = QStringLiteral("7"); break;
+    case Fault::CellFails: script.failTextOn = QStringLiteral("A#"); script.failTextOccurrence = 2; break;
+    case Fault::JobRefused: script.endDocResult = -1; break;
+    case Fault::CancelButton:
+        run.atPrompt = [](CTitleDlg &box) { WindowDriver::Click(*box.GetDlgItem(2)); };
+        break;
+    case Fault::EscapeKey:
+        run.atPrompt = [](CTitleDlg &box) { QTest::keyClick(&box, Qt::Key_Escape); };
+        break;
+    case Fault::CloseBox:
+        run.atPrompt = [](CTitleDlg &box) { box.close(); };
+        break;
+    case Fault::None: break;
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
@@ -30,6 +62,7 @@ private slots:
     void titlesPrintAsTyped_data();
     void titlesPrintAsTyped();
     void secondRunAfterACancelledOne();
+    void repeatedRunsLeaveNothingBehind();
 };
 
 void PrintJobTest::everyPathEndsCleanly_data()
@@ -64,29 +97,8 @@ void PrintJobTest::everyPathEndsCleanly()
     FinderWindow f;
     WindowDriver::ClickItem(f.Chords(), 8);
     const QStringList chart = WindowDriver::StringCells(f.window, 0) + WindowDriver::SelectedItems(f.Included());
-    PrintScript &script = f.printers.script;
     PrintRun run;
-    switch (fault) {
-    case Fault::NoPrinter: f.printers.available = false; break;
-    case Fault::SmallPage: script.horzRes = 2480; script.vertRes = 3500; break; // A6 at 600 dpi
-    case Fault::NoFont: script.failCreateFont = true; break;
-    case Fault::StartDocFails: script.failStartDoc = true; break;
-    case Fault::StartPageFails: script.startPageResult = 0; break;
-    case Fault::TitleFails: script.failTextOn = QStringLiteral("Minor 7th"); break;
-    case Fault::FretNumberFails: script.failTextOn = QStringLiteral("7"); break;
-    case Fault::CellFails: script.failTextOn = QStringLiteral("A#"); script.failTextOccurrence = 2; break;
-    case Fault::JobRefused: script.endDocResult = -1; break;
-    case Fault::CancelButton:
-        run.atPrompt = [](CTitleDlg &box) { WindowDriver::Click(*box.GetDlgItem(2)); };
-        break;
-    case Fault::EscapeKey:
-        run.atPrompt = [](CTitleDlg &box) { QTest::keyClick(&box, Qt::Key_Escape); };
-        break;
-    case Fault::CloseBox:
-        run.atPrompt = [](CTitleDlg &box) { box.close(); };
-        break;
-    case Fault::None: break;
-    }
+    Arrange(fault, f, run);
     run.Run(f);
 
     QCOMPARE(run.promptOpened, prompt);
@@ -225,6 +237,46 @@ void PrintJobTest::secondRunAfterACancelledOne()
     QCOMPARE(f.printers.log.calls.join(' '), QStringLiteral("StartDoc StartPage EndPage EndDoc"));
     QCOMPARE(f.printers.log.devicesMade, 2);
     QCOMPARE(f.printers.log.devicesGone, 2);
+}
+
+namespace {
+// Resident memory of this process, in kilobytes.
+long ResidentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = status.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toLong() * 4 : 0;
+}
+} // namespace
+
+void PrintJobTest::repeatedRunsLeaveNothingBehind()
+{
+    FinderWindow f;
+    const Fault paths[] = {Fault::None, Fault::CancelButton, Fault::StartDocFails, Fault::StartPageFails,
+                           Fault::TitleFails, Fault::CellFails, Fault::NoPrinter, Fault::JobRefused};
+    long warmedUp = 0;
+    for (int runNumber = 0; runNumber < 500; ++runNumber) {
+        PrintRun run;
+        Arrange(paths[runNumber % std::size(paths)], f, run);
+        run.Run(f);
+        QVERIFY(f.window.isEnabled());
+        QVERIFY(f.window.PrintFont.IsEmpty());
+        QCOMPARE(f.printers.log.LiveFonts(), 0);
+        QCOMPARE(f.printers.log.devicesGone, f.printers.log.devicesMade);
+        f.printers.log.texts.clear();
+        f.printers.log.lines.clear();
+        f.printers.log.calls.clear();
+        if (runNumber == 99)
+            warmedUp = ResidentKilobytes();
+    }
+#if !defined(__SANITIZE_ADDRESS__)
+    // Freed memory sits in the sanitizer's quarantine, so only the plain
+    // build can see memory grow run over run.
+    QVERIFY2(ResidentKilobytes() - warmedUp < 4096,
+             qPrintable(QStringLiteral("grew from %1 to %2 kB").arg(warmedUp).arg(ResidentKilobytes())));
+#endif
 }
 
 QTEST_MAIN(PrintJobTest)

@@ -2,6 +2,8 @@
 // printer with a printable area of 4800 x 6360 pixels, and the measures.
 #include "print/pagemeasures.h"
 
+#include <memory>
+
 #include "support/finderwindow.h"
 #include "support/printrun.h"
 #include "support/windowdriver.h"
@@ -22,14 +24,14 @@ private slots:
 
 private:
     // The page of the first view, printed once for the tests that read it.
-    FinderWindow *m_window = nullptr;
+    std::unique_ptr<FinderWindow> m_window;
     const PrintLog *m_log = nullptr;
     int m_printFontHeight = 0;
 };
 
 void PrintPageTest::initTestCase()
 {
-    m_window = new FinderWindow;
+    m_window = std::make_unique<FinderWindow>();
     PrintRun run;
     run.Run(*m_window);
     QVERIFY(run.promptOpened);

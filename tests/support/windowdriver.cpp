@@ -14,7 +14,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
 
 namespace WindowDriver {
 
@@ -57,19 +56,20 @@ void Click(QWidget &control)
 
 void WhenModalOpens(std::function<void(QDialog &box)> action)
 {
-    auto poll = std::make_shared<QTimer>();
-    auto waited = std::make_shared<QElapsedTimer>();
-    waited->start();
+    auto *poll = new QTimer(QCoreApplication::instance());
+    QElapsedTimer waited;
+    waited.start();
     poll->setInterval(10);
-    QObject::connect(poll.get(), &QTimer::timeout, [poll, waited, action] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, action] {
         auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (box && box->isVisible()) {
-            poll->stop();
-            action(*box);
-        } else if (waited->elapsed() > 5000) {
-            poll->stop();
+        const bool open = box && box->isVisible();
+        if (!open && waited.elapsed() <= 5000)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!open)
             QFAIL("no modal box opened");
-        }
+        action(*box);
     });
     poll->start();
 }
