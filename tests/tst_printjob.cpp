@@ -256,7 +256,7 @@ void PrintJobTest::repeatedRunsLeaveNothingBehind()
     FinderWindow f;
     const Fault paths[] = {Fault::None, Fault::CancelButton, Fault::StartDocFails, Fault::StartPageFails,
                            Fault::TitleFails, Fault::CellFails, Fault::NoPrinter, Fault::JobRefused};
-    long warmedUp = 0;
+    [[maybe_unused]] long warmedUp = 0;
     for (int runNumber = 0; runNumber < 500; ++runNumber) {
         PrintRun run;
         Arrange(paths[runNumber % std::size(paths)], f, run);
