@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Start-up to the first painted frame, the program against a bare window of
+# the same widgets, run in turns; prints the medians and their ratio, and
+# the peak memory of each.
+set -euo pipefail
+build="${1:?usage: startup.sh BUILD_DIR [RUNS]}"
+runs="${2:-20}"
+export QT_QPA_PLATFORM=offscreen
+measure() {
+    local start end rss
+    start=$(date +%s%N)
+    rss=$("$1")
+    end=$(date +%s%N)
+    echo "$(( (end - start) / 1000 )) $rss"
+}
+: > /tmp/velvorn-startup.txt
+for _ in $(seq "$runs"); do
+    echo "velvorn $(measure "$build/bench/startup_velvorn")" >> /tmp/velvorn-startup.txt
+    echo "bare $(measure "$build/bench/startup_bare")" >> /tmp/velvorn-startup.txt
+done
+median() { grep "^$1 " /tmp/velvorn-startup.txt | awk '{print $'"$2"'}' | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+program=$(median velvorn 2); bare=$(median bare 2)
+program_rss=$(median velvorn 3); bare_rss=$(median bare 3)
+echo "start-up to first frame: program ${program} us, bare ${bare} us, ratio $(awk "BEGIN {printf \"%.2f\", $program / $bare}")"
+echo "peak memory: program ${program_rss} kB, bare ${bare_rss} kB, ratio $(awk "BEGIN {printf \"%.2f\", $program_rss / $bare_rss}")"
