@@ -4,20 +4,32 @@
 
 namespace model {
 
-StringCells stringCells(PitchClass openNote, PitchClass key, Naming naming, const NoteSet &included)
+StringNotes stringNotes(PitchClass openNote, PitchClass key, const NoteSet &included)
 {
-    StringCells cells;
-    cells.fill(kEmptyFret);
+    StringNotes notes{};
     if (!isPitchClass(openNote) || !isPitchClass(key))
-        return cells;
+        return notes;
     const int openOffset = semitonesAbove(key, openNote);
     for (int fret = 0; fret < kFretCount; ++fret) {
         const int offset = (openOffset + fret) % kPitchCount;
-        if (!included.test(offset))
-            continue;
-        cells[fret] = naming == Naming::NoteNames ? PitchNames[(openNote + fret) % kPitchCount]
-                                                  : DegreeLabel[offset];
+        notes[fret] = {included.test(offset), (openNote + fret) % kPitchCount, offset};
     }
+    return notes;
+}
+
+std::string_view cellText(const CellNote &cell, Naming naming)
+{
+    if (!cell.included)
+        return kEmptyFret;
+    return naming == Naming::NoteNames ? PitchNames[cell.pitch] : DegreeLabel[cell.offset];
+}
+
+StringCells stringCells(PitchClass openNote, PitchClass key, Naming naming, const NoteSet &included)
+{
+    const StringNotes notes = stringNotes(openNote, key, included);
+    StringCells cells;
+    for (int fret = 0; fret < kFretCount; ++fret)
+        cells[fret] = cellText(notes[fret], naming);
     return cells;
 }
 

@@ -37,7 +37,6 @@ constexpr int Cell(int string, int fret)
 
 } // namespace Id
 
-// Resources
-inline constexpr char kAppIconPath[] = ":/velvorn/icon.png";      // icon 128
+// Resources: the icon (128) is :/velvorn/icon-N.png for N = 16, 32, 48, 256.
 inline constexpr char kAboutPicturePath[] = ":/velvorn/about.png"; // bitmap 129
 inline constexpr char kAboutMenuText[] = "&About";                 // string 101

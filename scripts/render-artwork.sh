@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../res"
 for size in 16 32 48 64 128 256; do
-    convert -background none -density 300 icon.svg -resize "${size}x${size}" "icon-$size.png"
+    convert -background none -density 300 icon.svg -resize "${size}x${size}" -depth 8 "PNG32:icon-$size.png"
 done
-cp icon-256.png icon.png
-convert -background none about.svg -resize '185x177!' about.png
+convert -background none about.svg -resize '185x177!' -depth 8 PNG24:about.png
+convert -background none -density 192 about.svg -resize '370x354!' -depth 8 PNG24:about@2x.png

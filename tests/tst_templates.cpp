@@ -215,7 +215,7 @@ void TemplatesTest::aboutBoxShowsSingleAmpersands()
     QVERIFY(texts.contains(QStringLiteral("Version 1")));
     const auto pictures = about.findChildren<QLabel *>();
     const bool hasPicture = std::any_of(pictures.begin(), pictures.end(), [](const QLabel *label) {
-        return label->pixmap().size() == QSize(185, 177);
+        return label->pixmap().deviceIndependentSize().toSize() == QSize(185, 177);
     });
     QVERIFY(hasPicture);
     QCOMPARE(about.Item<PushButton>(Id::Ok)->text(), QStringLiteral("Right on, man!"));

@@ -11,6 +11,8 @@
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 
 namespace DialogBuilder {
@@ -107,7 +109,9 @@ QWidget *CreateControl(const ControlRow &row, QWidget &dialog, ControlHost *host
         return new EditBox(host, row.id, &dialog);
     case ControlKind::Picture: {
         auto *picture = new QLabel(&dialog);
-        picture->setPixmap(QPixmap(text));
+        // Through an icon, so that a sharper @2x picture serves a scaled screen.
+        const QSize size = QImageReader(text).size();
+        picture->setPixmap(QIcon(text).pixmap(size, picture->devicePixelRatioF()));
         return picture;
     }
     }
@@ -145,7 +149,7 @@ std::unordered_map<int, QWidget *> Build(const DialogTemplate &dialogTemplate, Q
         } else if (auto *picture = qobject_cast<QLabel *>(control); picture && row.kind == ControlKind::Picture) {
             // A picture takes its bitmap's size, whatever the template says.
             const int frame = 2;
-            area.setSize(picture->pixmap().size() + QSize(2 * frame, 2 * frame));
+            area.setSize(picture->pixmap().deviceIndependentSize().toSize() + QSize(2 * frame, 2 * frame));
         }
         control->setGeometry(area);
         if (row.style & ControlStyle::Sunken) {

@@ -21,8 +21,19 @@ const QColor kMarkedCellColour(255, 0, 0);
 const QColor kTuningColour(0, 0, 255);
 }
 
+namespace {
+QIcon LoadAppIcon()
+{
+    // Sizes given, so that no image is read before one is drawn.
+    QIcon icon;
+    for (int side : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/velvorn/icon-%1.png").arg(side), QSize(side, side));
+    return icon;
+}
+} // namespace
+
 CFinderDlg::CFinderDlg(PrinterAccess &printers, QWidget *parent)
-    : Dialog(MainWindowTemplate(), parent), AppIcon(QString::fromLatin1(kAppIconPath)), m_printers(printers)
+    : Dialog(MainWindowTemplate(), parent), AppIcon(LoadAppIcon()), m_printers(printers)
 {
 }
 

@@ -90,6 +90,7 @@ private:
     ListBox *KeyList() const;
     ListBox *IncludedNotesList() const;
     int SelectedKey() const;
+    void RefreshStrings(int first, int last);
     void ShowPrintMessage(const QString &text);
 
     struct EventEntry;

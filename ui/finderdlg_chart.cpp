@@ -2,6 +2,7 @@
 // key, the display mode and the included notes as they stand.
 #include "ui/finderdlg.h"
 
+#include "model/catalogue.h"
 #include "model/fretchart.h"
 #include "model/tuning.h"
 #include "res/resourceids.h"
@@ -27,27 +28,51 @@ model::NoteSet SelectedOffsets(const ListBox *notes)
     return included;
 }
 
+// The texts a cell can show, made once: a refresh writes shared strings.
+const QString &CellString(const model::CellNote &cell, model::Naming naming, const std::array<QString, 12> &names)
+{
+    static const QString emptyFret = FromModel(model::kEmptyFret);
+    static const std::array<QString, 12> degrees = [] {
+        std::array<QString, 12> labels;
+        for (int offset = 0; offset < model::kPitchCount; ++offset)
+            labels[offset] = FromModel(model::DegreeLabel[offset]);
+        return labels;
+    }();
+    if (!cell.included)
+        return emptyFret;
+    return naming == model::Naming::NoteNames ? names[cell.pitch] : degrees[cell.offset];
+}
+
 } // namespace
 
 void CFinderDlg::RefreshString(int string)
 {
-    ExchangeModes(true);
-    const TextLabel *openLabel = ChartControls[string];
-    if (!openLabel)
-        return;
-    const model::Naming naming = DisplayMode == 0 ? model::Naming::NoteNames : model::Naming::Degrees;
-    const model::StringCells cells = model::stringCells(FindPitchClass(openLabel->text()), SelectedKey(), naming,
-                                                        SelectedOffsets(IncludedNotesList()));
-    for (int fret = 0; fret < model::kFretCount; ++fret) {
-        if (TextLabel *cell = ChartControls[6 + 15 * string + fret])
-            cell->setText(FromModel(cells[fret]));
-    }
+    RefreshStrings(string, string);
 }
 
 void CFinderDlg::RefreshChart()
 {
-    for (int string = 0; string < model::kStringCount; ++string)
-        RefreshString(string);
+    RefreshStrings(0, model::kStringCount - 1);
+}
+
+void CFinderDlg::RefreshStrings(int first, int last)
+{
+    // What every string needs is read once: nothing changes it while the
+    // strings are written.
+    ExchangeModes(true);
+    const model::Naming naming = DisplayMode == 0 ? model::Naming::NoteNames : model::Naming::Degrees;
+    const int key = SelectedKey();
+    const model::NoteSet included = SelectedOffsets(IncludedNotesList());
+    for (int string = first; string <= last; ++string) {
+        const TextLabel *openLabel = ChartControls[string];
+        if (!openLabel)
+            continue;
+        const model::StringNotes notes = model::stringNotes(FindPitchClass(openLabel->text()), key, included);
+        for (int fret = 0; fret < model::kFretCount; ++fret) {
+            if (TextLabel *cell = ChartControls[6 + 15 * string + fret])
+                cell->setText(CellString(notes[fret], naming, PitchNames));
+        }
+    }
 }
 
 void CFinderDlg::RebuildIncludedNotes()
@@ -56,11 +81,13 @@ void CFinderDlg::RebuildIncludedNotes()
     ListBox *notes = IncludedNotesList();
     if (!notes)
         return;
-    // Emptying the list also drops every hand-made change.
-    notes->ResetContent();
+    // Hand-made changes are dropped: ApplyChordOrScale below replaces the
+    // whole selection.
     const model::Naming naming = DisplayMode == 0 ? model::Naming::NoteNames : model::Naming::Degrees;
+    QStringList items;
     for (std::string_view item : model::includedNoteItems(SelectedKey(), naming))
-        notes->AddString(FromModel(item));
+        items << FromModel(item);
+    notes->ReplaceContent(items);
     ApplyChordOrScale();
 }
 

@@ -13,26 +13,25 @@ void CFinderDlg::ApplyChordOrScale()
     ListBox *notes = IncludedNotesList();
     if (!notes)
         return;
-    for (int item = 0, count = notes->GetCount(); item < count; ++item)
-        SetItemSelected(*notes, item, false);
-    // The root is included whatever happens next.
-    SetItemSelected(*notes, 0, true);
+    // The root is included whatever happens next. The whole set is made
+    // before it is shown, so the list changes its selection once.
+    std::vector<int> included{0};
+    const auto show = [notes, &included] { notes->SetSelection(included); };
 
     ExchangeModes(true);
     const bool chords = ShowMode == 0;
     const ListBox *source = Item<ListBox>(chords ? Id::ChordList : Id::ScaleList);
-    if (!source)
+    const int selected = source ? source->GetCurSel() : -1;
+    if (selected < 0) {
+        show();
         return;
-    const int selected = source->GetCurSel();
-    if (selected < 0)
-        return;
+    }
     const QByteArray name = source->GetText(selected).toUtf8();
     const std::span<const model::CatalogueEntry> catalogue =
         chords ? std::span<const model::CatalogueEntry>(model::ChordCatalogue) : model::ScaleCatalogue;
-    if (const model::CatalogueEntry *entry = model::findEntry(catalogue, {name.constData(), size_t(name.size())})) {
-        for (int offset : entry->formula)
-            SetItemSelected(*notes, offset, true);
-    }
+    if (const model::CatalogueEntry *entry = model::findEntry(catalogue, {name.constData(), size_t(name.size())}))
+        included.insert(included.end(), entry->formula.begin(), entry->formula.end());
+    show();
     RefreshChart();
 }
 

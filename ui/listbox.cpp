@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 ListBox::ListBox(ControlHost *host, int id, bool multipleSelection, QWidget *parent)
     : QListWidget(parent), ControlLink(host, id), m_multiple(multipleSelection)
 {
@@ -27,6 +29,20 @@ void ListBox::ResetContent()
     clear();
 }
 
+void ListBox::ReplaceContent(const QStringList &texts)
+{
+    QScopedValueRollback guard(m_programChange, true);
+    if (count() != texts.size()) {
+        clear();
+        addItems(texts);
+        return;
+    }
+    for (int row = 0; row < count(); ++row) {
+        if (item(row)->text() != texts[row])
+            item(row)->setText(texts[row]);
+    }
+}
+
 int ListBox::GetCount() const
 {
     return count();
@@ -36,8 +52,12 @@ int ListBox::GetCurSel() const
 {
     if (m_multiple)
         return currentRow();
-    const QList<QListWidgetItem *> selected = selectedItems();
-    return selected.isEmpty() ? -1 : row(selected.first());
+    // The chosen item is nearly always the current one; ask about it first.
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selectionModel()->isSelected(current))
+        return current.row();
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 int ListBox::SelectString(const QString &prefix)
@@ -77,11 +97,22 @@ int ListBox::SetSel(bool select, int index)
 std::vector<int> ListBox::GetSelItems() const
 {
     std::vector<int> rows;
-    for (int i = 0; i < count(); ++i) {
-        if (item(i)->isSelected())
-            rows.push_back(i);
-    }
+    for (const QModelIndex &index : selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+void ListBox::SetSelection(const std::vector<int> &rows)
+{
+    QItemSelection selection;
+    for (int row : rows) {
+        const QModelIndex index = model()->index(row, 0);
+        if (index.isValid())
+            selection.select(index, index);
+    }
+    QScopedValueRollback guard(m_programChange, true);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 int ListBox::GetSelCount() const

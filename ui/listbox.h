@@ -16,6 +16,10 @@ public:
 
     int AddString(const QString &text);
     void ResetContent();
+    // Makes `texts` the list's items. Where the list already has as many
+    // items their texts are replaced in place and the selection is kept, for
+    // the caller to replace; otherwise the list is emptied and refilled.
+    void ReplaceContent(const QStringList &texts);
     int GetCount() const;
     // The selected item of a single-selection list, or -1.
     int GetCurSel() const;
@@ -27,6 +31,8 @@ public:
     // Sets one item's selection state; -1 on a bad index.
     int SetSel(bool select, int index);
     std::vector<int> GetSelItems() const;
+    // Selects exactly the given items, as one change of the selection.
+    void SetSelection(const std::vector<int> &rows);
     int GetSelCount() const;
     // The first item whose whole text equals `text` ignoring case, or -1.
     int FindStringExact(const QString &text) const;
