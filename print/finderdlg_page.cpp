@@ -80,6 +80,10 @@ bool CFinderDlg::DrawChartPage(PrintDevice &device)
         return false;
 
     device.SelectFont(PrintFont.Handle());
+    // Every marked cell of a page gets the same fitted height, so the search
+    // runs for the first one only; the others make their font at that height.
+    LogFont cellDescription;
+    bool cellHeightFound = false;
     int y = page.FirstRowTop;
     for (int fret = 0; fret < model::kFretCount; ++fret) {
         if (!device.TextOut(page.FretNumberX, y, QString::number(fret)))
@@ -89,10 +93,18 @@ bool CFinderDlg::DrawChartPage(PrintDevice &device)
             const TextLabel *cell = ChartControls[6 + 15 * string + fret];
             const QString text = cell ? cell->text() : QStringLiteral("|");
             FontObject cellFont;
-            if (text == QLatin1String("|"))
+            if (text == QLatin1String("|")) {
                 device.SelectFont(PrintFont.Handle());
-            else if (!FitCellFont(cellFont, device))
-                return false;
+            } else if (!cellHeightFound) {
+                if (!FitCellFont(cellFont, device) || !device.GetFontDescription(cellFont.Handle(), cellDescription))
+                    return false;
+                cellHeightFound = true;
+            } else {
+                cellFont.Attach(device, device.CreateFontIndirect(cellDescription));
+                if (cellFont.IsEmpty())
+                    return false;
+                device.SelectFont(cellFont.Handle());
+            }
             const QSize extent = Extent(device, text);
             if (!device.TextOut(centre - extent.width() / 2, y + (bandHeight - extent.height()) / 2, text))
                 return false;
