@@ -10,6 +10,14 @@ if [[ "${1:-}" == "--tests" ]]; then
     packages+=(cups-daemon cups-client poppler-utils)
 fi
 
+if [[ "${1:-}" == "--package" ]]; then
+    # Validators for the desktop integration, and dpkg-shlibdeps for the package.
+    packages+=(desktop-file-utils appstream dpkg-dev file)
+fi
+if [[ "${1:-}" == "--bench" ]]; then
+    packages+=(libbenchmark-dev)
+fi
+
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then

@@ -214,10 +214,13 @@ void TemplatesTest::aboutBoxShowsSingleAmpersands()
                                           "chords & scales in any guitar tuning, even your own original tunings.")));
     QVERIFY(texts.contains(QStringLiteral("Version 1")));
     const auto pictures = about.findChildren<QLabel *>();
-    const bool hasPicture = std::any_of(pictures.begin(), pictures.end(), [](const QLabel *label) {
-        return label->pixmap().deviceIndependentSize().toSize() == QSize(185, 177);
+    const auto picture = std::find_if(pictures.begin(), pictures.end(), [](const QLabel *label) {
+        return !label->pixmap().isNull();
     });
-    QVERIFY(hasPicture);
+    QVERIFY(picture != pictures.end());
+    QCOMPARE((*picture)->pixmap().deviceIndependentSize().toSize(), QSize(185, 177));
+    // On a scaled screen the picture has the pixels to stay sharp.
+    QCOMPARE((*picture)->pixmap().devicePixelRatio(), about.devicePixelRatioF());
     QCOMPARE(about.Item<PushButton>(Id::Ok)->text(), QStringLiteral("Right on, man!"));
 }
 

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release) into build-bench/ and runs them: the
+# window's events and the printed page against their floors, then start-up
+# against a bare window of the same widgets.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/setup.sh" --bench
+"$root/scripts/build.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DVELVORN_BENCHMARKS=ON -DBUILD_TESTING=ON
+"$root/build-bench/bench/bench_events" --benchmark_min_time=0.5
+"$root/bench/startup.sh" "$root/build-bench" 20

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs into a staging folder and validates the desktop entry and the
+# AppStream data; builds the Debian package, installs it with its declared
+# dependencies, starts the installed program, and removes it again.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/setup.sh" --package
+"$root/scripts/build.sh" "$root/build-package" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
+stage="$(mktemp -d)"
+trap 'rm -rf "$stage"' EXIT
+DESTDIR="$stage" cmake --install "$root/build-package" >/dev/null
+id=org.velvorn.chordscalefinder
+for file in usr/bin/velvorn usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+            usr/share/icons/hicolor/scalable/apps/$id.svg; do
+    [[ -e "$stage/$file" ]] || { echo "missing from the install: $file"; exit 1; }
+done
+for size in 16 32 48 64 128 256; do
+    [[ -e "$stage/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" ]] || { echo "missing icon $size"; exit 1; }
+done
+desktop-file-validate "$stage/usr/share/applications/$id.desktop"
+appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml"
+
+(cd "$root/build-package" && cpack -G DEB >/dev/null)
+deb="$(ls "$root"/build-package/velvorn_*.deb)"
+depends="$(dpkg-deb -f "$deb" Depends)"
+echo "package: $(basename "$deb"); depends: $depends"
+for library in libqt6widgets6 libqt6printsupport6 libcups2; do
+    [[ "$depends" == *"$library"* ]] || { echo "the package does not declare $library"; exit 1; }
+done
+
+sudo=()
+[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$deb" >/dev/null
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 /usr/bin/velvorn || status=$?
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq velvorn >/dev/null
+# Still running when the time ran out: it started and waited for its user.
+[[ $status -eq 124 ]] || { echo "the installed program ended with status $status"; exit 1; }
+echo "package checked: installs, validates and starts"
