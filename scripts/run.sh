@@ -3,5 +3,5 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh"
+BUILD_TARGET=velvorn "$root/scripts/build.sh"
 exec "$root/build/app/velvorn"

@@ -239,7 +239,7 @@ void FinderTest::sourceListWithoutSelection()
     FinderWindow f;
     ClickItem(f.Chords(), 8);
     const QStringList before = StringCells(f.window, 0);
-    f.Chords().SetSel(false, 8);
+    f.window.SetItemSelected(f.Chords(), 8, false);
     QCOMPARE(f.Chords().GetCurSel(), -1);
     f.window.ApplyChordOrScale();
     QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("G"));

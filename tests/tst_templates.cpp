@@ -23,9 +23,23 @@
 namespace {
 
 // Every control of a built dialog whose text could be cut off: the text it
-// shows and the width it has.
+// shows and the width it has; and no control covers another (a group box
+// frames others, so it is left out).
 void VerifyNothingClipped(const QWidget &dialog)
 {
+    QList<const QWidget *> placed;
+    for (const QWidget *control : dialog.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisibleTo(&dialog) && !qobject_cast<const QGroupBox *>(control))
+            placed << control;
+    }
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        for (qsizetype j = i + 1; j < placed.size(); ++j) {
+            QVERIFY2(!placed[i]->geometry().intersects(placed[j]->geometry()),
+                     qPrintable(QStringLiteral("%1 covers %2").arg(placed[i]->accessibleName(),
+                                                                   placed[j]->accessibleName())));
+        }
+    }
+
     for (const QWidget *control : dialog.findChildren<QWidget *>()) {
         if (!control->isVisibleTo(&dialog))
             continue;

@@ -9,7 +9,9 @@
 #include "ui/updown.h"
 
 #include <QButtonGroup>
-#include <QFontMetrics>
+
+#include <cmath>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QIcon>
 #include <QImageReader>
@@ -31,10 +33,13 @@ QFont DialogFont(const DialogTemplate &dialogTemplate)
 
 QSize BaseUnits(const QFont &font)
 {
-    const QFontMetrics metrics(font);
-    const int alphabetWidth = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(alphabetWidth / 26 + 1) / 2, metrics.height()};
+    const QFontMetricsF metrics(font);
+    const int alphabetWidth = int(metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")));
+    // The height of a character cell in whole pixels, as the classic
+    // dialog fonts count it: ascent and descent each rounded up.
+    const int height = int(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
+    return {(alphabetWidth / 26 + 1) / 2, height};
 }
 
 QRect ToPixels(QSize baseUnits, int x, int y, int w, int h)
