@@ -37,6 +37,6 @@ constexpr int Cell(int string, int fret)
 
 } // namespace Id
 
-// Resources: the icon (128) is :/velvorn/icon-N.png for N = 16, 32, 48, 256.
+// Resources: the icon (128) is :/velvorn/icon-N.png for N = 16, 32 and 48.
 inline constexpr char kAboutPicturePath[] = ":/velvorn/about.png"; // bitmap 129
 inline constexpr char kAboutMenuText[] = "&About";                 // string 101

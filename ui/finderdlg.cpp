@@ -24,9 +24,10 @@ const QColor kTuningColour(0, 0, 255);
 namespace {
 QIcon LoadAppIcon()
 {
-    // Sizes given, so that no image is read before one is drawn.
+    // The sizes a title bar and a task bar use; the desktop entry has the
+    // larger ones.
     QIcon icon;
-    for (int side : {16, 32, 48, 256})
+    for (int side : {16, 32, 48})
         icon.addFile(QStringLiteral(":/velvorn/icon-%1.png").arg(side), QSize(side, side));
     return icon;
 }
