@@ -37,10 +37,12 @@ void ListBox::ReplaceContent(const QStringList &texts)
         addItems(texts);
         return;
     }
+    setUpdatesEnabled(false);
     for (int row = 0; row < count(); ++row) {
         if (item(row)->text() != texts[row])
             item(row)->setText(texts[row]);
     }
+    setUpdatesEnabled(true);
 }
 
 int ListBox::GetCount() const
@@ -112,7 +114,11 @@ void ListBox::SetSelection(const std::vector<int> &rows)
             selection.select(index, index);
     }
     QScopedValueRollback guard(m_programChange, true);
+    // One repaint of the list afterwards costs less than working out the
+    // area of every row whose state changed.
+    setUpdatesEnabled(false);
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    setUpdatesEnabled(true);
 }
 
 int ListBox::GetSelCount() const
