@@ -74,6 +74,16 @@ private slots:
 void WindowTest::eventTableHasTwentyOneEntries()
 {
     QCOMPARE(CFinderDlg::EventTableSize(), 21);
+
+    // The two entries this desktop never delivers still answer as listed.
+    FinderWindow f;
+    Dialog::Event dragIcon(Dialog::Message::QueryDragIcon);
+    f.window.Dispatch(dragIcon);
+    QCOMPARE(dragIcon.dragIcon.cacheKey(), f.window.AppIcon.cacheKey());
+    const QStringList before = StringCells(f.window, 0);
+    Dialog::Event paint(Dialog::Message::Paint);
+    f.window.Dispatch(paint);
+    QCOMPARE(StringCells(f.window, 0), before);
 }
 
 void WindowTest::spinRefreshesItsOwnStringOnly()
