@@ -20,7 +20,7 @@ bool WriteFile(const QString &path, const QByteArray &contents, QFile::Permissio
     return file.setPermissions(permissions);
 }
 
-bool RunTool(const QString &program, const QStringList &arguments)
+bool RunTool(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
 {
     QProcess tool;
     tool.start(program, arguments);
@@ -31,6 +31,8 @@ bool RunTool(const QString &program, const QStringList &arguments)
                  tool.readAllStandardError().constData());
         return false;
     }
+    if (output)
+        *output = tool.readAllStandardOutput();
     return true;
 }
 
@@ -42,6 +44,9 @@ void PrivateCups::Prepare()
     g_folder = folder.path();
     qputenv("CUPS_SERVER", QFile::encodeName(g_folder + QStringLiteral("/cups.sock")));
     qputenv("HOME", QFile::encodeName(g_folder));
+    // The program's own spool files go here too, where no other process's do.
+    QDir(g_folder).mkpath(QStringLiteral("client-tmp"));
+    qputenv("TMPDIR", QFile::encodeName(g_folder + QStringLiteral("/client-tmp")));
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
 }
@@ -99,7 +104,10 @@ bool PrivateCups::Start()
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 15000) {
-        if (RunTool(QStringLiteral("lpstat"), {QStringLiteral("-r")}))
+        // lpstat succeeds either way; only its words tell a running scheduler.
+        QByteArray status;
+        if (RunTool(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &status)
+            && status.trimmed() == "scheduler is running")
             return true;
         if (m_scheduler.state() == QProcess::NotRunning)
             return false;
