@@ -15,6 +15,7 @@ namespace {
 constexpr float kPageWidthInches = 8.5f;
 constexpr float kPageHeightInches = 11.0f;
 constexpr int kJobNameLength = 32;
+constexpr char kFailedToPrint[] = "Failed to print.  Make sure the printer is on and has paper.";
 
 // The first `count` characters of a text, never splitting one in two.
 QString FirstCharacters(const QString &text, int count)
@@ -93,12 +94,12 @@ void CFinderDlg::PrintChart()
     if (!DrawChartPage(*printer)) {
         // Nothing of a half-drawn page may come out of the printer.
         printer->AbortDoc();
-        ShowPrintMessage(QStringLiteral("Failed to print.  Make sure the printer is on and has paper."));
+        ShowPrintMessage(QString::fromLatin1(kFailedToPrint));
         return;
     }
     printer->EndPage();
     if (printer->EndDoc() <= 0)
-        ShowPrintMessage(QStringLiteral("Failed to print.  Make sure the printer is on and has paper."));
+        ShowPrintMessage(QString::fromLatin1(kFailedToPrint));
 }
 
 bool CFinderDlg::CheckPageSize(const PrintDevice &device, float widthInches, float heightInches) const

@@ -10,12 +10,12 @@ QtPrintDevice::QtPrintDevice(const QString &printerName)
     : m_printerName(printerName), m_printer(QPrinter::HighResolution),
       m_document(QDir::temp().filePath(QStringLiteral("velvorn-XXXXXX.pdf")))
 {
-    // The printer's own page size, margins and resolution, from the print
-    // service; the page itself goes to a PDF file first.
+    // The printer's own paper, margins and resolution, from the print
+    // service; the page itself goes to a PDF file first. The printer object
+    // does not always start with the printer's default paper, so it is set;
+    // the margins follow the paper.
     const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
     QPrinter printer(info, QPrinter::HighResolution);
-    // The printer's own default paper, which the printer object does not
-    // always start with; the margins follow the paper.
     printer.setPageSize(info.defaultPageSize());
     m_printer.setOutputFormat(QPrinter::PdfFormat);
     m_printer.setResolution(printer.resolution());

@@ -9,13 +9,13 @@
 #include "ui/updown.h"
 
 #include <QButtonGroup>
-
-#include <cmath>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
+
+#include <cmath>
 
 namespace DialogBuilder {
 

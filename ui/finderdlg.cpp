@@ -19,9 +19,7 @@
 namespace {
 const QColor kMarkedCellColour(255, 0, 0);
 const QColor kTuningColour(0, 0, 255);
-}
 
-namespace {
 QIcon LoadAppIcon()
 {
     // The sizes a title bar and a task bar use; the desktop entry has the

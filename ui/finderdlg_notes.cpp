@@ -16,23 +16,23 @@ void CFinderDlg::ApplyChordOrScale()
     // The root is included whatever happens next. The whole set is made
     // before it is shown, so the list changes its selection once.
     std::vector<int> included{0};
-    const auto show = [notes, &included] { notes->SetSelection(included); };
 
     ExchangeModes(true);
     const bool chords = ShowMode == 0;
     const ListBox *source = Item<ListBox>(chords ? Id::ChordList : Id::ScaleList);
     const int selected = source ? source->GetCurSel() : -1;
-    if (selected < 0) {
-        show();
-        return;
+    if (selected >= 0) {
+        const QByteArray name = source->GetText(selected).toUtf8();
+        const std::span<const model::CatalogueEntry> catalogue =
+            chords ? std::span<const model::CatalogueEntry>(model::ChordCatalogue) : model::ScaleCatalogue;
+        if (const model::CatalogueEntry *entry = model::findEntry(catalogue, {name.constData(), size_t(name.size())}))
+            included.insert(included.end(), entry->formula.begin(), entry->formula.end());
     }
-    const QByteArray name = source->GetText(selected).toUtf8();
-    const std::span<const model::CatalogueEntry> catalogue =
-        chords ? std::span<const model::CatalogueEntry>(model::ChordCatalogue) : model::ScaleCatalogue;
-    if (const model::CatalogueEntry *entry = model::findEntry(catalogue, {name.constData(), size_t(name.size())}))
-        included.insert(included.end(), entry->formula.begin(), entry->formula.end());
-    show();
-    RefreshChart();
+    notes->SetSelection(included);
+    // With no chord or scale chosen the root stands alone and the chart
+    // keeps its texts.
+    if (selected >= 0)
+        RefreshChart();
 }
 
 int CFinderDlg::SetItemSelected(ListBox &list, int index, bool select)
