@@ -1,19 +1,22 @@
 #include "print/defaultprinter.h"
 
-#include "print/qtprintdevice.h"
-
-#include <QPrinterInfo>
+#include "print/answering.h"
+#include "print/pdfpagedevice.h"
+#include "print/printservice.h"
 
 std::unique_ptr<PrintDevice> DefaultPrinter::CreateDefaultPrinterDevice()
 {
-    const QPrinterInfo current = QPrinterInfo::defaultPrinter();
-    if (current.isNull()) {
+    const std::optional<PrintService::Printer> found = RunAnswering(
+        [] { return PrintService::FindDefaultPrinter(QDeadlineTimer(kServiceSeconds * 1000)); });
+    if (!found) {
         m_printerName.clear();
         return nullptr;
     }
-    m_printerName = current.printerName();
-    auto device = std::make_unique<QtPrintDevice>(m_printerName);
-    if (device->GetDeviceCaps(PrintDevice::Cap::HorzRes) <= 0)
-        return nullptr;
-    return device;
+    m_printerName = found->name;
+    const QString printer = found->name;
+    return std::make_unique<PdfPageDevice>(found->paper, [printer](const QByteArray &pdf, const QString &jobName) {
+        return RunAnswering([&] {
+            return PrintService::SubmitDocument(printer, jobName, pdf, QDeadlineTimer(kServiceSeconds * 1000));
+        });
+    });
 }

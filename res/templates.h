@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogtemplate.h"
+#include "res/dialogtemplate.h"
 
 // The main window (template 102).
 DialogTemplate MainWindowTemplate();

@@ -1,7 +1,7 @@
 // Printing end to end through a real print scheduler of the tests' own:
 // the page that comes out, the job's name, and the print service's faults.
 #include "print/defaultprinter.h"
-#include "print/titledlg.h"
+#include "ui/titledlg.h"
 
 #include "support/finderwindow.h"
 #include "support/printrun.h"
@@ -87,7 +87,7 @@ void CupsTest::init()
 
 void CupsTest::printsTheChartOnOnePage()
 {
-    FinderWindow f(&m_printer);
+    VELVORN_SHOW_WINDOW(f, &m_printer);
     WindowDriver::ClickItem(f.Chords(), 8); // Minor 7th
     PrintRun run;
     run.Run(f);
@@ -138,7 +138,7 @@ void CupsTest::printsTheChartOnOnePage()
 void CupsTest::cancelledPromptPrintsNothing()
 {
     const int before = JobCount();
-    FinderWindow f(&m_printer);
+    VELVORN_SHOW_WINDOW(f, &m_printer);
     PrintRun run;
     run.atPrompt = [](CTitleDlg &box) { QTest::keyClick(&box, Qt::Key_Escape); };
     run.Run(f);
@@ -151,7 +151,7 @@ void CupsTest::cancelledPromptPrintsNothing()
 void CupsTest::noDefaultPrinter()
 {
     QVERIFY(m_cups.RemoveQueue(kQueue));
-    FinderWindow f(&m_printer);
+    VELVORN_SHOW_WINDOW(f, &m_printer);
     PrintRun run;
     run.Run(f);
     QVERIFY(!run.promptOpened);
@@ -166,7 +166,7 @@ void CupsTest::pageTooSmall()
     QVERIFY(m_cups.AddQueue(QStringLiteral("a6pdf"), QStringLiteral("A6")));
     QVERIFY(m_cups.SetDefault(QStringLiteral("a6pdf")));
     const int before = JobCount();
-    FinderWindow f(&m_printer);
+    VELVORN_SHOW_WINDOW(f, &m_printer);
     PrintRun run;
     run.Run(f);
     QCOMPARE(run.messages, QStringList{QStringLiteral("The printer page must be at least 8.500000 x 11.000000.")});
@@ -177,7 +177,7 @@ void CupsTest::defaultPrinterChangeTakesEffect()
 {
     QVERIFY(m_cups.AddQueue(QStringLiteral("a4pdf"), QStringLiteral("A4")));
     const int before = JobCount();
-    FinderWindow f(&m_printer);
+    VELVORN_SHOW_WINDOW(f, &m_printer);
     PrintRun first;
     first.Run(f);
     QVERIFY(m_cups.SetDefault(QStringLiteral("a4pdf")));
@@ -198,7 +198,7 @@ void CupsTest::stoppedQueueHoldsTheJob()
 {
     QVERIFY(m_cups.Admin(QStringLiteral("cupsdisable"), {kQueue}));
     const int before = JobCount();
-    FinderWindow f(&m_printer);
+    VELVORN_SHOW_WINDOW(f, &m_printer);
     PrintRun run;
     run.Run(f);
     // The print service takes the job and keeps it until the queue starts.
@@ -213,7 +213,7 @@ void CupsTest::queueRejectingJobs()
 {
     QVERIFY(m_cups.Admin(QStringLiteral("cupsreject"), {kQueue}));
     const int before = JobCount();
-    FinderWindow f(&m_printer);
+    VELVORN_SHOW_WINDOW(f, &m_printer);
     const QStringList chart = WindowDriver::StringCells(f.window, 2);
     PrintRun run;
     run.Run(f);
@@ -232,7 +232,7 @@ void CupsTest::twentyRunsEndCleanly()
     const qsizetype spooledBefore = spooled();
     const int before = JobCount();
     int accepted = 0;
-    FinderWindow f(&m_printer);
+    VELVORN_SHOW_WINDOW(f, &m_printer);
     for (int runNumber = 0; runNumber < 20; ++runNumber) {
         const int path = runNumber % 4;
         PrintRun run;
@@ -258,7 +258,7 @@ void CupsTest::twentyRunsEndCleanly()
 
 void CupsTest::schedulerGoneBetweenRuns()
 {
-    FinderWindow f(&m_printer);
+    VELVORN_SHOW_WINDOW(f, &m_printer);
     PrintRun before;
     before.Run(f);
     QVERIFY(before.messages.isEmpty());

@@ -9,26 +9,11 @@ using namespace WindowDriver;
 
 namespace {
 
-// The chart computed again here, independently of the program, from what
-// the window shows: the tuning, the key, the selected items and the mode.
-QString ExpectedCell(FinderWindow &f, int string, int fret)
-{
-    static const QStringList names = QStringLiteral("G G# A A# B C C# D D# E F F#").split(' ');
-    static const QStringList degrees = QStringLiteral("1 2b 2 3b 3 4 5b 5 5# 6 7b 7").split(' ');
-    const int open = int(names.indexOf(f.window.ChartControls[string]->text()));
-    const int key = int(names.indexOf(f.Keys().GetText(f.Keys().GetCurSel())));
-    const int note = (open + fret) % 12;
-    const int offset = (note - key + 12) % 12;
-    if (!f.Included().item(offset)->isSelected())
-        return QStringLiteral("|");
-    return f.Radio(Id::Notes).isChecked() ? names[note] : degrees[offset];
-}
-
 void VerifyWholeChart(FinderWindow &f)
 {
     for (int string = 0; string < 6; ++string) {
         for (int fret = 0; fret < 15; ++fret)
-            QCOMPARE(CellText(f.window, string, fret), ExpectedCell(f, string, fret));
+            QCOMPARE(CellText(f.window, string, fret), f.ExpectedCell(string, fret));
     }
 }
 
@@ -61,7 +46,7 @@ private slots:
 
 void FinderTest::firstView()
 {
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     QCOMPARE(OpenNotes(f.window).join(' '), QStringLiteral("E A D G B E"));
     QCOMPARE(f.Keys().GetText(f.Keys().GetCurSel()), QStringLiteral("G"));
     QCOMPARE(f.Tunings().currentText(), QStringLiteral("Standard"));
@@ -92,7 +77,7 @@ void FinderTest::startupChart()
 {
     QFETCH(int, string);
     QFETCH(QString, cells);
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     QCOMPARE(StringCells(f.window, string).join(' '), cells);
     Click(f.Radio(Id::Numbers));
     QCOMPARE(StringCells(f.window, string).join(' '), Numbered(cells));
@@ -125,7 +110,7 @@ void FinderTest::everyEntryInNumbersMode()
     QFETCH(bool, scale);
     QFETCH(int, row);
     QFETCH(QString, labels);
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     Click(f.Radio(Id::Numbers));
     if (scale)
         Click(f.Radio(Id::Scales));
@@ -136,7 +121,7 @@ void FinderTest::everyEntryInNumbersMode()
 
 void FinderTest::stepsWrapAndKeepTheListedTuning()
 {
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     ClickSpin(f.Spin(0), false);
     QCOMPARE(f.window.ChartControls[0]->text(), QStringLiteral("D#"));
     ClickSpin(f.Spin(0), false);
@@ -157,7 +142,7 @@ void FinderTest::stepsWrapAndKeepTheListedTuning()
 
 void FinderTest::twelveStepsComeBack()
 {
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     for (bool up : {true, false}) {
         QStringList seen;
         for (int press = 0; press < 12; ++press) {
@@ -193,7 +178,7 @@ void FinderTest::commonTuningsRewriteEveryString()
 {
     QFETCH(int, row);
     QFETCH(QString, notes);
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     ClickSpin(f.Spin(3), true);
     // Marks in every cell show whether each string is computed again.
     for (int cell = 6; cell < 96; ++cell)
@@ -205,7 +190,7 @@ void FinderTest::commonTuningsRewriteEveryString()
 
 void FinderTest::sharpsThroughout()
 {
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     ClickItem(f.Keys(), 5);
     ClickItem(f.Chords(), 8);
     QCOMPARE(Items(f.Included()).join(' '), QStringLiteral("C C# D D# E F F# G G# A A# B"));
@@ -215,7 +200,7 @@ void FinderTest::sharpsThroughout()
 
 void FinderTest::handMadeSetSurvivesATuningStepOnly()
 {
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     ClickItem(f.Included(), 0);
     QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("B D"));
     QCOMPARE(CellText(f.window, 0, 3), QStringLiteral("|"));
@@ -236,7 +221,7 @@ void FinderTest::handMadeSetSurvivesATuningStepOnly()
 
 void FinderTest::sourceListWithoutSelection()
 {
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     ClickItem(f.Chords(), 8);
     const QStringList before = StringCells(f.window, 0);
     f.window.SetItemSelected(f.Chords(), 8, false);
@@ -251,7 +236,7 @@ void FinderTest::sourceListWithoutSelection()
 
 void FinderTest::commonTuningWithoutSelectionChangesNothing()
 {
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     ClickSpin(f.Spin(0), true);
     const QStringList before = OpenNotes(f.window) + StringCells(f.window, 0);
     f.Tunings().SetCurSel(-1);
@@ -261,7 +246,7 @@ void FinderTest::commonTuningWithoutSelectionChangesNothing()
 
 void FinderTest::keyChangeKeepsTheChord()
 {
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     ClickItem(f.Chords(), 3); // Dominant 7th
     ClickItem(f.Keys(), 7);   // D
     QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("D F# A C"));
@@ -273,7 +258,7 @@ void FinderTest::keyChangeKeepsTheChord()
 
 void FinderTest::randomStatesMatchAnIndependentChart()
 {
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
     for (int step = 0; step < 300; ++step) {
@@ -307,7 +292,7 @@ void FinderTest::randomStatesMatchAnIndependentChart()
         }
         for (int string = 0; string < 6; ++string) {
             for (int fret = 0; fret < 15; ++fret) {
-                QVERIFY2(CellText(f.window, string, fret) == ExpectedCell(f, string, fret),
+                QVERIFY2(CellText(f.window, string, fret) == f.ExpectedCell(string, fret),
                          qPrintable(QStringLiteral("seed %1, step %2, action %3, string %4, fret %5")
                                         .arg(seed).arg(step).arg(action).arg(string).arg(fret)));
             }

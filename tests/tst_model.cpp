@@ -1,7 +1,7 @@
 // The music model without a window: names, steps, the catalogue and the
 // chart computation.
 #include "model/catalogue.h"
-#include "model/fretchart.h"
+#include "model/finderview.h"
 #include "model/pitch.h"
 #include "model/tuning.h"
 
@@ -18,11 +18,14 @@ private slots:
     void stepWrapsAndTwelveStepsReturn();
     void catalogueNamesAreDistinct();
     void findEntryIsExact();
+    void firstStateIsTheFirstView();
     void stringCells_data();
     void stringCells();
     void highFretsRepeatTheOpenOnes();
     void notANoteIncludesNothing();
     void includedNoteItemsFromKey();
+    void derivedNotesFromTheChosenEntry_data();
+    void derivedNotesFromTheChosenEntry();
 };
 
 void ModelTest::findPitchClass_data()
@@ -90,6 +93,57 @@ void ModelTest::findEntryIsExact()
     QCOMPARE(std::vector<int>(misspelt->formula.begin(), misspelt->formula.end()), (std::vector<int>{1, 3, 4, 6, 8, 10}));
 }
 
+namespace {
+
+QString Text(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+// The texts of one string's cells; a cell marked otherwise than its text
+// says spoils the answer.
+QString Cells(const model::FinderView &view, int string)
+{
+    QStringList shown;
+    for (const model::ChartCell &cell : view.cells[string]) {
+        if (cell.marked != (cell.text != model::kEmptyFret))
+            return QStringLiteral("cell marked wrongly");
+        shown << Text(cell.text);
+    }
+    return shown.join(' ');
+}
+
+model::FinderState StateWith(model::PitchClass openNote, model::PitchClass key, const QList<int> &offsets,
+                             model::Naming naming)
+{
+    model::FinderState state;
+    state.openNotes.fill(openNote);
+    state.key = key;
+    state.naming = naming;
+    for (int offset : offsets)
+        state.included.set(offset);
+    return state;
+}
+
+} // namespace
+
+void ModelTest::firstStateIsTheFirstView()
+{
+    const model::FinderState state = model::firstState();
+    const model::FinderView view = model::computeView(state);
+    QStringList open;
+    for (std::string_view note : view.openNotes)
+        open << Text(note);
+    QCOMPARE(open.join(' '), QStringLiteral("E A D G B E"));
+    QCOMPARE(Text(view.keyName), QStringLiteral("G"));
+    QCOMPARE(Text(view.chosenName), QStringLiteral("Major"));
+    QCOMPARE(state.included, model::NoteSet(0b10010001));
+    QCOMPARE(view.derived, state.included);
+    QCOMPARE(Cells(view, 0), QStringLiteral("| | | G | | | B | | D | | | |"));
+    QCOMPARE(Cells(view, 2), QStringLiteral("D | | | | G | | | B | | D | |"));
+    QCOMPARE(Cells(view, 5), Cells(view, 0));
+}
+
 void ModelTest::stringCells_data()
 {
     QTest::addColumn<int>("openNote");
@@ -106,6 +160,7 @@ void ModelTest::stringCells_data()
                                                   << "| | | | | | 5b | 5# | | | | | |";
     QTest::newRow("sharps in C minor 7th") << 5 << 5 << QList<int>{0, 3, 7, 10} << true
                                            << "C | | D# | | | G | | A# | C | |";
+    QTest::newRow("nothing included") << 5 << 5 << QList<int>{} << true << "| | | | | | | | | | | | | | |";
 }
 
 void ModelTest::stringCells()
@@ -115,45 +170,87 @@ void ModelTest::stringCells()
     QFETCH(QList<int>, offsets);
     QFETCH(bool, noteNames);
     QFETCH(QString, cells);
-    model::NoteSet included;
-    for (int offset : offsets)
-        included.set(offset);
     const auto naming = noteNames ? model::Naming::NoteNames : model::Naming::Degrees;
-    QStringList shown;
-    for (std::string_view cell : model::stringCells(openNote, key, naming, included))
-        shown << QString::fromLatin1(cell.data(), qsizetype(cell.size()));
-    QCOMPARE(shown.join(' '), cells);
+    const model::FinderView view = model::computeView(StateWith(openNote, key, offsets, naming));
+    for (int string = 0; string < model::kStringCount; ++string)
+        QCOMPARE(Cells(view, string), cells);
 }
 
 void ModelTest::highFretsRepeatTheOpenOnes()
 {
-    model::NoteSet included(0b101010110101);
+    model::FinderState state;
+    state.key = 5;
+    state.included = model::NoteSet(0b101010110101);
     for (int open = 0; open < 12; ++open) {
-        const auto cells = model::stringCells(open, 5, model::Naming::NoteNames, included);
+        state.openNotes.fill(open);
+        const model::FinderView view = model::computeView(state);
         for (int fret = 12; fret < 15; ++fret)
-            QCOMPARE(cells[fret], cells[fret - 12]);
+            QCOMPARE(view.cells[0][fret], view.cells[0][fret - 12]);
     }
 }
 
 void ModelTest::notANoteIncludesNothing()
 {
-    model::NoteSet all;
-    all.set();
-    for (const auto &cells : {model::stringCells(model::kNoPitch, 0, model::Naming::NoteNames, all),
-                              model::stringCells(0, model::kNoPitch, model::Naming::Degrees, all)}) {
-        for (std::string_view cell : cells)
-            QCOMPARE(cell, model::kEmptyFret);
+    const QList<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    const model::FinderState noOpenNote = StateWith(model::kNoPitch, 0, all, model::Naming::NoteNames);
+    const model::FinderState noKey = StateWith(0, model::kNoPitch, all, model::Naming::Degrees);
+    for (const model::FinderState &state : {noOpenNote, noKey}) {
+        const model::FinderView view = model::computeView(state);
+        QCOMPARE(Cells(view, 0), QStringLiteral("| | | | | | | | | | | | | | |"));
     }
+    QVERIFY(model::computeView(noOpenNote).openNotes[0].empty());
+    QVERIFY(model::computeView(noKey).keyName.empty());
 }
 
 void ModelTest::includedNoteItemsFromKey()
 {
-    const auto fromC = model::includedNoteItems(5, model::Naming::NoteNames);
+    model::FinderState state;
+    state.key = 5;
     QStringList items;
-    for (std::string_view item : fromC)
-        items << QString::fromLatin1(item.data(), qsizetype(item.size()));
+    for (std::string_view item : model::computeView(state).includedItems)
+        items << Text(item);
     QCOMPARE(items.join(' '), QStringLiteral("C C# D D# E F F# G G# A A# B"));
-    QCOMPARE(model::includedNoteItems(5, model::Naming::Degrees), model::DegreeLabel);
+    state.naming = model::Naming::Degrees;
+    QCOMPARE(model::computeView(state).includedItems, model::DegreeLabel);
+    // A key that is no note name lists the names from G.
+    state.key = model::kNoPitch;
+    state.naming = model::Naming::NoteNames;
+    QCOMPARE(Text(model::computeView(state).includedItems[0]), QStringLiteral("G"));
+}
+
+void ModelTest::derivedNotesFromTheChosenEntry_data()
+{
+    QTest::addColumn<bool>("scale");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("offsets");
+    QTest::newRow("Major") << false << 0 << "Major" << QList<int>{0, 4, 7};
+    QTest::newRow("Half Diminished 7th") << false << 12 << "Half Diminished 7th" << QList<int>{0, 3, 6, 10};
+    QTest::newRow("Blues") << true << 9 << "Blues" << QList<int>{0, 3, 5, 6, 7, 10};
+    QTest::newRow("Diminshed Whole Tone") << true << 14 << "Diminshed Whole Tone" << QList<int>{0, 1, 3, 4, 6, 8, 10};
+    QTest::newRow("nothing chosen: the root") << false << -1 << "" << QList<int>{0};
+    QTest::newRow("past the chords: the root") << false << 13 << "" << QList<int>{0};
+}
+
+void ModelTest::derivedNotesFromTheChosenEntry()
+{
+    QFETCH(bool, scale);
+    QFETCH(int, chosen);
+    QFETCH(QString, name);
+    QFETCH(QList<int>, offsets);
+    model::FinderState state;
+    state.key = 0;
+    state.source = scale ? model::Source::Scales : model::Source::Chords;
+    state.chosen = chosen;
+    model::NoteSet expected;
+    for (int offset : offsets)
+        expected.set(offset);
+    QCOMPARE(model::derivedNotes(state), expected);
+    const model::FinderView view = model::computeView(state);
+    QCOMPARE(view.derived, expected);
+    QCOMPARE(Text(view.chosenName), name);
+    // The view shows the included notes, not the derived ones.
+    QCOMPARE(Cells(view, 0), QStringLiteral("| | | | | | | | | | | | | | |"));
 }
 
 QTEST_APPLESS_MAIN(ModelTest)

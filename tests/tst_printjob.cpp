@@ -1,6 +1,7 @@
 // The print run on the test printer: every path from the Print button to
 // the end of the job, the title prompt and the messages.
-#include "print/titledlg.h"
+#include "print/chartpage.h"
+#include "ui/titledlg.h"
 #include "ui/editbox.h"
 
 #include "support/finderwindow.h"
@@ -94,7 +95,7 @@ void PrintJobTest::everyPathEndsCleanly()
     QFETCH(bool, prompt);
     QFETCH(QString, message);
     QFETCH(QString, calls);
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     WindowDriver::ClickItem(f.Chords(), 8);
     const QStringList chart = WindowDriver::StringCells(f.window, 0) + WindowDriver::SelectedItems(f.Included());
     PrintRun run;
@@ -145,13 +146,12 @@ void PrintJobTest::checkPageSize()
     script.dpiX = script.dpiY = dpi;
     PrintLog log;
     TestPrintDevice device(script, log);
-    FinderWindow f;
-    QCOMPARE(f.window.CheckPageSize(device, 8.5f, 11.0f), accepted);
+    QCOMPARE(CheckPageSize(device, 8.5f, 11.0f), accepted);
 }
 
 void PrintJobTest::promptOpensWithTheChosenEntry()
 {
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     PrintRun chord;
     chord.atPrompt = [](CTitleDlg &box) { box.reject(); };
     chord.Run(f);
@@ -169,7 +169,7 @@ void PrintJobTest::promptOpensWithTheChosenEntry()
 
 void PrintJobTest::okNeedsAtLeastOneCharacter()
 {
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     bool emptyDisabled = false, blankEnabled = false;
     PrintRun run;
     run.atPrompt = [&](CTitleDlg &box) {
@@ -204,14 +204,15 @@ void PrintJobTest::titlesPrintAsTyped_data()
         << QString(31, 'a') + QString::fromUtf8("\xF0\x9D\x84\x9E") + "b"
         << QString(31, 'a') + QString::fromUtf8("\xF0\x9D\x84\x9E");
     QTest::newRow("right to left") << QString::fromUtf8("\xD7\x90\xD7\xA7\xD7\x95\xD7\xA8\xD7\x93") << QString::fromUtf8("\xD7\x90\xD7\xA7\xD7\x95\xD7\xA8\xD7\x93");
-    QTest::newRow("control characters") << QStringLiteral("tab\there") << QStringLiteral("tab\there");
+    // The print service refuses control characters in a job's name.
+    QTest::newRow("control characters") << QStringLiteral("tab\there\a\n") << QStringLiteral("tab here  ");
 }
 
 void PrintJobTest::titlesPrintAsTyped()
 {
     QFETCH(QString, title);
     QFETCH(QString, jobName);
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     PrintRun run;
     run.atPrompt = [&](CTitleDlg &box) {
         box.Item<EditBox>(Id::TitleEdit)->setText(title);
@@ -227,7 +228,7 @@ void PrintJobTest::titlesPrintAsTyped()
 
 void PrintJobTest::secondRunAfterACancelledOne()
 {
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     PrintRun cancelled;
     cancelled.atPrompt = [](CTitleDlg &box) { box.reject(); };
     cancelled.Run(f);
@@ -253,7 +254,7 @@ long ResidentKilobytes()
 
 void PrintJobTest::repeatedRunsLeaveNothingBehind()
 {
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     const Fault paths[] = {Fault::None, Fault::CancelButton, Fault::StartDocFails, Fault::StartPageFails,
                            Fault::TitleFails, Fault::CellFails, Fault::NoPrinter, Fault::JobRefused};
     [[maybe_unused]] long warmedUp = 0;

@@ -32,6 +32,7 @@ private:
 void PrintPageTest::initTestCase()
 {
     m_window = std::make_unique<FinderWindow>();
+    QVERIFY(m_window->Exposed());
     PrintRun run;
     run.Run(*m_window);
     QVERIFY(run.promptOpened);
@@ -179,7 +180,7 @@ void PrintPageTest::sideColumn()
 
 void PrintPageTest::degreesPrintAsShown()
 {
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     WindowDriver::Click(f.Radio(Id::Numbers));
     WindowDriver::ClickItem(f.Keys(), 5); // C
     PrintRun run;
@@ -199,7 +200,7 @@ void PrintPageTest::tooShortForAnyCellFont()
 {
     // Under 40 pixels of printable height leaves a row pitch of 0: the
     // first marked cell cannot be drawn, and the page fails.
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     f.printers.script.horzRes = 4800;
     f.printers.script.vertRes = 39;
     f.printers.script.dpiY = 3; // let the page check pass

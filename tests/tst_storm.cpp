@@ -2,7 +2,7 @@
 // invariants checked after every one. Seeded: a failure names its seed and
 // the action that broke an invariant. VELVORN_STORM_SEED and
 // VELVORN_STORM_ACTIONS choose the seed and the number of actions.
-#include "print/titledlg.h"
+#include "ui/titledlg.h"
 
 #include "support/finderwindow.h"
 #include "support/printrun.h"
@@ -14,17 +14,13 @@ using namespace WindowDriver;
 
 namespace {
 
-const QStringList kNames = QStringLiteral("G G# A A# B C C# D D# E F F#").split(' ');
-const QStringList kDegrees = QStringLiteral("1 2b 2 3b 3 4 5b 5 5# 6 7b 7").split(' ');
 
 // Every invariant of the window, computed from what it shows; empty when
 // all hold, else the first that does not.
 QString BrokenInvariant(FinderWindow &f)
 {
-    int open[6];
     for (int string = 0; string < 6; ++string) {
-        open[string] = int(kNames.indexOf(f.window.ChartControls[string]->text()));
-        if (open[string] < 0)
+        if (!ChartOracle::NoteNames().contains(f.window.ChartControls[string]->text()))
             return QStringLiteral("string %1 holds no note name").arg(string);
     }
     const bool notes = f.Radio(Id::Notes).isChecked();
@@ -38,22 +34,17 @@ QString BrokenInvariant(FinderWindow &f)
     const int keyRow = f.Keys().GetCurSel();
     if (keyRow < 0)
         return QStringLiteral("no key is selected");
-    const int key = int(kNames.indexOf(f.Keys().GetText(keyRow)));
     ListBox &included = f.Included();
     if (included.count() != 12)
         return QStringLiteral("the Included Notes list holds %1 items").arg(included.count());
+    const QStringList items = ChartOracle::IncludedItems(f.Keys().GetText(keyRow), notes);
     for (int k = 0; k < 12; ++k) {
-        const QString expected = notes ? kNames[(key + k) % 12] : kDegrees[k];
-        if (included.item(k)->text() != expected)
+        if (included.item(k)->text() != items[k])
             return QStringLiteral("included item %1 reads %2").arg(k).arg(included.item(k)->text());
     }
     for (int string = 0; string < 6; ++string) {
         for (int fret = 0; fret < 15; ++fret) {
-            const int note = (open[string] + fret) % 12;
-            const int offset = (note - key + 12) % 12;
-            const QString expected = !included.item(offset)->isSelected() ? QStringLiteral("|")
-                                     : notes                              ? kNames[note]
-                                                                          : kDegrees[offset];
+            const QString expected = f.ExpectedCell(string, fret);
             if (CellText(f.window, string, fret) != expected)
                 return QStringLiteral("cell %1/%2 reads %3, not %4")
                     .arg(string).arg(fret).arg(CellText(f.window, string, fret), expected);
@@ -81,7 +72,7 @@ void StormTest::randomActionsKeepEveryInvariant()
                             ? qEnvironmentVariableIntValue("VELVORN_STORM_ACTIONS")
                             : 100000;
     QRandomGenerator random(seed);
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     int prints = 0, checks = 0;
     for (int step = 0; step < actions; ++step) {
         QString action;

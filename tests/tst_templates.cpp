@@ -1,6 +1,6 @@
 // The three dialog templates as built: every control in its place, the
 // automation ids and accessible names, the tab order, and no clipped text.
-#include "print/titledlg.h"
+#include "ui/titledlg.h"
 #include "res/resourceids.h"
 #include "res/templates.h"
 #include "ui/aboutdlg.h"
@@ -138,7 +138,7 @@ void TemplatesTest::cellIdsSkip1069()
     CFinderDlg window(printers);
     window.Create();
     QVERIFY(!window.GetDlgItem(1069));
-    QCOMPARE(static_cast<QWidget *>(window.ChartControls[6 + 15 * string + fret]), window.GetDlgItem(id));
+    QCOMPARE(static_cast<QWidget *>(window.ChartControls[CFinderDlg::ChartIndex(string, fret)]), window.GetDlgItem(id));
 }
 
 void TemplatesTest::accessibleNames_data()

@@ -76,7 +76,7 @@ void WindowTest::eventTableHasTwentyOneEntries()
     QCOMPARE(CFinderDlg::EventTableSize(), 21);
 
     // The two entries this desktop never delivers still answer as listed.
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     Dialog::Event dragIcon(Dialog::Message::QueryDragIcon);
     f.window.Dispatch(dragIcon);
     QCOMPARE(dragIcon.dragIcon.cacheKey(), f.window.AppIcon.cacheKey());
@@ -88,7 +88,7 @@ void WindowTest::eventTableHasTwentyOneEntries()
 
 void WindowTest::spinRefreshesItsOwnStringOnly()
 {
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     MarkEveryCell(f.window);
     ClickSpin(f.Spin(2), true);
     QCOMPARE(MarkedStrings(f.window), 5);
@@ -113,7 +113,7 @@ void WindowTest::eventsThatRedrawTheWholeChart()
 {
     QFETCH(int, control);
     QFETCH(int, row);
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     MarkEveryCell(f.window);
     if (auto *list = f.window.Item<ListBox>(control))
         ClickItem(*list, row);
@@ -136,7 +136,7 @@ void WindowTest::clickingTheButtonThatIsOnDerivesAgain_data()
 void WindowTest::clickingTheButtonThatIsOnDerivesAgain()
 {
     QFETCH(int, button);
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     Click(f.Radio(button));
     const QStringList derived = SelectedItems(f.Included());
     ClickItem(f.Included(), 0);
@@ -149,7 +149,7 @@ void WindowTest::clickingTheButtonThatIsOnDerivesAgain()
 
 void WindowTest::scalesLeaveTheChordSelectionAlone()
 {
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     ClickItem(f.Chords(), 6); // Minor
     Click(f.Radio(Id::Scales));
     QVERIFY(!f.Chords().isEnabled() && f.Scales().isEnabled());
@@ -161,7 +161,7 @@ void WindowTest::scalesLeaveTheChordSelectionAlone()
 
 void WindowTest::cellColourFollowsItsText()
 {
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     TextLabel &cell = *f.window.ChartControls[6 + 0]; // string 0, fret 0: E, not in G major
     QCOMPARE(cell.text(), QStringLiteral("|"));
     QCOMPARE(PixelsOf(cell, kRed), 0);
@@ -183,34 +183,34 @@ void WindowTest::cellColourFollowsItsText()
 
 void WindowTest::colourDecisions_data()
 {
+    // The colour follows what the chart shows: the view, not a label's text.
     QTest::addColumn<int>("control");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("numbers");
     QTest::addColumn<QString>("colour");
-    QTest::newRow("empty fret") << Id::Cell(1, 1) << "|" << "";
-    QTest::newRow("note") << Id::Cell(1, 1) << "G#" << "#ff0000";
-    QTest::newRow("degree") << Id::Cell(5, 14) << "5#" << "#ff0000";
-    QTest::newRow("marker with a blank") << Id::Cell(3, 10) << "| " << "#ff0000";
-    QTest::newRow("open string") << Id::FirstOpenString + 4 << "B" << "#0000ff";
-    QTest::newRow("Tuning header") << Id::TuningHeader << "Tuning" << "#0000ff";
-    QTest::newRow("any other control") << int(Id::KeyList) << "" << "";
+    QTest::newRow("empty fret") << Id::Cell(1, 1) << false << "";
+    QTest::newRow("note") << Id::Cell(1, 2) << false << "#ff0000";
+    QTest::newRow("degree") << Id::Cell(5, 10) << true << "#ff0000";
+    QTest::newRow("the cell after the missing id") << Id::Cell(3, 12) << false << "#ff0000";
+    QTest::newRow("open string") << Id::FirstOpenString + 4 << false << "#0000ff";
+    QTest::newRow("Tuning header") << Id::TuningHeader << false << "#0000ff";
+    QTest::newRow("any other control") << int(Id::KeyList) << false << "";
 }
 
 void WindowTest::colourDecisions()
 {
     QFETCH(int, control);
-    QFETCH(QString, text);
+    QFETCH(bool, numbers);
     QFETCH(QString, colour);
-    FinderWindow f;
-    QWidget *widget = f.window.GetDlgItem(control);
-    if (auto *label = qobject_cast<QLabel *>(widget))
-        label->setText(text);
-    const std::optional<QColor> decided = f.window.ColourLabel(widget);
+    VELVORN_SHOW_WINDOW(f);
+    if (numbers)
+        Click(f.Radio(Id::Numbers));
+    const std::optional<QColor> decided = f.window.ColourLabel(f.window.GetDlgItem(control));
     QCOMPARE(decided ? decided->name() : QString(), colour);
 }
 
 void WindowTest::aboutBoxFromMoreInfo()
 {
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     const QStringList before = StringCells(f.window, 1) + SelectedItems(f.Included());
     bool checked = false;
     WhenModalOpens([&](QDialog &about) {
@@ -247,7 +247,7 @@ void WindowTest::windowMenuAboutCommand()
 {
     QFETCH(uint, command);
     QFETCH(bool, opensAbout);
-    FinderWindow f;
+    VELVORN_SHOW_WINDOW(f);
     bool opened = false;
     QTimer closer;
     closer.setInterval(20);

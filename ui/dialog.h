@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/controlhost.h"
-#include "ui/dialogtemplate.h"
+#include "res/dialogtemplate.h"
 
 #include <QDialog>
 #include <QIcon>

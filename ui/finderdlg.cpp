@@ -1,8 +1,6 @@
 #include "ui/finderdlg.h"
 
 #include "model/catalogue.h"
-#include "model/fretchart.h"
-#include "model/pitch.h"
 #include "model/tuning.h"
 #include "res/resourceids.h"
 #include "res/templates.h"
@@ -16,6 +14,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <unordered_map>
+
 namespace {
 const QColor kMarkedCellColour(255, 0, 0);
 const QColor kTuningColour(0, 0, 255);
@@ -28,6 +28,26 @@ QIcon LoadAppIcon()
     for (int side : {16, 32, 48})
         icon.addFile(QStringLiteral(":/velvorn/icon-%1.png").arg(side), QSize(side, side));
     return icon;
+}
+
+// Every text a view holds points into the model's tables, so each is made
+// into a QString once and the labels share it.
+const QString &ShownText(std::string_view text)
+{
+    static std::unordered_map<const char *, QString> made;
+    auto found = made.find(text.data());
+    if (found == made.end())
+        found = made.emplace(text.data(), QString::fromLatin1(text.data(), qsizetype(text.size()))).first;
+    return found->second;
+}
+
+// The string and fret of a cell id, or nothing for any other id.
+std::optional<std::pair<int, int>> CellOf(int id)
+{
+    if (id < Id::Cell(0, 0) || id > Id::Cell(model::kStringCount - 1, model::kFretCount - 1) || id == 1069)
+        return std::nullopt;
+    const int n = id < 1069 ? id - Id::FirstCell : id - Id::FirstCell - 1;
+    return std::pair{n / model::kFretCount, n % model::kFretCount};
 }
 } // namespace
 
@@ -50,43 +70,36 @@ bool CFinderDlg::InitMainWindow()
     // there is no menu to add the About command to; "More info" opens it.
 
     setWindowIcon(AppIcon);
+    m_keys = Item<ListBox>(Id::KeyList);
+    m_included = Item<ListBox>(Id::IncludedNotes);
+    m_chords = Item<ListBox>(Id::ChordList);
+    m_scales = Item<ListBox>(Id::ScaleList);
+    m_tunings = Item<DropDownList>(Id::CommonTunings);
 
-    for (int string = 0; string < model::kStringCount; ++string) {
-        if (auto *spin = Item<UpDownControl>(Id::FirstSpin + string))
-            spin->SetRange(1, 12);
-    }
+    for (int string = 0; string < model::kStringCount; ++string)
+        Item<UpDownControl>(Id::FirstSpin + string)->SetRange(1, 12);
 
-    for (int p = 0; p < model::kPitchCount; ++p)
-        PitchNames[p] = QString::fromLatin1(model::PitchNames[p]);
-
-    if (ListBox *keys = KeyList()) {
-        for (const QString &name : PitchNames)
-            keys->AddString(name);
-        keys->SelectString(QStringLiteral("G"));
-    }
-    const auto fillCatalogue = [this](int listId, std::span<const model::CatalogueEntry> catalogue) {
-        auto *list = Item<ListBox>(listId);
-        if (!list)
-            return;
+    for (std::string_view name : model::PitchNames)
+        m_keys->AddString(ShownText(name));
+    m_keys->SelectString(QStringLiteral("G"));
+    const auto fillCatalogue = [](ListBox &list, std::span<const model::CatalogueEntry> catalogue) {
         for (const model::CatalogueEntry &entry : catalogue)
-            list->AddString(QString::fromLatin1(entry.name));
-        list->SelectString(QString::fromLatin1(catalogue.front().name));
+            list.AddString(ShownText(entry.name));
+        list.SelectString(ShownText(catalogue.front().name));
     };
-    fillCatalogue(Id::ChordList, model::ChordCatalogue);
-    fillCatalogue(Id::ScaleList, model::ScaleCatalogue);
+    fillCatalogue(*m_chords, model::ChordCatalogue);
+    fillCatalogue(*m_scales, model::ScaleCatalogue);
 
     for (int string = 0; string < model::kStringCount; ++string) {
         ChartControls[string] = Item<TextLabel>(Id::FirstOpenString + string);
         for (int fret = 0; fret < model::kFretCount; ++fret)
-            ChartControls[6 + 15 * string + fret] = Item<TextLabel>(Id::Cell(string, fret));
+            ChartControls[ChartIndex(string, fret)] = Item<TextLabel>(Id::Cell(string, fret));
     }
 
-    if (auto *tunings = Item<DropDownList>(Id::CommonTunings)) {
-        for (const model::TuningRow &tuning : model::CommonTuning)
-            tunings->AddString(QString::fromLatin1(tuning.name));
-        tunings->SelectString(QStringLiteral("Standard"));
-        ApplyCommonTuning();
-    }
+    for (const model::TuningRow &tuning : model::CommonTuning)
+        m_tunings->AddString(ShownText(tuning.name));
+    m_tunings->SelectString(QStringLiteral("Standard"));
+    ApplyCommonTuning();
 
     DisplayMode = 0;
     ShowMode = 0;
@@ -107,8 +120,6 @@ void CFinderDlg::ExchangeModes(bool toMembers)
         if (toMembers)
             member = -1;
         for (int position = 0; position < 2; ++position) {
-            if (!buttons[position])
-                continue;
             if (toMembers && buttons[position]->isChecked())
                 member = position;
             else if (!toMembers)
@@ -119,23 +130,64 @@ void CFinderDlg::ExchangeModes(bool toMembers)
     exchange(ShowMode, Id::Chords);
 }
 
-ListBox *CFinderDlg::KeyList() const
+model::FinderState CFinderDlg::ReadState()
 {
-    return Item<ListBox>(Id::KeyList);
+    ExchangeModes(true);
+    model::FinderState state;
+    for (int string = 0; string < model::kStringCount; ++string)
+        state.openNotes[string] = model::findPitchClass(ChartControls[string]->text().toLatin1().toStdString());
+    // The Key list holds the note names in pitch order.
+    const int key = m_keys->GetCurSel();
+    state.key = key < 0 ? model::kNoPitch : key;
+    state.naming = DisplayMode == 0 ? model::Naming::NoteNames : model::Naming::Degrees;
+    state.source = ShowMode == 0 ? model::Source::Chords : model::Source::Scales;
+    state.chosen = (state.source == model::Source::Chords ? m_chords : m_scales)->GetCurSel();
+    for (int item : m_included->GetSelItems()) {
+        if (item < model::kPitchCount)
+            state.included.set(item);
+    }
+    return state;
 }
 
-ListBox *CFinderDlg::IncludedNotesList() const
+CFinderDlg::Changes CFinderDlg::AllStrings()
 {
-    return Item<ListBox>(Id::IncludedNotes);
+    Changes changes;
+    changes.strings.set();
+    return changes;
 }
 
-int CFinderDlg::SelectedKey() const
+void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
 {
-    const ListBox *keys = KeyList();
-    if (!keys)
-        return model::kNoPitch;
-    const int selected = keys->GetCurSel();
-    return selected < 0 ? model::kNoPitch : FindPitchClass(keys->GetText(selected));
+    const model::FinderView view = model::computeView(state);
+    for (int string = 0; string < model::kStringCount; ++string) {
+        if (changes.openNotes.test(string)) {
+            ChartControls[string]->setText(ShownText(view.openNotes[string]));
+            m_shown.openNotes[string] = view.openNotes[string];
+        }
+        if (!changes.strings.test(string))
+            continue;
+        for (int fret = 0; fret < model::kFretCount; ++fret)
+            ChartControls[ChartIndex(string, fret)]->setText(ShownText(view.cells[string][fret].text));
+        m_shown.cells[string] = view.cells[string];
+    }
+    if (changes.items) {
+        QStringList items;
+        for (std::string_view item : view.includedItems)
+            items << ShownText(item);
+        m_included->ReplaceContent(items);
+        m_shown.includedItems = view.includedItems;
+    }
+    if (changes.selection) {
+        std::vector<int> rows;
+        for (int offset = 0; offset < model::kPitchCount; ++offset) {
+            if (state.included.test(offset))
+                rows.push_back(offset);
+        }
+        m_included->SetSelection(rows);
+    }
+    m_shown.derived = view.derived;
+    m_shown.keyName = view.keyName;
+    m_shown.chosenName = view.chosenName;
 }
 
 void CFinderDlg::OnSysCommand(unsigned command)
@@ -173,9 +225,10 @@ void CFinderDlg::PaintMinimised()
 
 std::optional<QColor> CFinderDlg::ColourLabel(const QWidget *control) const
 {
-    const auto *label = qobject_cast<const QLabel *>(control);
-    if (label && IsFretCell(control) && label->text() != QLatin1String("|"))
-        return kMarkedCellColour;
+    if (const auto *label = qobject_cast<const TextLabel *>(control)) {
+        if (const auto cell = CellOf(label->ControlId()))
+            return m_shown.cells[cell->first][cell->second].marked ? std::optional(kMarkedCellColour) : std::nullopt;
+    }
     if (IsTuningLabel(control))
         return kTuningColour;
     return std::nullopt;
@@ -183,20 +236,15 @@ std::optional<QColor> CFinderDlg::ColourLabel(const QWidget *control) const
 
 bool CFinderDlg::IsFretCell(const QWidget *control) const
 {
-    for (size_t element = 6; element < ChartControls.size(); ++element) {
-        if (ChartControls[element] && ChartControls[element] == control)
-            return true;
-    }
-    return false;
+    const auto *label = qobject_cast<const TextLabel *>(control);
+    return label && CellOf(label->ControlId());
 }
 
 bool CFinderDlg::IsTuningLabel(const QWidget *control) const
 {
-    if (const QWidget *header = GetDlgItem(Id::TuningHeader); header && header == control)
-        return true;
-    for (int string = 0; string < model::kStringCount; ++string) {
-        if (ChartControls[string] && ChartControls[string] == control)
-            return true;
-    }
-    return false;
+    const auto *label = qobject_cast<const TextLabel *>(control);
+    if (!label)
+        return false;
+    const int id = label->ControlId();
+    return id == Id::TuningHeader || (id >= Id::FirstOpenString && id < Id::FirstOpenString + model::kStringCount);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/finderview.h"
 #include "print/pagemeasures.h"
 #include "print/printdevice.h"
 #include "ui/dialog.h"
@@ -7,7 +8,9 @@
 #include <QIcon>
 
 #include <array>
+#include <bitset>
 
+class DropDownList;
 class ListBox;
 class PrinterAccess;
 class TextLabel;
@@ -15,8 +18,9 @@ class TextLabel;
 // The main window, and the holder of nearly all the program's state, which
 // lives in its controls: the tuning in the open-string labels, the key in
 // the Key list, the included notes in the Included Notes list's selection
-// and the chart in the cell labels. Every operation reads what it needs
-// back from the controls when it runs.
+// and the chart in the cell labels. Each operation reads the controls into
+// a state in one place (ReadState), changes that state, and writes the view
+// computed from it back in one place (Show).
 class CFinderDlg final : public Dialog {
     Q_OBJECT
 public:
@@ -28,16 +32,14 @@ public:
     int DisplayMode = -1;
     int ShowMode = -1;
     const QIcon AppIcon;
-    // Elements 0..5: the open-string labels; 6 + 15 * string + fret: the cells.
+    // Elements 0..5: the open-string labels; ChartIndex(string, fret): the cells.
     std::array<TextLabel *, 96> ChartControls{};
-    // Indexed by pitch class; filled when the window initialises.
-    std::array<QString, 12> PitchNames;
+    static constexpr int ChartIndex(int string, int fret) { return 6 + model::kFretCount * string + fret; }
 
     void ExchangeModes(bool toMembers);
 
     // Tuning
-    int FindPitchClass(const QString &name) const;
-    void SetOpenNote(int string, const QString &name);
+    void SetOpenNote(int string, model::PitchClass note);
     void StepOpenNote(int string, bool up);
     void ApplyCommonTuning();
     int OnTuningSpin(int string, int delta);
@@ -54,6 +56,11 @@ public:
     void RebuildIncludedNotes();
     void ApplyShowMode();
 
+    // The controls read into one state, and the view of the chart as it is
+    // shown now.
+    model::FinderState ReadState();
+    const model::FinderView &ShownView() const { return m_shown; }
+
     // The window itself
     void OnSysCommand(unsigned command);
     void ShowAboutBox();
@@ -64,14 +71,11 @@ public:
     // Where the icon goes in a minimised window's client area.
     static QPoint MinimisedIconPosition(QSize client, QSize icon);
 
-    // Printing
+    // Printing: one page of the chart as shown, under a confirmed title.
     void PrintChart();
-    bool CheckPageSize(const PrintDevice &device, float widthInches, float heightInches) const;
     bool CreatePrintFont(PrintDevice &device);
     void ComputePageLayout(const PrintDevice &device, float pageWidthInches);
     bool DrawChartPage(PrintDevice &device);
-    bool FitCellFont(FontObject &cellFont, PrintDevice &device);
-    int WidestNoteName(PrintDevice &device) const;
 
     FontObject PrintFont;
     PageMeasures PageLayout;
@@ -84,17 +88,35 @@ protected:
     bool OnEvent(Event &event) override;
     bool OnInitDialog() override;
     void DoDataExchange(bool toMembers) override;
+    void OnCancel() override;
 
 private:
+    // What a step writes back to the controls.
+    struct Changes {
+        std::bitset<model::kStringCount> openNotes;
+        std::bitset<model::kStringCount> strings;
+        bool items = false;
+        bool selection = false;
+    };
+    static Changes AllStrings();
+
     bool InitMainWindow();
-    ListBox *KeyList() const;
-    ListBox *IncludedNotesList() const;
-    int SelectedKey() const;
-    void RefreshStrings(int first, int last);
+    // The steps that the named operations are made of, over a state.
+    void DeriveIncludedNotes(model::FinderState &state, Changes &changes) const;
+    void RebuildFrom(model::FinderState state);
+    void Show(const model::FinderState &state, const Changes &changes);
     void ShowPrintMessage(const QString &text);
 
     struct EventEntry;
     static const EventEntry EventTable[];
 
     PrinterAccess &m_printers;
+    ListBox *m_keys = nullptr;
+    ListBox *m_included = nullptr;
+    ListBox *m_chords = nullptr;
+    ListBox *m_scales = nullptr;
+    DropDownList *m_tunings = nullptr;
+    model::FinderView m_shown;
+    bool m_printing = false;
+    bool m_closeAfterPrinting = false;
 };

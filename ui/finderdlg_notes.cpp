@@ -2,37 +2,28 @@
 // the chosen chord or scale and then open to the user's own edits.
 #include "ui/finderdlg.h"
 
-#include "model/catalogue.h"
-#include "res/resourceids.h"
 #include "ui/listbox.h"
 
 #include <algorithm>
 
 void CFinderDlg::ApplyChordOrScale()
 {
-    ListBox *notes = IncludedNotesList();
-    if (!notes)
-        return;
-    // The root is included whatever happens next. The whole set is made
-    // before it is shown, so the list changes its selection once.
-    std::vector<int> included{0};
+    model::FinderState state = ReadState();
+    Changes changes;
+    DeriveIncludedNotes(state, changes);
+    Show(state, changes);
+}
 
-    ExchangeModes(true);
-    const bool chords = ShowMode == 0;
-    const ListBox *source = Item<ListBox>(chords ? Id::ChordList : Id::ScaleList);
-    const int selected = source ? source->GetCurSel() : -1;
-    if (selected >= 0) {
-        const QByteArray name = source->GetText(selected).toUtf8();
-        const std::span<const model::CatalogueEntry> catalogue =
-            chords ? std::span<const model::CatalogueEntry>(model::ChordCatalogue) : model::ScaleCatalogue;
-        if (const model::CatalogueEntry *entry = model::findEntry(catalogue, {name.constData(), size_t(name.size())}))
-            included.insert(included.end(), entry->formula.begin(), entry->formula.end());
-    }
-    notes->SetSelection(included);
+void CFinderDlg::DeriveIncludedNotes(model::FinderState &state, Changes &changes) const
+{
+    // The root is included whatever happens next; the whole set is shown as
+    // one change of the list's selection.
+    state.included = model::derivedNotes(state);
+    changes.selection = true;
     // With no chord or scale chosen the root stands alone and the chart
     // keeps its texts.
-    if (selected >= 0)
-        RefreshChart();
+    if (model::chosenEntry(state))
+        changes.strings.set();
 }
 
 int CFinderDlg::SetItemSelected(ListBox &list, int index, bool select)

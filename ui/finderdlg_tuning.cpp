@@ -1,52 +1,43 @@
 // The tuning: the open note of each string lives in its open-string label.
 #include "ui/finderdlg.h"
 
-#include "model/pitch.h"
 #include "model/tuning.h"
-#include "res/resourceids.h"
 #include "ui/dropdownlist.h"
-#include "ui/textlabel.h"
 
-int CFinderDlg::FindPitchClass(const QString &name) const
+void CFinderDlg::SetOpenNote(int string, model::PitchClass note)
 {
-    for (int p = 0; p < model::kPitchCount; ++p) {
-        if (PitchNames[p] == name)
-            return p;
-    }
-    return model::kNoPitch;
-}
-
-void CFinderDlg::SetOpenNote(int string, const QString &name)
-{
-    if (TextLabel *label = ChartControls[string])
-        label->setText(name);
-    RefreshString(string);
+    model::FinderState state = ReadState();
+    state.openNotes[string] = note;
+    Changes changes;
+    changes.openNotes.set(string);
+    changes.strings.set(string);
+    Show(state, changes);
 }
 
 void CFinderDlg::StepOpenNote(int string, bool up)
 {
-    TextLabel *label = ChartControls[string];
-    if (!label)
-        return;
-    const int p = FindPitchClass(label->text());
+    model::FinderState state = ReadState();
     // A label always holds a note name; should it not, it is left alone.
-    if (!model::isPitchClass(p))
+    if (!model::isPitchClass(state.openNotes[string]))
         return;
-    label->setText(PitchNames[model::stepPitch(p, up)]);
-    RefreshString(string);
+    state.openNotes[string] = model::stepPitch(state.openNotes[string], up);
+    Changes changes;
+    changes.openNotes.set(string);
+    changes.strings.set(string);
+    Show(state, changes);
 }
 
 void CFinderDlg::ApplyCommonTuning()
 {
-    const auto *tunings = Item<DropDownList>(Id::CommonTunings);
-    if (!tunings)
-        return;
-    const int row = tunings->GetCurSel();
+    const int row = m_tunings->GetCurSel();
     if (row < 0 || row >= int(model::CommonTuning.size()))
         return;
-    // Each string's column is recomputed right after its own label changes.
+    model::FinderState state = ReadState();
     for (int string = 0; string < model::kStringCount; ++string)
-        SetOpenNote(string, QString::fromLatin1(model::CommonTuning[row].openNotes[string]));
+        state.openNotes[string] = model::findPitchClass(model::CommonTuning[row].openNotes[string]);
+    Changes changes = AllStrings();
+    changes.openNotes.set();
+    Show(state, changes);
 }
 
 int CFinderDlg::OnTuningSpin(int string, int delta)

@@ -1,6 +1,6 @@
 #include "support/printrun.h"
 
-#include "print/titledlg.h"
+#include "ui/titledlg.h"
 #include "support/finderwindow.h"
 #include "support/windowdriver.h"
 

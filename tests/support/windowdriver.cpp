@@ -76,7 +76,7 @@ void WhenModalOpens(std::function<void(QDialog &box)> action)
 
 QString CellText(const CFinderDlg &window, int string, int fret)
 {
-    return window.ChartControls[6 + 15 * string + fret]->text();
+    return window.ChartControls[CFinderDlg::ChartIndex(string, fret)]->text();
 }
 
 QStringList StringCells(const CFinderDlg &window, int string)

@@ -1,4 +1,4 @@
-#include "print/titledlg.h"
+#include "ui/titledlg.h"
 
 #include "res/resourceids.h"
 #include "res/templates.h"

@@ -2,21 +2,32 @@
 
 #include "print/printdevice.h"
 
+#include <QBuffer>
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QTemporaryFile>
+#include <QPdfWriter>
 
+#include <functional>
 #include <map>
 
-// A print device for one printer of the print service. The page is drawn
-// into a PDF of the printer's own page size and resolution, and handed to
-// the printer only when the document ends, so an aborted document never
-// reaches it.
-class QtPrintDevice final : public PrintDevice {
+// A sheet of paper as a printer or an export takes it.
+struct Paper {
+    QPageLayout layout; // size and margins; the printable area is inside them
+    int resolution = 600;
+};
+
+// A print device that draws the page into a PDF in memory. The document is
+// handed on only when it ends, so an aborted one never leaves the program,
+// and no file is ever written on the way.
+class PdfPageDevice final : public PrintDevice {
 public:
-    explicit QtPrintDevice(const QString &printerName);
-    ~QtPrintDevice() override;
+    // Receives the finished document; answers a job number, or 0 or less
+    // when it was not taken.
+    using Delivery = std::function<int(const QByteArray &pdf, const QString &documentName)>;
+
+    PdfPageDevice(const Paper &paper, Delivery delivery);
+    ~PdfPageDevice() override;
 
     int GetDeviceCaps(Cap cap) const override;
     void SetMapModeText() override;
@@ -42,10 +53,10 @@ private:
     };
     const QFont &SelectedFont() const;
 
-    QString m_printerName;
-    QPrinter m_printer;
+    QBuffer m_document;
+    QPdfWriter m_writer;
     QPainter m_painter;
-    QTemporaryFile m_document;
+    Delivery m_delivery;
     QString m_documentName;
     std::map<FontHandle, Font> m_fonts;
     FontHandle m_nextFont = 1;

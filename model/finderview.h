@@ -1,0 +1,74 @@
+#pragma once
+
+#include "model/catalogue.h"
+#include "model/pitch.h"
+#include "model/tuning.h"
+
+#include <array>
+#include <bitset>
+#include <string_view>
+
+namespace model {
+
+inline constexpr int kFretCount = 15; // the open string and frets 1 to 14
+inline constexpr std::string_view kEmptyFret = "|";
+
+// The included notes: bit k set means the note k semitones above the key.
+using NoteSet = std::bitset<kPitchCount>;
+
+// How included notes are named: by note name, or by degree above the key.
+enum class Naming { NoteNames, Degrees };
+// Which list the included notes are derived from.
+enum class Source { Chords, Scales };
+
+// Everything the user has chosen. The window keeps it in its controls and
+// reads it in one place; a practice sheet is made from one too.
+struct FinderState {
+    // Open notes, string 0 (low E in "Standard") first; kNoPitch for a
+    // label that holds no note name.
+    std::array<PitchClass, kStringCount> openNotes{};
+    PitchClass key = kNoPitch;
+    Naming naming = Naming::NoteNames;
+    Source source = Source::Chords;
+    int chosen = -1; // row of the chord or scale list, -1 for none
+    NoteSet included;
+
+    bool operator==(const FinderState &) const = default;
+};
+
+// What the window's first view shows: "Standard", key G, the Major chord.
+FinderState firstState();
+
+// The chosen chord or scale, or nullptr.
+const CatalogueEntry *chosenEntry(const FinderState &state);
+
+// The root and the chosen entry's offsets: what choosing it includes. The
+// root alone when nothing is chosen.
+NoteSet derivedNotes(const FinderState &state);
+
+struct ChartCell {
+    std::string_view text; // a note name, a degree label or kEmptyFret
+    bool marked = false;   // an included note
+
+    bool operator==(const ChartCell &) const = default;
+};
+using StringCells = std::array<ChartCell, kFretCount>;
+
+// Everything that is shown of a state: on the window, the printed page and
+// to a screen reader.
+struct FinderView {
+    std::array<std::string_view, kStringCount> openNotes{};
+    std::array<StringCells, kStringCount> cells{};
+    // Item k stands for the note k semitones above the key: note names from
+    // the key upwards (from G for a key that is no note name), or degrees.
+    std::array<std::string_view, kPitchCount> includedItems{};
+    NoteSet derived;             // derivedNotes() of the state
+    std::string_view keyName;    // empty without a key
+    std::string_view chosenName; // empty when nothing is chosen
+};
+
+// The one computation of what a state shows. An open note or key that is
+// not a pitch class marks nothing on its string.
+FinderView computeView(const FinderState &state);
+
+} // namespace model

@@ -1,0 +1,194 @@
+#include "print/chartpage.h"
+
+#include "model/finderview.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+QString FromModel(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QSize Extent(PrintDevice &device, const QString &text)
+{
+    return device.GetTextExtent(text).value_or(QSize());
+}
+
+// Draws the side column's line for one fret row; what it draws is not checked.
+void DrawSideColumnRow(PrintDevice &device, const model::FinderView &view, const PageMeasures &page, int fret, int y)
+{
+    switch (fret) {
+    case 0:
+        device.TextOut(page.SideColumnX, y, QStringLiteral("Key: ") + FromModel(view.keyName));
+        break;
+    case 1: {
+        const QString heading = QStringLiteral("Tuning: ");
+        device.TextOut(page.SideColumnX, y, heading);
+        const int headingWidth = Extent(device, heading).width();
+        const int slot = (page.SideColumnWidth - headingWidth) / 6;
+        const int widest = WidestNoteName(device);
+        for (int string = 0; string < model::kStringCount; ++string)
+            device.TextOut(page.SideColumnX + headingWidth + (string + 1) * slot - widest, y,
+                           FromModel(view.openNotes[string]));
+        break;
+    }
+    case 2:
+        break;
+    case 3:
+        device.TextOut(page.SideColumnX, y, QStringLiteral("Notes:"));
+        break;
+    default: {
+        const int below = Extent(device, QStringLiteral("just a test")).height();
+        device.MoveTo(page.SideColumnX, y + below);
+        device.LineTo(page.SideColumnX + page.SideColumnWidth, y + below);
+    }
+    }
+}
+
+} // namespace
+
+bool CheckPageSize(const PrintDevice &device, float widthInches, float heightInches)
+{
+    const int pixelsX = device.GetDeviceCaps(PrintDevice::Cap::LogPixelsX);
+    const int pixelsY = device.GetDeviceCaps(PrintDevice::Cap::LogPixelsY);
+    if (pixelsX <= 0 || pixelsY <= 0)
+        return false;
+    const int wholeInchesAcross = device.GetDeviceCaps(PrintDevice::Cap::HorzRes) / pixelsX;
+    const int wholeInchesDown = device.GetDeviceCaps(PrintDevice::Cap::VertRes) / pixelsY;
+    // The printable area of a letter, legal or A4 page loses up to an inch
+    // and a half across and an inch down to margins and to counting whole
+    // inches; anything smaller cannot hold the chart.
+    return wholeInchesAcross + 1.5 >= double(widthInches) && wholeInchesDown + 1.0 >= double(heightInches);
+}
+
+PageMeasures ComputePageLayout(const PrintDevice &device, float pageWidthInches)
+{
+    return ComputeMeasures(device.GetDeviceCaps(PrintDevice::Cap::HorzRes),
+                           device.GetDeviceCaps(PrintDevice::Cap::VertRes),
+                           device.GetDeviceCaps(PrintDevice::Cap::LogPixelsX), pageWidthInches);
+}
+
+FontHandle CreatePrintFont(PrintDevice &device, const ScreenFont &screen)
+{
+    LogFont description;
+    description.faceName = screen.family;
+    description.weight = screen.bold ? 700 : 400;
+    description.italic = screen.italic;
+    description.height = MulDiv(-screen.pixelSize, device.GetDeviceCaps(PrintDevice::Cap::LogPixelsY), screen.dpiY);
+    description.width = MulDiv(0, device.GetDeviceCaps(PrintDevice::Cap::LogPixelsX), screen.dpiX);
+    return device.CreateFontIndirect(description);
+}
+
+int WidestNoteName(PrintDevice &device)
+{
+    int widest = 0;
+    for (std::string_view name : model::PitchNames)
+        widest = std::max(widest, Extent(device, FromModel(name)).width());
+    return widest;
+}
+
+bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &page, FontHandle printFont)
+{
+    const int step = CellFontStep(page.RowPitch);
+    LogFont description;
+    if (!device.GetFontDescription(printFont, description))
+        return false;
+    description.weight = 700;
+    // Only the note names are measured, also when the cells show degrees,
+    // so every marked cell of a page gets the same height.
+    for (int height = page.RowPitch; height >= step; height -= step) {
+        description.height = height;
+        description.width = 0;
+        const FontHandle candidate = device.CreateFontIndirect(description);
+        if (!candidate)
+            return false;
+        cellFont.Attach(device, candidate);
+        const FontHandle replaced = device.SelectFont(candidate);
+        if (5 * WidestNoteName(device) <= 3 * page.StringPitch)
+            return true;
+        device.SelectFont(replaced);
+        cellFont.DeleteObject();
+    }
+    return false;
+}
+
+bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QString &title,
+                   const PageMeasures &page, FontHandle printFont)
+{
+    device.SetBkModeTransparent();
+    const FontHandle initialFont = device.SelectFont(printFont);
+    LogFont printDescription;
+    device.GetFontDescription(printFont, printDescription);
+    const int bandHeight = std::abs(printDescription.height);
+
+    LogFont titleDescription = printDescription;
+    titleDescription.height *= 2;
+    titleDescription.width = 0;
+    FontObject titleFont;
+    titleFont.Attach(device, device.CreateFontIndirect(titleDescription));
+    device.SelectFont(titleFont.Handle());
+    const QSize titleExtent = Extent(device, title);
+    if (!device.TextOut(page.TitleCenterX - titleExtent.width() / 2, page.TitleTop, title))
+        return false;
+
+    device.SelectFont(printFont);
+    // Every marked cell of a page gets the same fitted height, so the search
+    // runs for the first one only; the others make their font at that height.
+    LogFont cellDescription;
+    bool cellHeightFound = false;
+    int y = page.FirstRowTop;
+    for (int fret = 0; fret < model::kFretCount; ++fret) {
+        if (!device.TextOut(page.FretNumberX, y, QString::number(fret)))
+            return false;
+        for (int string = 0; string < model::kStringCount; ++string) {
+            const int centre = page.FirstStringX + string * page.StringPitch;
+            const model::ChartCell &cell = view.cells[string][fret];
+            const QString text = FromModel(cell.text);
+            FontObject cellFont;
+            if (!cell.marked) {
+                device.SelectFont(printFont);
+            } else if (!cellHeightFound) {
+                if (!FitCellFont(cellFont, device, page, printFont)
+                    || !device.GetFontDescription(cellFont.Handle(), cellDescription))
+                    return false;
+                cellHeightFound = true;
+            } else {
+                cellFont.Attach(device, device.CreateFontIndirect(cellDescription));
+                if (cellFont.IsEmpty())
+                    return false;
+                device.SelectFont(cellFont.Handle());
+            }
+            const QSize extent = Extent(device, text);
+            if (!device.TextOut(centre - extent.width() / 2, y + (bandHeight - extent.height()) / 2, text))
+                return false;
+            if (!cellFont.IsEmpty()) {
+                device.SelectFont(printFont);
+                cellFont.DeleteObject();
+            }
+        }
+        device.SelectFont(printFont);
+        DrawSideColumnRow(device, view, page, fret, y);
+        y += page.RowPitch;
+    }
+    if (initialFont)
+        device.SelectFont(initialFont);
+    return true;
+}
+
+QString JobName(const QString &title)
+{
+    constexpr int kJobNameLength = 32;
+    QList<uint> characters = title.toUcs4();
+    if (characters.size() > kJobNameLength)
+        characters.resize(kJobNameLength);
+    for (uint &character : characters) {
+        if (QChar::category(char32_t(character)) == QChar::Other_Control)
+            character = ' ';
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), characters.size());
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "print/pagemeasures.h"
+#include "print/printdevice.h"
+
+namespace model {
+struct FinderView;
+}
+
+// The printed chart: a page drawn from a view onto any print device, a
+// printer, a PDF file or a test device alike.
+
+inline constexpr float kPageWidthInches = 8.5f;
+inline constexpr float kPageHeightInches = 11.0f;
+
+// Whether the device's printable area can hold a chart laid out for a page
+// of that size.
+bool CheckPageSize(const PrintDevice &device, float widthInches, float heightInches);
+
+PageMeasures ComputePageLayout(const PrintDevice &device, float pageWidthInches);
+
+// The font that the page is printed in is the window's font at the same size
+// on paper: its family and style, and its pixel size on a screen of dpiY.
+struct ScreenFont {
+    QString family;
+    int pixelSize = 0;
+    bool bold = false;
+    bool italic = false;
+    int dpiX = 96;
+    int dpiY = 96;
+};
+// 0 when the device cannot make it.
+FontHandle CreatePrintFont(PrintDevice &device, const ScreenFont &screen);
+
+// The width of the widest note name in the device's selected font.
+int WidestNoteName(PrintDevice &device);
+
+// Makes the bold cell font, shrunk from the row pitch until a note name fits
+// in three fifths of a string column, and selects it.
+bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &page, FontHandle printFont);
+
+// Draws the page: the title, fifteen fret rows with the view's cells, and a
+// side column with the key, the tuning and lines for notes. False when the
+// device fails to draw the title, a fret number or a cell.
+bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QString &title,
+                   const PageMeasures &page, FontHandle printFont);
+
+// The page's name in the print queue: the first 32 characters of the title
+// (never half a character), with control characters as spaces, which the
+// print service would otherwise refuse.
+QString JobName(const QString &title);

@@ -1,0 +1,195 @@
+#include "print/printservice.h"
+
+#include <QLibrary>
+#include <QPageSize>
+
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The client library's entry points, resolved once.
+struct CupsLibrary {
+#define VELVORN_CUPS_CALLS(X)                                                                                  \
+    X(cupsServer) X(ippPort) X(cupsEncryption) X(httpConnect2) X(httpSetTimeout) X(httpClose)                  \
+    X(cupsGetNamedDest) X(cupsFreeDests) X(cupsCopyDestInfo) X(cupsFreeDestInfo) X(cupsGetDestMediaDefault)    \
+    X(cupsFindDestDefault) X(cupsGetDestMediaByName) X(ippGetString) X(ippGetResolution) X(cupsCreateJob) X(cupsStartDocument) X(cupsWriteRequestData)   \
+    X(cupsFinishDocument) X(cupsCancelJob2)
+#define VELVORN_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
+    VELVORN_CUPS_CALLS(VELVORN_CUPS_MEMBER)
+#undef VELVORN_CUPS_MEMBER
+    bool loaded = false;
+
+    static const CupsLibrary &Get()
+    {
+        static const CupsLibrary library = Load();
+        return library;
+    }
+
+private:
+    static CupsLibrary Load()
+    {
+        CupsLibrary cups;
+        QLibrary library(QStringLiteral("cups"), 2);
+        if (!library.load())
+            return cups;
+        bool all = true;
+#define VELVORN_CUPS_RESOLVE(name)                                                                             \
+    cups.name = reinterpret_cast<decltype(&::name)>(library.resolve(#name));                                  \
+    all = all && cups.name;
+        VELVORN_CUPS_CALLS(VELVORN_CUPS_RESOLVE)
+#undef VELVORN_CUPS_RESOLVE
+        // The library stays loaded for the rest of the run.
+        cups.loaded = all;
+        return cups;
+    }
+#undef VELVORN_CUPS_CALLS
+};
+
+// A connection to the print service that gives up at its deadline: the
+// service is asked again every quarter second whether to keep waiting.
+class Connection {
+public:
+    Connection(const CupsLibrary &cups, QDeadlineTimer deadline) : m_cups(cups), m_deadline(deadline)
+    {
+        const int msec = int(std::clamp<qint64>(deadline.remainingTime(), 1, 60000));
+        m_http = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1,
+                                   msec, nullptr);
+        if (m_http)
+            cups.httpSetTimeout(m_http, 0.25, &Connection::KeepWaiting, this);
+    }
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+    ~Connection()
+    {
+        if (m_http)
+            m_cups.httpClose(m_http);
+    }
+
+    http_t *Http() const { return m_http; }
+    bool TimedOut() const { return m_deadline.hasExpired(); }
+
+private:
+    static int KeepWaiting(http_t *, void *connection)
+    {
+        return static_cast<Connection *>(connection)->m_deadline.hasExpired() ? 0 : 1;
+    }
+
+    const CupsLibrary &m_cups;
+    QDeadlineTimer m_deadline;
+    http_t *m_http = nullptr;
+};
+
+struct DestsDeleter {
+    const CupsLibrary *cups;
+    void operator()(cups_dest_t *dest) const { cups->cupsFreeDests(1, dest); }
+};
+struct DestInfoDeleter {
+    const CupsLibrary *cups;
+    void operator()(cups_dinfo_t *info) const { cups->cupsFreeDestInfo(info); }
+};
+
+int ResolutionOf(const CupsLibrary &cups, http_t *http, cups_dest_t *dest, cups_dinfo_t *info)
+{
+    // Without a stated resolution the page is laid out at 600 dpi; a PDF
+    // keeps its shapes at any resolution, so only the fitting steps differ.
+    constexpr int kFallback = 600;
+    ipp_attribute_t *resolution = cups.cupsFindDestDefault(http, dest, info, "printer-resolution");
+    if (!resolution)
+        return kFallback;
+    int vertical = 0;
+    ipp_res_t units = IPP_RES_PER_INCH;
+    const int horizontal = cups.ippGetResolution(resolution, 0, &vertical, &units);
+    const int dpi = units == IPP_RES_PER_CM ? int(horizontal * 2.54 + 0.5) : horizontal;
+    return dpi > 0 ? dpi : kFallback;
+}
+
+// The printer's default paper with its margins. The library's own default
+// lookup falls back to Letter when the printer states its paper only as
+// "media-default", so that is asked for first.
+bool DefaultMedia(const CupsLibrary &cups, http_t *http, cups_dest_t *dest, cups_dinfo_t *info, cups_size_t &media)
+{
+    if (ipp_attribute_t *stated = cups.cupsFindDestDefault(http, dest, info, "media")) {
+        if (const char *name = cups.ippGetString(stated, 0, nullptr);
+            name && cups.cupsGetDestMediaByName(http, dest, info, name, 0, &media))
+            return true;
+    }
+    return cups.cupsGetDestMediaDefault(http, dest, info, 0, &media) != 0;
+}
+
+} // namespace
+
+namespace PrintService {
+
+std::optional<Printer> FindDefaultPrinter(QDeadlineTimer deadline)
+{
+    const CupsLibrary &cups = CupsLibrary::Get();
+    if (!cups.loaded)
+        return std::nullopt;
+    const Connection connection(cups, deadline);
+    if (!connection.Http())
+        return std::nullopt;
+    const std::unique_ptr<cups_dest_t, DestsDeleter> dest(cups.cupsGetNamedDest(connection.Http(), nullptr, nullptr),
+                                                          DestsDeleter{&cups});
+    if (!dest || connection.TimedOut())
+        return std::nullopt;
+    const std::unique_ptr<cups_dinfo_t, DestInfoDeleter> info(cups.cupsCopyDestInfo(connection.Http(), dest.get()),
+                                                              DestInfoDeleter{&cups});
+    if (!info || connection.TimedOut())
+        return std::nullopt;
+    cups_size_t media{};
+    if (!DefaultMedia(cups, connection.Http(), dest.get(), info.get(), media) || media.width <= 0
+        || media.length <= 0 || connection.TimedOut())
+        return std::nullopt;
+
+    // The service measures in hundredths of a millimetre.
+    const QPageSize size(QSizeF(media.width / 100.0, media.length / 100.0), QPageSize::Millimeter, QString(),
+                         QPageSize::FuzzyMatch);
+    const QMarginsF margins(media.left / 100.0, media.top / 100.0, media.right / 100.0, media.bottom / 100.0);
+    Printer printer;
+    printer.name = QString::fromUtf8(dest->name);
+    printer.paper.layout = QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+    printer.paper.resolution = ResolutionOf(cups, connection.Http(), dest.get(), info.get());
+    if (connection.TimedOut())
+        return std::nullopt;
+    return printer;
+}
+
+int SubmitDocument(const QString &printer, const QString &jobName, const QByteArray &pdf, QDeadlineTimer deadline)
+{
+    const CupsLibrary &cups = CupsLibrary::Get();
+    if (!cups.loaded)
+        return 0;
+    const QByteArray name = printer.toUtf8();
+    const QByteArray title = jobName.toUtf8();
+    int job = 0;
+    bool finished = false;
+    {
+        const Connection connection(cups, deadline);
+        if (!connection.Http())
+            return 0;
+        job = cups.cupsCreateJob(connection.Http(), name.constData(), title.constData(), 0, nullptr);
+        if (job > 0 && !connection.TimedOut()
+            && cups.cupsStartDocument(connection.Http(), name.constData(), job, title.constData(), CUPS_FORMAT_PDF, 1)
+                   == HTTP_STATUS_CONTINUE
+            && cups.cupsWriteRequestData(connection.Http(), pdf.constData(), size_t(pdf.size()))
+                   == HTTP_STATUS_CONTINUE) {
+            finished = cups.cupsFinishDocument(connection.Http(), name.constData()) <= IPP_STATUS_OK_CONFLICTING
+                       && !connection.TimedOut();
+        }
+    }
+    if (finished)
+        return job;
+    if (job > 0) {
+        // A job that was created but not finished must not print later: it
+        // gets a moment of its own to be cancelled.
+        const Connection cancel(cups, QDeadlineTimer(2000));
+        if (cancel.Http())
+            cups.cupsCancelJob2(cancel.Http(), name.constData(), job, 0);
+    }
+    return 0;
+}
+
+} // namespace PrintService
