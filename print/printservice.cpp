@@ -15,7 +15,9 @@ struct CupsLibrary {
 #define VELVORN_CUPS_CALLS(X)                                                                                  \
     X(cupsServer) X(ippPort) X(cupsEncryption) X(httpConnect2) X(httpSetTimeout) X(httpClose)                  \
     X(cupsGetNamedDest) X(cupsFreeDests) X(cupsCopyDestInfo) X(cupsFreeDestInfo) X(cupsGetDestMediaDefault)    \
-    X(cupsFindDestDefault) X(cupsGetDestMediaByName) X(ippGetString) X(ippGetResolution) X(cupsCreateJob) X(cupsStartDocument) X(cupsWriteRequestData)   \
+    X(cupsFindDestDefault) X(cupsGetDestMediaByName) X(ippGetString) X(ippGetResolution) X(ippNewRequest)       \
+    X(ippAddString) X(ippFindAttribute) X(ippGetInteger) X(ippDelete) X(httpAssembleURIf) X(cupsUser)         \
+    X(cupsDoRequest) X(cupsLastError) X(cupsStartDocument) X(cupsWriteRequestData)   \
     X(cupsFinishDocument) X(cupsCancelJob2)
 #define VELVORN_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
     VELVORN_CUPS_CALLS(VELVORN_CUPS_MEMBER)
@@ -119,6 +121,30 @@ bool DefaultMedia(const CupsLibrary &cups, http_t *http, cups_dest_t *dest, cups
     return cups.cupsGetDestMediaDefault(http, dest, info, 0, &media) != 0;
 }
 
+// Asks the printer for a new job on this connection. The library's own
+// call looks the printer up again on a connection of its own, without the
+// deadline, so the request is made here.
+int CreateJob(const CupsLibrary &cups, http_t *http, const char *printer, const char *jobName)
+{
+    char uri[1024];
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups.ippPort(),
+                          "/printers/%s", printer);
+    ipp_t *request = cups.ippNewRequest(IPP_OP_CREATE_JOB);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, jobName);
+    // The request is freed by the library.
+    ipp_t *response = cups.cupsDoRequest(http, request, "/");
+    int job = 0;
+    if (response && cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING) {
+        if (ipp_attribute_t *id = cups.ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
+            job = cups.ippGetInteger(id, 0);
+    }
+    if (response)
+        cups.ippDelete(response);
+    return job;
+}
+
 } // namespace
 
 namespace PrintService {
@@ -167,10 +193,11 @@ int SubmitDocument(const QString &printer, const QString &jobName, const QByteAr
     int job = 0;
     bool finished = false;
     {
-        const Connection connection(cups, deadline);
+        // The last two seconds are kept for cancelling.
+        const Connection connection(cups, QDeadlineTimer(std::max<qint64>(0, deadline.remainingTime() - 2000)));
         if (!connection.Http())
             return 0;
-        job = cups.cupsCreateJob(connection.Http(), name.constData(), title.constData(), 0, nullptr);
+        job = CreateJob(cups, connection.Http(), name.constData(), title.constData());
         if (job > 0 && !connection.TimedOut()
             && cups.cupsStartDocument(connection.Http(), name.constData(), job, title.constData(), CUPS_FORMAT_PDF, 1)
                    == HTTP_STATUS_CONTINUE
@@ -183,9 +210,8 @@ int SubmitDocument(const QString &printer, const QString &jobName, const QByteAr
     if (finished)
         return job;
     if (job > 0) {
-        // A job that was created but not finished must not print later: it
-        // gets a moment of its own to be cancelled.
-        const Connection cancel(cups, QDeadlineTimer(2000));
+        // A job that was created but not finished must not print later.
+        const Connection cancel(cups, deadline);
         if (cancel.Http())
             cups.cupsCancelJob2(cancel.Http(), name.constData(), job, 0);
     }

@@ -24,8 +24,8 @@ struct Printer {
 std::optional<Printer> FindDefaultPrinter(QDeadlineTimer deadline);
 
 // Sends a finished PDF to a printer as one job named `jobName`; answers the
-// job's number, or 0 when it was not accepted in time. A job created but not
-// finished is cancelled.
+// job's number, or 0 when it was not accepted by the deadline. A job created
+// but not finished is cancelled, in the last two seconds before it.
 int SubmitDocument(const QString &printer, const QString &jobName, const QByteArray &pdf, QDeadlineTimer deadline);
 
 } // namespace PrintService

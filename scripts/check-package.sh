@@ -24,7 +24,7 @@ appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml"
 deb="$(ls "$root"/build-package/velvorn_*.deb)"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "package: $(basename "$deb"); depends: $depends"
-for library in libqt6widgets6 libqt6printsupport6 libcups2; do
+for library in libqt6widgets6 libqt6gui6 libcups2; do
     [[ "$depends" == *"$library"* ]] || { echo "the package does not declare $library"; exit 1; }
 done
 

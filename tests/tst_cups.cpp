@@ -7,11 +7,14 @@
 #include "support/printrun.h"
 #include "support/privatecups.h"
 #include "support/windowdriver.h"
+#include "ui/editbox.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -48,6 +51,51 @@ int DarkPixels(const QImage &page, const QRect &area)
     return dark;
 }
 
+const QString kFailedToPrint = QStringLiteral("Failed to print.  Make sure the printer is on and has paper.");
+
+// Whether the window went on answering: a timer asks it to repaint every
+// 50 ms and counts the paints that follow, and the longest wait between two
+// ticks is kept.
+class Heartbeat : public QObject {
+public:
+    explicit Heartbeat(QWidget &window) : m_window(window)
+    {
+        m_window.installEventFilter(this);
+        m_sinceTick.start();
+        m_timer.setInterval(50);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            longestGap = std::max(longestGap, m_sinceTick.restart());
+            m_window.update();
+            if (onTick)
+                onTick();
+        });
+        m_timer.start();
+    }
+
+    qint64 longestGap = 0;
+    int paints = 0;
+    std::function<void()> onTick;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+};
+
+// Files the program left in its temporary folder.
+QStringList LeftInTemporaryFolder()
+{
+    return QDir::temp().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
 } // namespace
 
 class CupsTest : public QObject {
@@ -63,7 +111,12 @@ private slots:
     void stoppedQueueHoldsTheJob();
     void queueRejectingJobs();
     void twentyRunsEndCleanly();
+    void jobNameWithControlCharacters();
+    void serviceSilentAfterOk();
+    void serviceSilentWhenPrintIsPressed();
+    void schedulerGoneWhilePromptOpen();
     void schedulerGoneBetweenRuns();
+    void cleanup();
 
 private:
     int JobCount() const { return int(m_cups.Jobs().size()); }
@@ -254,6 +307,100 @@ void CupsTest::twentyRunsEndCleanly()
     QCOMPARE(JobCount(), before + accepted);
     // No spooled page outlives its run.
     QCOMPARE(spooled(), spooledBefore);
+}
+
+void CupsTest::jobNameWithControlCharacters()
+{
+    const int before = JobCount();
+    VELVORN_SHOW_WINDOW(f, &m_printer);
+    PrintRun run;
+    run.atPrompt = [](CTitleDlg &box) {
+        box.Item<EditBox>(Id::TitleEdit)->setText(QStringLiteral("tab\there\a\nbell"));
+        QTest::keyClick(&box, Qt::Key_Return);
+    };
+    run.Run(f);
+    QVERIFY(run.messages.isEmpty());
+    QVERIFY(m_cups.WaitForCompletedJobs(before + 1));
+    std::vector<PrivateCups::Job> jobs = m_cups.Jobs();
+    std::sort(jobs.begin(), jobs.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
+    QCOMPARE(jobs.back().title, QStringLiteral("tab here  bell"));
+    QCOMPARE(f.window.PrintTitle, QStringLiteral("tab\there\a\nbell"));
+}
+
+void CupsTest::serviceSilentAfterOk()
+{
+    VELVORN_SHOW_WINDOW(f, &m_printer);
+    Heartbeat heartbeat(f.window);
+    QElapsedTimer sinceOk;
+    bool visibleAfterClose = false;
+    heartbeat.onTick = [&] {
+        // A close asked for while the page goes out waits for the run.
+        if (sinceOk.isValid() && sinceOk.elapsed() > 2000 && !visibleAfterClose) {
+            f.window.close();
+            visibleAfterClose = f.window.isVisible();
+        }
+    };
+    PrintRun run;
+    run.atPrompt = [&](CTitleDlg &box) {
+        m_cups.Pause();
+        sinceOk.start();
+        QTest::keyClick(&box, Qt::Key_Return);
+    };
+    const int paintsBefore = heartbeat.paints;
+    run.Run(f);
+    const qint64 took = sinceOk.elapsed();
+    m_cups.Resume();
+
+    QCOMPARE(run.messages, QStringList{kFailedToPrint});
+    QVERIFY2(took >= 15000 && took < 23000, qPrintable(QStringLiteral("the run took %1 ms").arg(took)));
+    QVERIFY2(heartbeat.longestGap < 1000, qPrintable(QStringLiteral("the window did not answer for %1 ms")
+                                                         .arg(heartbeat.longestGap)));
+    QVERIFY(heartbeat.paints - paintsBefore > 100);
+    QVERIFY(visibleAfterClose);
+    QVERIFY(!f.window.isVisible());
+    QVERIFY(f.window.isEnabled());
+}
+
+void CupsTest::serviceSilentWhenPrintIsPressed()
+{
+    VELVORN_SHOW_WINDOW(f, &m_printer);
+    Heartbeat heartbeat(f.window);
+    m_cups.Pause();
+    QElapsedTimer took;
+    took.start();
+    PrintRun run;
+    run.Run(f);
+    const qint64 elapsed = took.elapsed();
+    m_cups.Resume();
+    QVERIFY(!run.promptOpened);
+    QCOMPARE(run.messages, QStringList{QStringLiteral("Can not set up default printer.")});
+    QVERIFY2(elapsed < 23000, qPrintable(QStringLiteral("the run took %1 ms").arg(elapsed)));
+    QVERIFY(heartbeat.longestGap < 1000);
+    QVERIFY(f.window.isEnabled());
+}
+
+void CupsTest::schedulerGoneWhilePromptOpen()
+{
+    VELVORN_SHOW_WINDOW(f, &m_printer);
+    QElapsedTimer sinceOk;
+    PrintRun run;
+    run.atPrompt = [&](CTitleDlg &box) {
+        m_cups.Stop();
+        sinceOk.start();
+        QTest::keyClick(&box, Qt::Key_Return);
+    };
+    run.Run(f);
+    const qint64 took = sinceOk.elapsed();
+    QCOMPARE(run.messages, QStringList{kFailedToPrint});
+    QVERIFY2(took < 3000, qPrintable(QStringLiteral("the run took %1 ms").arg(took)));
+    QVERIFY(f.window.isEnabled());
+    QVERIFY(m_cups.Start());
+}
+
+void CupsTest::cleanup()
+{
+    // No run leaves a document or anything else behind.
+    QCOMPARE(LeftInTemporaryFolder(), QStringList());
 }
 
 void CupsTest::schedulerGoneBetweenRuns()

@@ -7,6 +7,8 @@
 
 #include <cups/cups.h>
 
+#include <signal.h>
+
 namespace {
 
 QString g_folder;
@@ -47,6 +49,10 @@ void PrivateCups::Prepare()
     // The program's own spool files go here too, where no other process's do.
     QDir(g_folder).mkpath(QStringLiteral("client-tmp"));
     qputenv("TMPDIR", QFile::encodeName(g_folder + QStringLiteral("/client-tmp")));
+    // Qt's own run-time files stay out of the temporary folder.
+    QDir(g_folder).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(g_folder + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(g_folder + QStringLiteral("/runtime")));
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
 }
@@ -116,10 +122,24 @@ bool PrivateCups::Start()
     return false;
 }
 
+void PrivateCups::Pause()
+{
+    if (IsRunning())
+        ::kill(pid_t(m_scheduler.processId()), SIGSTOP);
+}
+
+void PrivateCups::Resume()
+{
+    if (IsRunning())
+        ::kill(pid_t(m_scheduler.processId()), SIGCONT);
+}
+
 void PrivateCups::Stop()
 {
     if (m_scheduler.state() == QProcess::NotRunning)
         return;
+    // A paused scheduler would not see the request to end.
+    Resume();
     m_scheduler.terminate();
     if (!m_scheduler.waitForFinished(10000)) {
         m_scheduler.kill();

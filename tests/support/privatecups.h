@@ -32,6 +32,10 @@ public:
     bool Start();
     void Stop();
     bool IsRunning() const;
+    // Stops and continues the scheduler's process: a service that takes
+    // connections and never answers them.
+    void Pause();
+    void Resume();
     // A PDF queue whose default paper is `pageSize` (Letter, A4 or A6).
     bool AddQueue(const QString &name, const QString &pageSize);
     bool RemoveQueue(const QString &name);
