@@ -1,8 +1,12 @@
-// Each event of the window, from its notification to the last cell text
-// written, beside its floor: writing the same texts into the same labels
-// with nothing else. Each benchmark flips between two states, so every
-// iteration really changes the texts.
-#include "print/qtprintdevice.h"
+// Each event of the window, from its notification to the last control
+// written, beside its floor: making the same visible changes with nothing
+// else, that is the same texts into the same labels and, where the event
+// changes them, the Included Notes list's item texts and selection. Each
+// benchmark flips between two states, so every iteration really changes
+// what is shown.
+#include "model/finderview.h"
+#include "print/chartpage.h"
+#include "print/pdfpagedevice.h"
 #include "res/resourceids.h"
 #include "ui/dropdownlist.h"
 #include "ui/finderdlg.h"
@@ -36,34 +40,81 @@ struct Window {
 
 using Texts = std::vector<QString>;
 
-// The texts of the labels from `first` to the last one.
-Texts Snapshot(const CFinderDlg &window, int first)
-{
-    Texts texts;
-    for (size_t element = size_t(first); element < window.ChartControls.size(); ++element)
-        texts.push_back(window.ChartControls[element]->text());
-    return texts;
-}
-
-void WriteTexts(CFinderDlg &window, int first, const Texts &texts)
-{
-    for (size_t i = 0; i < texts.size(); ++i)
-        window.ChartControls[size_t(first) + i]->setText(texts[i]);
-}
-
-// A user's action: the program's own change of the control, then the
-// notification the control would raise, through the event table.
-struct Event {
-    std::function<void(Window &, bool)> perform; // flips to state B when true, back to A when false
-    int firstLabel;                              // 0: open-string labels too; 6: the cells only
+// What an event visibly changes, as it stands after the event.
+struct Shown {
+    Texts labels;
+    QStringList items;
+    std::vector<int> selection;
 };
+
+// A user's action: the change the user makes to the control, which is not
+// timed, then the notification the control raises, through the event table.
+struct Event {
+    std::function<void(Window &, bool)> input;   // flips to state B when true, back to A when false
+    std::function<void(Window &, bool)> notify;
+    std::vector<int> labels;                     // the ChartControls elements it writes
+    bool items = false;                          // whether it changes the Included Notes texts
+    bool selection = false;                      // whether it changes their selection
+};
+
+std::vector<int> LabelRange(int first, int last)
+{
+    std::vector<int> elements;
+    for (int element = first; element <= last; ++element)
+        elements.push_back(element);
+    return elements;
+}
+const std::vector<int> kCells = LabelRange(6, 95);
+const std::vector<int> kAllLabels = LabelRange(0, 95);
+const std::vector<int> kString0 = [] {
+    std::vector<int> elements{0};
+    for (int fret = 0; fret < model::kFretCount; ++fret)
+        elements.push_back(CFinderDlg::ChartIndex(0, fret));
+    return elements;
+}();
+
+Shown Snapshot(Window &w, const Event &event)
+{
+    Shown shown;
+    for (int element : event.labels)
+        shown.labels.push_back(w.window.ChartControls[size_t(element)]->text());
+    ListBox &included = w.List(Id::IncludedNotes);
+    for (int row = 0; row < included.count(); ++row)
+        shown.items << included.item(row)->text();
+    shown.selection = included.GetSelItems();
+    return shown;
+}
+
+void WriteShown(Window &w, const Event &event, const Shown &shown)
+{
+    for (size_t i = 0; i < event.labels.size(); ++i)
+        w.window.ChartControls[size_t(event.labels[i])]->setText(shown.labels[i]);
+    ListBox &included = w.List(Id::IncludedNotes);
+    if (event.items) {
+        for (int row = 0; row < included.count(); ++row)
+            included.item(row)->setText(shown.items[row]);
+    }
+    if (event.selection)
+        included.SetSelection(shown.selection);
+}
+
+void Perform(Window &w, const Event &event, bool toB)
+{
+    if (event.input)
+        event.input(w, toB);
+    event.notify(w, toB);
+}
 
 void RunEvent(benchmark::State &state, const Event &event)
 {
     Window w;
     bool toB = true;
     for (auto _ : state) {
-        event.perform(w, toB);
+        state.PauseTiming();
+        if (event.input)
+            event.input(w, toB);
+        state.ResumeTiming();
+        event.notify(w, toB);
         toB = !toB;
     }
 }
@@ -71,40 +122,70 @@ void RunEvent(benchmark::State &state, const Event &event)
 void RunFloor(benchmark::State &state, const Event &event)
 {
     Window w;
-    event.perform(w, true);
-    const Texts b = Snapshot(w.window, event.firstLabel);
-    event.perform(w, false);
-    const Texts a = Snapshot(w.window, event.firstLabel);
+    Perform(w, event, true);
+    const Shown b = Snapshot(w, event);
+    Perform(w, event, false);
+    const Shown a = Snapshot(w, event);
     bool toB = true;
     for (auto _ : state) {
-        WriteTexts(w.window, event.firstLabel, toB ? b : a);
+        state.PauseTiming();
+        if (event.input)
+            event.input(w, toB);
+        state.ResumeTiming();
+        WriteShown(w, event, toB ? b : a);
         toB = !toB;
     }
 }
 
-void SelectAndNotify(Window &w, int listId, int row)
+std::function<void(Window &, bool)> Select(int listId, int rowA, int rowB)
 {
-    w.List(listId).SetSel(true, row);
-    w.window.Notify(Notification::ListSelChange, listId, 0);
+    return [=](Window &w, bool toB) { w.List(listId).SetSel(true, toB ? rowB : rowA); };
 }
 
-const Event kChordChange{[](Window &w, bool toB) { SelectAndNotify(w, Id::ChordList, toB ? 8 : 0); }, 6};
-const Event kKeyChange{[](Window &w, bool toB) { SelectAndNotify(w, Id::KeyList, toB ? 2 : 0); }, 6};
-const Event kDisplayMode{[](Window &w, bool toB) {
-                             const int button = toB ? Id::Numbers : Id::Notes;
-                             w.window.Item<RadioButton>(button)->SetCheck(true);
-                             w.window.Notify(Notification::Clicked, button, 0);
-                         },
-                         6};
-const Event kSpinStep{[](Window &w, bool toB) {
-                          w.window.Notify(Notification::DeltaPos, Id::FirstSpin, toB ? 1 : -1);
-                      },
-                      0};
-const Event kCommonTuning{[](Window &w, bool toB) {
-                              w.window.Item<DropDownList>(Id::CommonTunings)->SetCurSel(toB ? 5 : 0);
-                              w.window.Notify(Notification::ComboSelChange, Id::CommonTunings, 0);
-                          },
-                          0};
+std::function<void(Window &, bool)> NotifySelChange(int listId)
+{
+    return [=](Window &w, bool) { w.window.Notify(Notification::ListSelChange, listId, 0); };
+}
+
+const Event kChordChange{Select(Id::ChordList, 0, 8), NotifySelChange(Id::ChordList), kCells, false, true};
+const Event kKeyChange{Select(Id::KeyList, 0, 2), NotifySelChange(Id::KeyList), kCells, true, false};
+const Event kDisplayMode{
+    [](Window &w, bool toB) { w.window.Item<RadioButton>(toB ? Id::Numbers : Id::Notes)->SetCheck(true); },
+    [](Window &w, bool toB) { w.window.Notify(Notification::Clicked, toB ? Id::Numbers : Id::Notes, 0); },
+    kCells, true, false};
+const Event kSpinStep{
+    nullptr, [](Window &w, bool toB) { w.window.Notify(Notification::DeltaPos, Id::FirstSpin, toB ? 1 : -1); },
+    kString0};
+const Event kCommonTuning{
+    [](Window &w, bool toB) { w.window.Item<DropDownList>(Id::CommonTunings)->SetCurSel(toB ? 5 : 0); },
+    [](Window &w, bool) { w.window.Notify(Notification::ComboSelChange, Id::CommonTunings, 0); }, kAllLabels};
+
+// What pausing the timer around the user's input costs each iteration; the
+// ratios are taken after subtracting it from the event and from its floor.
+void BM_PauseOverhead(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        state.ResumeTiming();
+    }
+}
+
+// The two parts of every event that its floor does not have: reading the
+// controls into a state, and computing the view.
+void BM_ReadState(benchmark::State &state)
+{
+    Window w;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w.window.ReadState());
+}
+
+void BM_ComputeView(benchmark::State &state)
+{
+    Window w;
+    const model::FinderState finder = w.window.ReadState();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model::computeView(finder));
+}
 
 void BM_ChordChange(benchmark::State &state) { RunEvent(state, kChordChange); }
 void BM_ChordChangeFloor(benchmark::State &state) { RunFloor(state, kChordChange); }
@@ -113,29 +194,7 @@ void BM_KeyChangeFloor(benchmark::State &state) { RunFloor(state, kKeyChange); }
 void BM_DisplayModeSwitch(benchmark::State &state) { RunEvent(state, kDisplayMode); }
 void BM_DisplayModeSwitchFloor(benchmark::State &state) { RunFloor(state, kDisplayMode); }
 void BM_SpinStep(benchmark::State &state) { RunEvent(state, kSpinStep); }
-void BM_SpinStepFloor(benchmark::State &state)
-{
-    // The spin's floor is its own string: the open-string label and 15 cells.
-    Window w;
-    const auto strings0 = [&w] {
-        Texts texts{w.window.ChartControls[0]->text()};
-        for (int fret = 0; fret < 15; ++fret)
-            texts.push_back(w.window.ChartControls[6 + fret]->text());
-        return texts;
-    };
-    kSpinStep.perform(w, true);
-    const Texts b = strings0();
-    kSpinStep.perform(w, false);
-    const Texts a = strings0();
-    bool toB = true;
-    for (auto _ : state) {
-        const Texts &texts = toB ? b : a;
-        w.window.ChartControls[0]->setText(texts[0]);
-        for (int fret = 0; fret < 15; ++fret)
-            w.window.ChartControls[6 + fret]->setText(texts[1 + fret]);
-        toB = !toB;
-    }
-}
+void BM_SpinStepFloor(benchmark::State &state) { RunFloor(state, kSpinStep); }
 void BM_CommonTuning(benchmark::State &state) { RunEvent(state, kCommonTuning); }
 void BM_CommonTuningFloor(benchmark::State &state) { RunFloor(state, kCommonTuning); }
 
@@ -149,7 +208,10 @@ void DrawPages(benchmark::State &state, bool pdf, bool floorOnly)
     for (auto _ : state) {
         std::unique_ptr<PrintDevice> device;
         if (pdf)
-            device = std::make_unique<QtPrintDevice>(QString()); // no printer: a PDF of the default paper
+            device = std::make_unique<PdfPageDevice>(Paper{QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                                                   QMarginsF(18, 18, 18, 18)),
+                                                       1200},
+                                                 PdfPageDevice::Delivery());
         else
             device = std::make_unique<TestPrintDevice>(script, log);
         w.window.ComputePageLayout(*device, 8.5f);
@@ -183,6 +245,9 @@ void BM_PageIntoPdfFloor(benchmark::State &state) { DrawPages(state, true, true)
 
 } // namespace
 
+BENCHMARK(BM_PauseOverhead);
+BENCHMARK(BM_ReadState);
+BENCHMARK(BM_ComputeView);
 BENCHMARK(BM_ChordChange);
 BENCHMARK(BM_ChordChangeFloor);
 BENCHMARK(BM_KeyChange);

@@ -6,6 +6,7 @@ set -euo pipefail
 build="${1:?usage: startup.sh BUILD_DIR [RUNS]}"
 runs="${2:-20}"
 export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 measure() {
     local start end rss
     start=$(date +%s%N)

@@ -14,18 +14,20 @@ std::span<const CatalogueEntry> catalogueOf(Source source)
 StringCells stringCells(PitchClass openNote, const FinderState &state)
 {
     StringCells cells;
-    cells.fill({kEmptyFret, false});
-    if (!isPitchClass(openNote) || !isPitchClass(state.key))
+    if (!isPitchClass(openNote) || !isPitchClass(state.key)) {
+        cells.fill({kEmptyFret, false});
         return cells;
-    const int openOffset = semitonesAbove(state.key, openNote);
-    for (int fret = 0; fret < kFretCount; ++fret) {
-        const int offset = (openOffset + fret) % kPitchCount;
-        if (!state.included.test(offset))
-            continue;
-        const std::string_view text = state.naming == Naming::NoteNames
-                                          ? PitchNames[(openNote + fret) % kPitchCount]
-                                          : DegreeLabel[offset];
-        cells[fret] = {text, true};
+    }
+    const bool names = state.naming == Naming::NoteNames;
+    int offset = semitonesAbove(state.key, openNote);
+    PitchClass note = openNote;
+    for (ChartCell &cell : cells) {
+        if (!state.included[size_t(offset)])
+            cell = {kEmptyFret, false};
+        else
+            cell = {names ? PitchNames[note] : DegreeLabel[offset], true};
+        offset = offset == kPitchCount - 1 ? 0 : offset + 1;
+        note = note == kPitchCount - 1 ? 0 : note + 1;
     }
     return cells;
 }

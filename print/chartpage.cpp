@@ -137,10 +137,9 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
         return false;
 
     device.SelectFont(printFont);
-    // Every marked cell of a page gets the same fitted height, so the search
-    // runs for the first one only; the others make their font at that height.
-    LogFont cellDescription;
-    bool cellHeightFound = false;
+    // Every marked cell of a page gets the same fitted bold font, made at the
+    // first one and kept for the page.
+    FontObject cellFont;
     int y = page.FirstRowTop;
     for (int fret = 0; fret < model::kFretCount; ++fret) {
         if (!device.TextOut(page.FretNumberX, y, QString::number(fret)))
@@ -149,27 +148,15 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
             const int centre = page.FirstStringX + string * page.StringPitch;
             const model::ChartCell &cell = view.cells[string][fret];
             const QString text = FromModel(cell.text);
-            FontObject cellFont;
-            if (!cell.marked) {
+            if (!cell.marked)
                 device.SelectFont(printFont);
-            } else if (!cellHeightFound) {
-                if (!FitCellFont(cellFont, device, page, printFont)
-                    || !device.GetFontDescription(cellFont.Handle(), cellDescription))
-                    return false;
-                cellHeightFound = true;
-            } else {
-                cellFont.Attach(device, device.CreateFontIndirect(cellDescription));
-                if (cellFont.IsEmpty())
-                    return false;
+            else if (cellFont.IsEmpty() && !FitCellFont(cellFont, device, page, printFont))
+                return false;
+            else
                 device.SelectFont(cellFont.Handle());
-            }
             const QSize extent = Extent(device, text);
             if (!device.TextOut(centre - extent.width() / 2, y + (bandHeight - extent.height()) / 2, text))
                 return false;
-            if (!cellFont.IsEmpty()) {
-                device.SelectFont(printFont);
-                cellFont.DeleteObject();
-            }
         }
         device.SelectFont(printFont);
         DrawSideColumnRow(device, view, page, fret, y);

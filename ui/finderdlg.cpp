@@ -31,14 +31,35 @@ QIcon LoadAppIcon()
 }
 
 // Every text a view holds points into the model's tables, so each is made
-// into a QString once and the labels share it.
+// into a QString once and the labels share it. The chart's texts, at most
+// two characters, are found by their characters; the longer names by
+// where they are stored.
 const QString &ShownText(std::string_view text)
 {
-    static std::unordered_map<const char *, QString> made;
-    auto found = made.find(text.data());
-    if (found == made.end())
-        found = made.emplace(text.data(), QString::fromLatin1(text.data(), qsizetype(text.size()))).first;
+    if (text.size() <= 2) {
+        static std::array<QString, 128 * 128> shortTexts;
+        const auto character = [&text](size_t i) { return i < text.size() ? size_t(text[i]) & 127 : 0; };
+        QString &shown = shortTexts[character(0) * 128 + character(1)];
+        if (shown.isNull())
+            shown = QString::fromLatin1(text.data(), qsizetype(text.size()));
+        return shown;
+    }
+    static std::unordered_map<const char *, QString> names;
+    auto found = names.find(text.data());
+    if (found == names.end())
+        found = names.emplace(text.data(), QString::fromLatin1(text.data(), qsizetype(text.size()))).first;
     return found->second;
+}
+
+// The pitch class of a label's text, without making a copy of it.
+model::PitchClass PitchOfText(const QString &text)
+{
+    char name[3] = {};
+    if (text.size() > 2)
+        return model::kNoPitch;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        name[i] = text[i].toLatin1();
+    return model::findPitchClass(std::string_view(name, size_t(text.size())));
 }
 
 // The string and fret of a cell id, or nothing for any other id.
@@ -65,16 +86,19 @@ bool CFinderDlg::OnInitDialog()
 
 bool CFinderDlg::InitMainWindow()
 {
-    Dialog::OnInitDialog();
-    // The window menu belongs to the window manager on this desktop, so
-    // there is no menu to add the About command to; "More info" opens it.
-
-    setWindowIcon(AppIcon);
     m_keys = Item<ListBox>(Id::KeyList);
     m_included = Item<ListBox>(Id::IncludedNotes);
     m_chords = Item<ListBox>(Id::ChordList);
     m_scales = Item<ListBox>(Id::ScaleList);
     m_tunings = Item<DropDownList>(Id::CommonTunings);
+    for (int button = 0; button < int(m_radios.size()); ++button)
+        m_radios[button] = Item<RadioButton>(Id::Notes + button);
+
+    Dialog::OnInitDialog();
+    // The window menu belongs to the window manager on this desktop, so
+    // there is no menu to add the About command to; "More info" opens it.
+
+    setWindowIcon(AppIcon);
 
     for (int string = 0; string < model::kStringCount; ++string)
         Item<UpDownControl>(Id::FirstSpin + string)->SetRange(1, 12);
@@ -115,8 +139,7 @@ void CFinderDlg::DoDataExchange(bool toMembers)
 
 void CFinderDlg::ExchangeModes(bool toMembers)
 {
-    const auto exchange = [this, toMembers](int &member, int firstButton) {
-        RadioButton *const buttons[] = {Item<RadioButton>(firstButton), Item<RadioButton>(firstButton + 1)};
+    const auto exchange = [toMembers](int &member, RadioButton *const (&buttons)[2]) {
         if (toMembers)
             member = -1;
         for (int position = 0; position < 2; ++position) {
@@ -126,8 +149,8 @@ void CFinderDlg::ExchangeModes(bool toMembers)
                 buttons[position]->SetCheck(member == position);
         }
     };
-    exchange(DisplayMode, Id::Notes);
-    exchange(ShowMode, Id::Chords);
+    exchange(DisplayMode, {m_radios[0], m_radios[1]});
+    exchange(ShowMode, {m_radios[2], m_radios[3]});
 }
 
 model::FinderState CFinderDlg::ReadState()
@@ -135,7 +158,7 @@ model::FinderState CFinderDlg::ReadState()
     ExchangeModes(true);
     model::FinderState state;
     for (int string = 0; string < model::kStringCount; ++string)
-        state.openNotes[string] = model::findPitchClass(ChartControls[string]->text().toLatin1().toStdString());
+        state.openNotes[string] = PitchOfText(ChartControls[string]->text());
     // The Key list holds the note names in pitch order.
     const int key = m_keys->GetCurSel();
     state.key = key < 0 ? model::kNoPitch : key;

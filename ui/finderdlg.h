@@ -12,6 +12,7 @@
 
 class DropDownList;
 class ListBox;
+class RadioButton;
 class PrinterAccess;
 class TextLabel;
 
@@ -116,6 +117,8 @@ private:
     ListBox *m_chords = nullptr;
     ListBox *m_scales = nullptr;
     DropDownList *m_tunings = nullptr;
+    // "Notes", "Numbers", "Chords", "Scales".
+    std::array<RadioButton *, 4> m_radios{};
     model::FinderView m_shown;
     bool m_printing = false;
     bool m_closeAfterPrinting = false;

@@ -18,8 +18,11 @@ void CFinderDlg::DeriveIncludedNotes(model::FinderState &state, Changes &changes
 {
     // The root is included whatever happens next; the whole set is shown as
     // one change of the list's selection.
-    state.included = model::derivedNotes(state);
-    changes.selection = true;
+    const model::NoteSet derived = model::derivedNotes(state);
+    // The list keeps its selection when its texts change in place, so an
+    // unchanged set is not written again.
+    changes.selection = derived != state.included;
+    state.included = derived;
     // With no chord or scale chosen the root stands alone and the chart
     // keeps its texts.
     if (model::chosenEntry(state))

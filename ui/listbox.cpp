@@ -98,9 +98,14 @@ int ListBox::SetSel(bool select, int index)
 
 std::vector<int> ListBox::GetSelItems() const
 {
+    // The selection's ranges, read as they are: cheaper than a list of
+    // every selected index.
     std::vector<int> rows;
-    for (const QModelIndex &index : selectionModel()->selectedIndexes())
-        rows.push_back(index.row());
+    rows.reserve(size_t(count()));
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    }
     std::sort(rows.begin(), rows.end());
     return rows;
 }
