@@ -6,7 +6,7 @@
 // what is shown.
 #include "model/finderview.h"
 #include "print/chartpage.h"
-#include "print/pdfpagedevice.h"
+#include "print/pagedevice.h"
 #include "res/resourceids.h"
 #include "ui/dropdownlist.h"
 #include "ui/finderdlg.h"
@@ -208,22 +208,23 @@ void DrawPages(benchmark::State &state, bool pdf, bool floorOnly)
     for (auto _ : state) {
         std::unique_ptr<PrintDevice> device;
         if (pdf)
-            device = std::make_unique<PdfPageDevice>(Paper{QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+            device = std::make_unique<PageDevice>(PageDevice::Format::Pdf, Paper{QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                                                    QMarginsF(18, 18, 18, 18)),
                                                        1200},
-                                                 PdfPageDevice::Delivery());
+                                                 PageDevice::Delivery());
         else
             device = std::make_unique<TestPrintDevice>(script, log);
-        w.window.ComputePageLayout(*device, 8.5f);
-        w.window.CreatePrintFont(*device);
+        const PageMeasures layout = ComputePageLayout(*device, 8.5f);
+        FontObject printFont;
+        printFont.Attach(*device, CreatePrintFont(*device, w.window.PrintScreenFont()));
         device->StartDoc(QStringLiteral("bench"));
         device->StartPage();
         if (!floorOnly) {
-            w.window.PrintTitle = QStringLiteral("Major");
-            benchmark::DoNotOptimize(w.window.DrawChartPage(*device));
+            benchmark::DoNotOptimize(
+                DrawChartPage(*device, w.window.ShownView(), QStringLiteral("Major"), layout, printFont.Handle()));
         } else {
             // The floor: the same number of texts and lines, in the print font.
-            device->SelectFont(w.window.PrintFont.Handle());
+            device->SelectFont(printFont.Handle());
             for (int text = 0; text < 1 + 15 + 90 + 9; ++text)
                 device->TextOut(100, 100 + text, QStringLiteral("G#"));
             for (int line = 0; line < 11; ++line) {
@@ -232,7 +233,7 @@ void DrawPages(benchmark::State &state, bool pdf, bool floorOnly)
             }
         }
         device->AbortDoc();
-        w.window.PrintFont.DeleteObject();
+        printFont.DeleteObject();
         log.texts.clear();
         log.lines.clear();
     }

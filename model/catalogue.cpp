@@ -1,14 +1,16 @@
 #include "model/catalogue.h"
 
+#include "model/pitch.h"
+
 namespace model {
 
-const CatalogueEntry *findEntry(std::span<const CatalogueEntry> catalogue, std::string_view name)
+int findEntry(std::span<const CatalogueEntry> catalogue, std::string_view name)
 {
-    for (const CatalogueEntry &entry : catalogue) {
-        if (entry.name == name)
-            return &entry;
+    for (size_t row = 0; row < catalogue.size(); ++row) {
+        if (equalIgnoringCase(catalogue[row].name, name))
+            return int(row);
     }
-    return nullptr;
+    return -1;
 }
 
 } // namespace model

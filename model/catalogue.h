@@ -71,7 +71,7 @@ inline constexpr std::array<CatalogueEntry, 16> ScaleCatalogue = {{
 inline constexpr std::array<std::string_view, 12> DegreeLabel = {
     "1", "2b", "2", "3b", "3", "4", "5b", "5", "5#", "6", "7b", "7"};
 
-// The entry with exactly that name (byte for byte), or nullptr.
-const CatalogueEntry *findEntry(std::span<const CatalogueEntry> catalogue, std::string_view name);
+// The row of the entry with that name in any letter case, or -1.
+int findEntry(std::span<const CatalogueEntry> catalogue, std::string_view name);
 
 } // namespace model

@@ -20,6 +20,14 @@ inline constexpr std::array<std::string_view, kPitchCount> PitchNames = {
 // Exact, case-sensitive match over the whole name; kNoPitch when none matches.
 PitchClass findPitchClass(std::string_view name);
 
+// A note as a person types it: a letter from A to G in either case, and a
+// sharp ("#") or a flat ("b" or "B") after it: "Bb", "a#", "Gb", "e".
+// kNoPitch for anything else.
+PitchClass parseNoteName(std::string_view text);
+
+// Whether two ASCII texts are the same but for letter case.
+bool equalIgnoringCase(std::string_view a, std::string_view b);
+
 constexpr bool isPitchClass(PitchClass p) { return p >= 0 && p < kPitchCount; }
 
 // One semitone up or down, wrapping between F# and G.

@@ -27,4 +27,7 @@ inline constexpr std::array<TuningRow, 9> CommonTuning = {{
     {"Dad Gad",       {"D", "A", "D", "G",  "A",  "D"}},
 }};
 
+// The row of the tuning with that name in any letter case, or -1.
+int findTuning(std::string_view name);
+
 } // namespace model

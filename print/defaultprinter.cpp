@@ -1,7 +1,7 @@
 #include "print/defaultprinter.h"
 
 #include "print/answering.h"
-#include "print/pdfpagedevice.h"
+#include "print/pagedevice.h"
 #include "print/printservice.h"
 
 std::unique_ptr<PrintDevice> DefaultPrinter::CreateDefaultPrinterDevice()
@@ -14,7 +14,7 @@ std::unique_ptr<PrintDevice> DefaultPrinter::CreateDefaultPrinterDevice()
     }
     m_printerName = found->name;
     const QString printer = found->name;
-    return std::make_unique<PdfPageDevice>(found->paper, [printer](const QByteArray &pdf, const QString &jobName) {
+    return std::make_unique<PageDevice>(PageDevice::Format::Pdf, found->paper, [printer](const QByteArray &pdf, const QString &jobName) {
         return RunAnswering([&] {
             return PrintService::SubmitDocument(printer, jobName, pdf, QDeadlineTimer(kServiceSeconds * 1000));
         });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/pdfpagedevice.h"
+#include "print/pagedevice.h"
 
 #include <QDeadlineTimer>
 #include <QString>

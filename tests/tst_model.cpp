@@ -17,7 +17,9 @@ private slots:
     void findPitchClass();
     void stepWrapsAndTwelveStepsReturn();
     void catalogueNamesAreDistinct();
-    void findEntryIsExact();
+    void findEntryIgnoresCase();
+    void parseNoteName_data();
+    void parseNoteName();
     void firstStateIsTheFirstView();
     void stringCells_data();
     void stringCells();
@@ -82,15 +84,42 @@ void ModelTest::catalogueNamesAreDistinct()
     QCOMPARE(model::CommonTuning.size(), size_t(9));
 }
 
-void ModelTest::findEntryIsExact()
+void ModelTest::findEntryIgnoresCase()
 {
-    QVERIFY(model::findEntry(model::ChordCatalogue, "Minor 7th"));
-    QVERIFY(!model::findEntry(model::ChordCatalogue, "minor 7th"));
-    QVERIFY(!model::findEntry(model::ChordCatalogue, "Minor 7th "));
-    QVERIFY(!model::findEntry(model::ChordCatalogue, "Ionian Mode (Major)"));
-    const auto *misspelt = model::findEntry(model::ScaleCatalogue, "Diminshed Whole Tone");
-    QVERIFY(misspelt);
-    QCOMPARE(std::vector<int>(misspelt->formula.begin(), misspelt->formula.end()), (std::vector<int>{1, 3, 4, 6, 8, 10}));
+    QCOMPARE(model::findEntry(model::ChordCatalogue, "Minor 7th"), 8);
+    QCOMPARE(model::findEntry(model::ChordCatalogue, "minor 7TH"), 8);
+    QCOMPARE(model::findEntry(model::ChordCatalogue, "Minor 7th "), -1);
+    QCOMPARE(model::findEntry(model::ChordCatalogue, "Ionian Mode (Major)"), -1);
+    QCOMPARE(model::findEntry(model::ScaleCatalogue, "diminshed whole tone"), 14);
+    QCOMPARE(model::findEntry(model::ScaleCatalogue, "Diminished Whole Tone"), -1);
+    QCOMPARE(model::findTuning("open g"), 4);
+    QCOMPARE(model::findTuning("DAD GAD"), 8);
+    QCOMPARE(model::findTuning("Open"), -1);
+}
+
+void ModelTest::parseNoteName_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pitch");
+    QTest::newRow("G") << "G" << 0;
+    QTest::newRow("lower case") << "e" << 9;
+    QTest::newRow("sharp") << "a#" << 3;
+    QTest::newRow("flat") << "Bb" << 3;
+    QTest::newRow("flat in capitals") << "BB" << 3;
+    QTest::newRow("G flat is F sharp") << "Gb" << 11;
+    QTest::newRow("B sharp wraps to C") << "B#" << 5;
+    QTest::newRow("C flat is B") << "cb" << 4;
+    QTest::newRow("no such letter") << "H" << 12;
+    QTest::newRow("empty") << "" << 12;
+    QTest::newRow("double sharp") << "C##" << 12;
+    QTest::newRow("a blank after") << "C " << 12;
+}
+
+void ModelTest::parseNoteName()
+{
+    QFETCH(QString, text);
+    QFETCH(int, pitch);
+    QCOMPARE(model::parseNoteName(text.toStdString()), pitch);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/finderview.h"
+#include "print/chartpage.h"
 #include "print/pagemeasures.h"
 #include "print/printdevice.h"
 #include "ui/dialog.h"
@@ -74,9 +75,8 @@ public:
 
     // Printing: one page of the chart as shown, under a confirmed title.
     void PrintChart();
-    bool CreatePrintFont(PrintDevice &device);
-    void ComputePageLayout(const PrintDevice &device, float pageWidthInches);
-    bool DrawChartPage(PrintDevice &device);
+    // The window's font, which the page is printed in.
+    ScreenFont PrintScreenFont() const;
 
     FontObject PrintFont;
     PageMeasures PageLayout;

@@ -4,14 +4,13 @@
 
 #include "print/chartpage.h"
 #include "print/printeraccess.h"
+#include "print/printrun.h"
 #include "ui/titledlg.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
-
-constexpr char kFailedToPrint[] = "Failed to print.  Make sure the printer is on and has paper.";
 
 // Keeps the main window disabled for the rest of the run and enables it
 // again however the run ends.
@@ -61,19 +60,13 @@ void CFinderDlg::PrintChart()
         const DisabledWhileAlive disabled(*this);
         const std::unique_ptr<PrintDevice> printer = m_printers.CreateDefaultPrinterDevice();
         if (!printer) {
-            ShowPrintMessage(QStringLiteral("Can not set up default printer."));
+            ShowPrintMessage(QString::fromLatin1(kNoPrinterMessage));
             return;
         }
-        if (!CheckPageSize(*printer, kPageWidthInches, kPageHeightInches)) {
-            ShowPrintMessage(QString::asprintf("The printer page must be at least %f x %f.", double(kPageWidthInches),
-                                               double(kPageHeightInches)));
-            return;
-        }
-        printer->SetMapModeText();
-        ComputePageLayout(*printer, kPageWidthInches);
         const ReleaseOnExit releaseFont(PrintFont);
-        if (!CreatePrintFont(*printer)) {
-            ShowPrintMessage(QStringLiteral("Failed to set up the printer font."));
+        if (const QString problem = PreparePage(*printer, PrintScreenFont(), PageLayout, PrintFont);
+            !problem.isEmpty()) {
+            ShowPrintMessage(problem);
             return;
         }
 
@@ -82,22 +75,7 @@ void CFinderDlg::PrintChart()
         if (prompt.DoModal() != Dialog::Confirmed)
             return;
         PrintTitle = prompt.TitleText;
-
-        if (printer->StartDoc(JobName(PrintTitle)) == -1)
-            return;
-        if (printer->StartPage() <= 0) {
-            printer->EndPage();
-            printer->EndDoc();
-            return;
-        }
-        if (!DrawChartPage(*printer)) {
-            // Nothing of a half-drawn page may come out of the printer.
-            printer->AbortDoc();
-            ShowPrintMessage(QString::fromLatin1(kFailedToPrint));
-            return;
-        }
-        printer->EndPage();
-        if (printer->EndDoc() <= 0)
+        if (PrintPage(*printer, m_shown, PrintTitle, PageLayout, PrintFont.Handle()) == PageOutcome::Failed)
             ShowPrintMessage(QString::fromLatin1(kFailedToPrint));
     }
     // A close asked for while the page went to the printer is carried out now.
@@ -114,9 +92,9 @@ void CFinderDlg::OnCancel()
     Dialog::OnCancel();
 }
 
-bool CFinderDlg::CreatePrintFont(PrintDevice &device)
+ScreenFont CFinderDlg::PrintScreenFont() const
 {
-    // The window's own font at the same size on paper.
+    // The window's own font, to be printed at the same size on paper.
     const QFontInfo windowFont(font());
     ScreenFont screen;
     screen.family = windowFont.family();
@@ -125,21 +103,7 @@ bool CFinderDlg::CreatePrintFont(PrintDevice &device)
     screen.italic = windowFont.italic();
     screen.dpiX = logicalDpiX();
     screen.dpiY = logicalDpiY();
-    const FontHandle printFont = ::CreatePrintFont(device, screen);
-    if (!printFont)
-        return false;
-    PrintFont.Attach(device, printFont);
-    return true;
-}
-
-void CFinderDlg::ComputePageLayout(const PrintDevice &device, float pageWidthInches)
-{
-    PageLayout = ::ComputePageLayout(device, pageWidthInches);
-}
-
-bool CFinderDlg::DrawChartPage(PrintDevice &device)
-{
-    return ::DrawChartPage(device, m_shown, PrintTitle, PageLayout, PrintFont.Handle());
+    return screen;
 }
 
 void CFinderDlg::ShowPrintMessage(const QString &text)

@@ -1,33 +1,47 @@
-#include "print/pdfpagedevice.h"
+#include "print/pagedevice.h"
 
 #include <QFontMetrics>
 
-PdfPageDevice::PdfPageDevice(const Paper &paper, Delivery delivery)
-    : m_writer(&m_document), m_delivery(std::move(delivery))
+PageDevice::PageDevice(Format format, const Paper &paper, Delivery delivery)
+    : m_format(format), m_printable(paper.layout.paintRectPixels(paper.resolution)), m_writer(&m_document),
+      m_delivery(std::move(delivery))
 {
     m_writer.setResolution(paper.resolution);
     m_writer.setPageLayout(paper.layout);
     m_writer.setCreator(QStringLiteral("Velvorn Chord & Scale Finder"));
+    if (m_format == Format::Png) {
+        m_sheet = QImage(paper.layout.fullRectPixels(paper.resolution).size(), QImage::Format_Grayscale8);
+        const int dotsPerMeter = qRound(paper.resolution / 0.0254);
+        m_sheet.setDotsPerMeterX(dotsPerMeter);
+        m_sheet.setDotsPerMeterY(dotsPerMeter);
+    }
 
     LogFont stock;
     stock.faceName = QFont().family();
-    stock.height = -QFontMetrics(QFont(), &m_writer).height();
+    stock.height = -QFontMetrics(QFont(), &Target()).height();
     m_selected = CreateFontIndirect(stock);
 }
 
-PdfPageDevice::~PdfPageDevice()
+QPaintDevice &PageDevice::Target()
+{
+    if (m_format == Format::Png)
+        return m_sheet;
+    return m_writer;
+}
+
+PageDevice::~PageDevice()
 {
     if (m_painter.isActive())
         AbortDoc();
 }
 
-int PdfPageDevice::GetDeviceCaps(Cap cap) const
+int PageDevice::GetDeviceCaps(Cap cap) const
 {
     switch (cap) {
     case Cap::HorzRes:
-        return m_writer.width();
+        return m_printable.width();
     case Cap::VertRes:
-        return m_writer.height();
+        return m_printable.height();
     case Cap::LogPixelsX:
         return m_writer.logicalDpiX();
     case Cap::LogPixelsY:
@@ -36,19 +50,19 @@ int PdfPageDevice::GetDeviceCaps(Cap cap) const
     return 0;
 }
 
-void PdfPageDevice::SetMapModeText()
+void PageDevice::SetMapModeText()
 {
     // Device pixels from the top-left corner of the printable area is what
     // QPainter on a printer uses already.
 }
 
-void PdfPageDevice::SetBkModeTransparent()
+void PageDevice::SetBkModeTransparent()
 {
     if (m_painter.isActive())
         m_painter.setBackgroundMode(Qt::TransparentMode);
 }
 
-FontHandle PdfPageDevice::CreateFontIndirect(const LogFont &description)
+FontHandle PageDevice::CreateFontIndirect(const LogFont &description)
 {
     if (description.height == 0 && description.faceName.isEmpty())
         return 0;
@@ -59,7 +73,7 @@ FontHandle PdfPageDevice::CreateFontIndirect(const LogFont &description)
     font.setPixelSize(std::max(1, height));
     if (description.height > 0) {
         // A positive height is the whole cell, leading included.
-        const int cell = QFontMetrics(font, &m_writer).height();
+        const int cell = QFontMetrics(font, &Target()).height();
         if (cell > 0)
             font.setPixelSize(std::max(1, height * height / cell));
     }
@@ -68,7 +82,7 @@ FontHandle PdfPageDevice::CreateFontIndirect(const LogFont &description)
     return handle;
 }
 
-bool PdfPageDevice::GetFontDescription(FontHandle font, LogFont &description) const
+bool PageDevice::GetFontDescription(FontHandle font, LogFont &description) const
 {
     const auto found = m_fonts.find(font);
     if (found == m_fonts.end())
@@ -77,46 +91,46 @@ bool PdfPageDevice::GetFontDescription(FontHandle font, LogFont &description) co
     return true;
 }
 
-FontHandle PdfPageDevice::SelectFont(FontHandle font)
+FontHandle PageDevice::SelectFont(FontHandle font)
 {
     if (!m_fonts.count(font))
         return 0;
     return std::exchange(m_selected, font);
 }
 
-bool PdfPageDevice::DeleteFont(FontHandle font)
+bool PageDevice::DeleteFont(FontHandle font)
 {
     return m_fonts.erase(font) > 0;
 }
 
-const QFont &PdfPageDevice::SelectedFont() const
+const QFont &PageDevice::SelectedFont() const
 {
     static const QFont fallback;
     const auto found = m_fonts.find(m_selected);
     return found == m_fonts.end() ? fallback : found->second.font;
 }
 
-std::optional<QSize> PdfPageDevice::GetTextExtent(const QString &text)
+std::optional<QSize> PageDevice::GetTextExtent(const QString &text)
 {
-    const QFontMetrics metrics(SelectedFont(), &m_writer);
+    const QFontMetrics metrics(SelectedFont(), &Target());
     return QSize(metrics.horizontalAdvance(text), metrics.height());
 }
 
-bool PdfPageDevice::TextOut(int x, int y, const QString &text)
+bool PageDevice::TextOut(int x, int y, const QString &text)
 {
     if (!m_painter.isActive())
         return false;
     m_painter.setFont(SelectedFont());
-    m_painter.drawText(QPoint(x, y + QFontMetrics(SelectedFont(), &m_writer).ascent()), text);
+    m_painter.drawText(QPoint(x, y + QFontMetrics(SelectedFont(), &Target()).ascent()), text);
     return true;
 }
 
-void PdfPageDevice::MoveTo(int x, int y)
+void PageDevice::MoveTo(int x, int y)
 {
     m_penPosition = {x, y};
 }
 
-bool PdfPageDevice::LineTo(int x, int y)
+bool PageDevice::LineTo(int x, int y)
 {
     if (!m_painter.isActive())
         return false;
@@ -126,38 +140,49 @@ bool PdfPageDevice::LineTo(int x, int y)
     return true;
 }
 
-int PdfPageDevice::StartDoc(const QString &documentName)
+int PageDevice::StartDoc(const QString &documentName)
 {
     m_documentName = documentName;
     m_writer.setTitle(documentName);
     m_document.setData(QByteArray());
     if (!m_document.open(QIODevice::WriteOnly))
         return -1;
-    return m_painter.begin(&m_writer) ? 1 : -1;
+    if (m_format == Format::Pdf)
+        return m_painter.begin(&m_writer) ? 1 : -1;
+    // The picture is the whole sheet; the page is drawn inside its margins.
+    m_sheet.fill(Qt::white);
+    if (!m_painter.begin(&m_sheet))
+        return -1;
+    m_painter.setRenderHint(QPainter::Antialiasing);
+    m_painter.translate(m_printable.topLeft());
+    return 1;
 }
 
-int PdfPageDevice::StartPage()
+int PageDevice::StartPage()
 {
     // The first page starts with the document.
     return m_painter.isActive() ? 1 : 0;
 }
 
-int PdfPageDevice::EndPage()
+int PageDevice::EndPage()
 {
     return m_painter.isActive() ? 1 : 0;
 }
 
-int PdfPageDevice::EndDoc()
+int PageDevice::EndDoc()
 {
     if (!m_painter.isActive() || !m_painter.end())
         return -1;
+    const bool written = m_format == Format::Pdf || m_sheet.save(&m_document, "PNG");
     m_document.close();
+    if (!written)
+        return -1;
     const int job = m_delivery ? m_delivery(m_document.data(), m_documentName) : -1;
     m_document.setData(QByteArray());
     return job > 0 ? job : -1;
 }
 
-void PdfPageDevice::AbortDoc()
+void PageDevice::AbortDoc()
 {
     if (m_painter.isActive())
         m_painter.end();

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -17,17 +18,19 @@ struct Paper {
     int resolution = 600;
 };
 
-// A print device that draws the page into a PDF in memory. The document is
-// handed on only when it ends, so an aborted one never leaves the program,
-// and no file is ever written on the way.
-class PdfPageDevice final : public PrintDevice {
+// A print device that draws the page in memory, as a PDF or as a PNG
+// picture of the whole sheet. The document is handed on only when it ends,
+// so an aborted one never leaves the program, and no file is written on the
+// way.
+class PageDevice final : public PrintDevice {
 public:
+    enum class Format { Pdf, Png };
     // Receives the finished document; answers a job number, or 0 or less
     // when it was not taken.
-    using Delivery = std::function<int(const QByteArray &pdf, const QString &documentName)>;
+    using Delivery = std::function<int(const QByteArray &document, const QString &documentName)>;
 
-    PdfPageDevice(const Paper &paper, Delivery delivery);
-    ~PdfPageDevice() override;
+    PageDevice(Format format, const Paper &paper, Delivery delivery);
+    ~PageDevice() override;
 
     int GetDeviceCaps(Cap cap) const override;
     void SetMapModeText() override;
@@ -52,9 +55,13 @@ private:
         QFont font;
     };
     const QFont &SelectedFont() const;
+    QPaintDevice &Target();
 
+    Format m_format;
+    QRect m_printable; // in device pixels, on the whole sheet
     QBuffer m_document;
     QPdfWriter m_writer;
+    QImage m_sheet;
     QPainter m_painter;
     Delivery m_delivery;
     QString m_documentName;

@@ -1,0 +1,36 @@
+#include "print/printrun.h"
+
+#include "print/chartpage.h"
+
+QString PreparePage(PrintDevice &device, const ScreenFont &screen, PageMeasures &layout, FontObject &printFont)
+{
+    if (!CheckPageSize(device, kPageWidthInches, kPageHeightInches))
+        return QString::asprintf("The printer page must be at least %f x %f.", double(kPageWidthInches),
+                                 double(kPageHeightInches));
+    device.SetMapModeText();
+    layout = ComputePageLayout(device, kPageWidthInches);
+    const FontHandle font = CreatePrintFont(device, screen);
+    if (!font)
+        return QString::fromLatin1(kNoPrintFontMessage);
+    printFont.Attach(device, font);
+    return {};
+}
+
+PageOutcome PrintPage(PrintDevice &device, const model::FinderView &view, const QString &title,
+                      const PageMeasures &layout, FontHandle printFont)
+{
+    if (device.StartDoc(JobName(title)) == -1)
+        return PageOutcome::NotStarted;
+    if (device.StartPage() <= 0) {
+        device.EndPage();
+        device.EndDoc();
+        return PageOutcome::NotStarted;
+    }
+    if (!DrawChartPage(device, view, title, layout, printFont)) {
+        // Nothing of a half-drawn page may come out of the printer.
+        device.AbortDoc();
+        return PageOutcome::Failed;
+    }
+    device.EndPage();
+    return device.EndDoc() > 0 ? PageOutcome::Printed : PageOutcome::Failed;
+}

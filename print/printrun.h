@@ -1,0 +1,33 @@
+#pragma once
+
+#include "print/pagemeasures.h"
+#include "print/printdevice.h"
+
+#include <QString>
+
+struct ScreenFont;
+namespace model {
+struct FinderView;
+}
+
+// The steps of a print run on a device, shared by the window's Print and
+// the command line: before the title is known, and after.
+
+inline constexpr char kNoPrinterMessage[] = "Can not set up default printer.";
+inline constexpr char kNoPrintFontMessage[] = "Failed to set up the printer font.";
+inline constexpr char kFailedToPrint[] = "Failed to print.  Make sure the printer is on and has paper.";
+
+// Checks the page, lays it out and makes the print font. Answers the message
+// that ends the run, or an empty text when the device is ready.
+QString PreparePage(PrintDevice &device, const ScreenFont &screen, PageMeasures &layout, FontObject &printFont);
+
+enum class PageOutcome {
+    Printed,
+    NotStarted, // the document or its page could not be started
+    Failed,     // drawing failed or the printer did not take the document
+};
+
+// One page under `title`, from the start of the document to its end; a
+// page that cannot be drawn whole is dropped.
+PageOutcome PrintPage(PrintDevice &device, const model::FinderView &view, const QString &title,
+                      const PageMeasures &layout, FontHandle printFont);
