@@ -6,6 +6,7 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -13,12 +14,11 @@ namespace {
 // The client library's entry points, resolved once.
 struct CupsLibrary {
 #define VELVORN_CUPS_CALLS(X)                                                                                  \
-    X(cupsServer) X(ippPort) X(cupsEncryption) X(httpConnect2) X(httpSetTimeout) X(httpClose)                  \
-    X(cupsGetNamedDest) X(cupsFreeDests) X(cupsCopyDestInfo) X(cupsFreeDestInfo) X(cupsGetDestMediaDefault)    \
-    X(cupsFindDestDefault) X(cupsGetDestMediaByName) X(ippGetString) X(ippGetResolution) X(ippNewRequest)       \
-    X(ippAddString) X(ippFindAttribute) X(ippGetInteger) X(ippDelete) X(httpAssembleURIf) X(cupsUser)         \
-    X(cupsDoRequest) X(cupsLastError) X(cupsStartDocument) X(cupsWriteRequestData)   \
-    X(cupsFinishDocument) X(cupsCancelJob2)
+    X(cupsServer) X(ippPort) X(cupsEncryption) X(cupsUser) X(httpConnect2) X(httpSetTimeout) X(httpClose)      \
+    X(httpAssembleURIf) X(cupsGetNamedDest) X(cupsFreeDests) X(cupsCopyDestInfo) X(cupsFreeDestInfo)           \
+    X(cupsFindDestDefault) X(cupsGetDestMediaByName) X(cupsGetDestMediaDefault) X(ippNewRequest)                \
+    X(ippAddString) X(ippFindAttribute) X(ippGetString) X(ippGetInteger) X(ippDelete) X(cupsDoRequest)          \
+    X(cupsLastError) X(cupsStartDocument) X(cupsWriteRequestData) X(cupsFinishDocument) X(cupsCancelJob2)
 #define VELVORN_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
     VELVORN_CUPS_CALLS(VELVORN_CUPS_MEMBER)
 #undef VELVORN_CUPS_MEMBER
@@ -93,21 +93,6 @@ struct DestInfoDeleter {
     void operator()(cups_dinfo_t *info) const { cups->cupsFreeDestInfo(info); }
 };
 
-int ResolutionOf(const CupsLibrary &cups, http_t *http, cups_dest_t *dest, cups_dinfo_t *info)
-{
-    // Without a stated resolution the page is laid out at 600 dpi; a PDF
-    // keeps its shapes at any resolution, so only the fitting steps differ.
-    constexpr int kFallback = 600;
-    ipp_attribute_t *resolution = cups.cupsFindDestDefault(http, dest, info, "printer-resolution");
-    if (!resolution)
-        return kFallback;
-    int vertical = 0;
-    ipp_res_t units = IPP_RES_PER_INCH;
-    const int horizontal = cups.ippGetResolution(resolution, 0, &vertical, &units);
-    const int dpi = units == IPP_RES_PER_CM ? int(horizontal * 2.54 + 0.5) : horizontal;
-    return dpi > 0 ? dpi : kFallback;
-}
-
 // The printer's default paper with its margins. The library's own default
 // lookup falls back to Letter when the printer states its paper only as
 // "media-default", so that is asked for first.
@@ -170,14 +155,20 @@ std::optional<Printer> FindDefaultPrinter(QDeadlineTimer deadline)
         || media.length <= 0 || connection.TimedOut())
         return std::nullopt;
 
-    // The service measures in hundredths of a millimetre.
+    // The service measures in hundredths of a millimetre; its margins are
+    // most often whole points, which they are taken to here, to a hundredth.
     const QPageSize size(QSizeF(media.width / 100.0, media.length / 100.0), QPageSize::Millimeter, QString(),
                          QPageSize::FuzzyMatch);
-    const QMarginsF margins(media.left / 100.0, media.top / 100.0, media.right / 100.0, media.bottom / 100.0);
+    const auto points = [](int hundredthsOfMillimetre) {
+        return std::round(hundredthsOfMillimetre * 72.0 / 25.4) / 100.0;
+    };
+    const QMarginsF margins(points(media.left), points(media.top), points(media.right), points(media.bottom));
     Printer printer;
     printer.name = QString::fromUtf8(dest->name);
-    printer.paper.layout = QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Millimeter);
-    printer.paper.resolution = ResolutionOf(cups, connection.Http(), dest.get(), info.get());
+    printer.paper.layout = QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Point);
+    // The page is laid out in 1200ths of an inch whatever the printer's own
+    // resolution: it goes to the printer as a PDF, whose shapes keep any.
+    printer.paper.resolution = 1200;
     if (connection.TimedOut())
         return std::nullopt;
     return printer;

@@ -115,6 +115,9 @@ private slots:
     void serviceSilentAfterOk();
     void serviceSilentWhenPrintIsPressed();
     void schedulerGoneWhilePromptOpen();
+    void commandLinePrints();
+    void commandLineJobRefused();
+    void terminatedWhileTheServiceIsSilent();
     void schedulerGoneBetweenRuns();
     void cleanup();
 
@@ -395,6 +398,64 @@ void CupsTest::schedulerGoneWhilePromptOpen()
     QVERIFY2(took < 3000, qPrintable(QStringLiteral("the run took %1 ms").arg(took)));
     QVERIFY(f.window.isEnabled());
     QVERIFY(m_cups.Start());
+}
+
+namespace {
+// The program from the command line, as a shell starts it; the print
+// scheduler is the tests' own, through the environment.
+struct CommandLineRun {
+    int status = -1;
+    QString err;
+};
+
+CommandLineRun PrintFromCommandLine(const QStringList &arguments)
+{
+    QProcess velvorn;
+    velvorn.start(QStringLiteral(VELVORN_EXECUTABLE), QStringList{QStringLiteral("--print")} + arguments);
+    if (!velvorn.waitForFinished(30000))
+        return {};
+    return {velvorn.exitStatus() == QProcess::NormalExit ? velvorn.exitCode() : -1,
+            QString::fromUtf8(velvorn.readAllStandardError())};
+}
+} // namespace
+
+void CupsTest::commandLinePrints()
+{
+    const int before = JobCount();
+    const CommandLineRun run = PrintFromCommandLine({"--tuning", "drop d", "--chord", "Dominant 7th", "--key", "D",
+                                                     "--title", "Drop D practice"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    QVERIFY(m_cups.WaitForCompletedJobs(before + 1));
+    std::vector<PrivateCups::Job> jobs = m_cups.Jobs();
+    std::sort(jobs.begin(), jobs.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
+    QCOMPARE(jobs.back().title, QStringLiteral("Drop D practice"));
+    QCOMPARE(jobs.back().printer, kQueue);
+    QVERIFY(PdfInfo(m_cups.OutputFile(kQueue)).contains(QStringLiteral("612 x 792 pts")));
+}
+
+void CupsTest::commandLineJobRefused()
+{
+    QVERIFY(m_cups.Admin(QStringLiteral("cupsreject"), {kQueue}));
+    const CommandLineRun run = PrintFromCommandLine({});
+    QVERIFY(m_cups.Admin(QStringLiteral("cupsaccept"), {kQueue}));
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, QStringLiteral("velvorn: ") + kFailedToPrint + QLatin1Char('\n'));
+}
+
+void CupsTest::terminatedWhileTheServiceIsSilent()
+{
+    m_cups.Pause();
+    QProcess velvorn;
+    velvorn.start(QStringLiteral(VELVORN_EXECUTABLE), {QStringLiteral("--print")});
+    QVERIFY(velvorn.waitForStarted(5000));
+    QTest::qWait(1500);
+    QCOMPARE(velvorn.state(), QProcess::Running);
+    velvorn.terminate();
+    const bool ended = velvorn.waitForFinished(5000);
+    m_cups.Resume();
+    QVERIFY(ended);
+    // cleanup() finds the temporary folder empty.
 }
 
 void CupsTest::cleanup()
