@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each event of the window, from its notification to the last control
 // written, beside its floor: making the same visible changes with nothing
 // else, that is the same texts into the same labels and, where the event

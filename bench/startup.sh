@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to the first painted frame, the program against a bare window of
 # the same widgets, run in turns; prints the medians and their ratio, and
 # the peak memory of each.

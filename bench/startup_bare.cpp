@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare window of the same 138 widgets, plain Qt classes at the same
 // places and with the same texts, and nothing else: the floor of start-up.
 #include "firstpaint.h"

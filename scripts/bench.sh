@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (Release) into build-bench/ and runs them: the
 # window's events and the printed page against their floors, then start-up
 # against a bare window of the same widgets.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a staging folder and validates the desktop entry and the
-# AppStream data; builds the Debian package, installs it with its declared
-# dependencies, starts the installed program, and removes it again.
+# AppStream data; builds the Debian package and runs lintian on it (any error
+# or warning fails); installs it with its declared dependencies, reads its
+# manual page, starts the installed program, and removes it again.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh" --package
@@ -11,7 +13,8 @@ trap 'rm -rf "$stage"' EXIT
 DESTDIR="$stage" cmake --install "$root/build-package" >/dev/null
 id=org.velvorn.chordscalefinder
 for file in usr/bin/velvorn usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
-            usr/share/icons/hicolor/scalable/apps/$id.svg; do
+            usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/man/man1/velvorn.1.gz \
+            usr/share/doc/velvorn/copyright usr/share/doc/velvorn/changelog.gz; do
     [[ -e "$stage/$file" ]] || { echo "missing from the install: $file"; exit 1; }
 done
 for size in 16 32 48 64 128 256; do
@@ -27,10 +30,14 @@ echo "package: $(basename "$deb"); depends: $depends"
 for library in libqt6widgets6 libqt6gui6 libcups2; do
     [[ "$depends" == *"$library"* ]] || { echo "the package does not declare $library"; exit 1; }
 done
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1 | grep -v '^running with root privileges' || true
+lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || { echo "lintian found errors or warnings"; exit 1; }
 
 sudo=()
 [[ $(id -u) -ne 0 ]] && sudo=(sudo)
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$deb" >/dev/null
+MANWIDTH=80 man velvorn 2>/dev/null | grep -q 'EXIT STATUS' || { echo "man velvorn shows no manual page"; exit 1; }
+[[ "$(/usr/bin/velvorn --version)" == "velvorn 1.0" ]] || { echo "the installed program does not say its version"; exit 1; }
 status=0
 QT_QPA_PLATFORM=offscreen timeout 3 /usr/bin/velvorn || status=$?
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq velvorn >/dev/null

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the icon and the About picture from their SVG sources (needs
 # ImageMagick). The PNGs are committed, so a build never needs this.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the build (and, with --tests, the test suite) needs on a
 # Debian 12 machine; packages already present are left alone.
 set -euo pipefail
@@ -11,8 +12,9 @@ if [[ "${1:-}" == "--tests" ]]; then
 fi
 
 if [[ "${1:-}" == "--package" ]]; then
-    # Validators for the desktop integration, and dpkg-shlibdeps for the package.
-    packages+=(desktop-file-utils appstream dpkg-dev file)
+    # Validators for the desktop integration and the package, dpkg-shlibdeps,
+    # and man to read the installed manual page.
+    packages+=(desktop-file-utils appstream dpkg-dev file lintian man-db)
 fi
 if [[ "${1:-}" == "--bench" ]]; then
     packages+=(libbenchmark-dev)

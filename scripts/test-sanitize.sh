@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer
 # into build-sanitize/ and runs the whole test suite there.
 set -euo pipefail

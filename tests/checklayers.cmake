@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file includes a header of a layer above its own:
 # model <- print <- ui and res <- app.
 set(above_model "print|ui|res|app")

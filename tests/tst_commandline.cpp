@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as a user's shell drives it: the real executable, its
 // output, its exit status and the files it leaves.
 #include "support/finderwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control layer on real widgets: the program's own changes raise no
 // notification, each user action raises exactly one, and the list, drop-down,
 // radio and up-down semantics the window relies on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing end to end through a real print scheduler of the tests' own:
 // the page that comes out, the job's name, and the print service's faults.
 #include "print/defaultprinter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music model on the real window: tunings, the chord and scale
 // catalogue, the included notes and every cell of the chart.
 #include "support/finderwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music model without a window: names, steps, the catalogue and the
 // chart computation.
 #include "model/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print run on the test printer: every path from the Print button to
 // the end of the job, the title prompt and the messages.
 #include "print/chartpage.h"

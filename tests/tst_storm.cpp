@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A storm of random user actions through real input, with the window's
 // invariants checked after every one. Seeded: a failure names its seed and
 // the action that broke an invariant. VELVORN_STORM_SEED and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three dialog templates as built: every control in its place, the
 // automation ids and accessible names, the tab order, and no clipped text.
 #include "ui/titledlg.h"

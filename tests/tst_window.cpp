@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's events through real input: the event table and its
 // chains, the colours, the About box, the keyboard and the application.
 #include "app/finderapp.h"

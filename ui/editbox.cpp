@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editbox.h"
 
 EditBox::EditBox(ControlHost *host, int id, QWidget *parent) : QLineEdit(parent), ControlLink(host, id)

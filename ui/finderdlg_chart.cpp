@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fret chart: fifteen cells a string, recomputed from the open note, the
 // key, the display mode and the included notes as they stand.
 #include "ui/finderdlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's event table: the only way user actions reach the code.
 // Changes the program makes to its own controls raise no notifications, so
 // no operation is ever entered again from inside another.

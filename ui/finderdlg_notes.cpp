@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The included notes: the selection of the Included Notes list, derived from
 // the chosen chord or scale and then open to the user's own edits.
 #include "ui/finderdlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print run: one page of the chart on the system's default printer,
 // under a title the user confirms.
 #include "ui/finderdlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tuning: the open note of each string lives in its open-string label.
 #include "ui/finderdlg.h"
 

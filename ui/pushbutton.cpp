@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pushbutton.h"
 
 PushButton::PushButton(ControlHost *host, int id, const QString &text, QWidget *parent)
