@@ -4,6 +4,7 @@
 #include "model/finderview.h"
 #include "print/chartpage.h"
 #include "print/defaultprinter.h"
+#include "print/modeltext.h"
 #include "print/pagedevice.h"
 #include "print/printrun.h"
 #include "res/templates.h"
@@ -34,11 +35,6 @@ void Print(const QString &text)
     std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData());
 }
 
-QString FromModel(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 std::string ToModel(const QString &text)
 {
     return text.toLatin1().toStdString();
@@ -49,7 +45,7 @@ QStringList NamesOf(const Rows &rows)
 {
     QStringList names;
     for (const auto &row : rows)
-        names << FromModel(row.name);
+        names << ModelText(row.name);
     return names;
 }
 
@@ -57,7 +53,7 @@ QStringList KeyNames()
 {
     QStringList names;
     for (std::string_view name : model::PitchNames)
-        names << FromModel(name);
+        names << ModelText(name);
     return names;
 }
 
@@ -155,7 +151,7 @@ bool ReadState(Problem &problem, const QCommandLineParser &options, model::Finde
 
 bool ReadTitle(Problem &problem, const QCommandLineParser &options, const model::FinderView &view, QString &title)
 {
-    title = options.isSet(QStringLiteral("title")) ? options.value(QStringLiteral("title")) : FromModel(view.chosenName);
+    title = options.isSet(QStringLiteral("title")) ? options.value(QStringLiteral("title")) : ModelText(view.chosenName);
     return !title.isEmpty() || problem.Say(QStringLiteral("the title is empty; a printed page needs one"));
 }
 

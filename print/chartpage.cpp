@@ -2,6 +2,7 @@
 #include "print/chartpage.h"
 
 #include "model/finderview.h"
+#include "print/modeltext.h"
 
 #include <QList>
 
@@ -9,11 +10,6 @@
 #include <cstdlib>
 
 namespace {
-
-QString FromModel(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 QSize Extent(PrintDevice &device, const QString &text)
 {
@@ -25,7 +21,7 @@ void DrawSideColumnRow(PrintDevice &device, const model::FinderView &view, const
 {
     switch (fret) {
     case 0:
-        device.TextOut(page.SideColumnX, y, QStringLiteral("Key: ") + FromModel(view.keyName));
+        device.TextOut(page.SideColumnX, y, QStringLiteral("Key: ") + ModelText(view.keyName));
         break;
     case 1: {
         const QString heading = QStringLiteral("Tuning: ");
@@ -35,7 +31,7 @@ void DrawSideColumnRow(PrintDevice &device, const model::FinderView &view, const
         const int widest = WidestNoteName(device);
         for (int string = 0; string < model::kStringCount; ++string)
             device.TextOut(page.SideColumnX + headingWidth + (string + 1) * slot - widest, y,
-                           FromModel(view.openNotes[string]));
+                           ModelText(view.openNotes[string]));
         break;
     }
     case 2:
@@ -89,7 +85,7 @@ int WidestNoteName(PrintDevice &device)
 {
     int widest = 0;
     for (std::string_view name : model::PitchNames)
-        widest = std::max(widest, Extent(device, FromModel(name)).width());
+        widest = std::max(widest, Extent(device, ModelText(name)).width());
     return widest;
 }
 
@@ -148,7 +144,7 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
         for (int string = 0; string < model::kStringCount; ++string) {
             const int centre = page.FirstStringX + string * page.StringPitch;
             const model::ChartCell &cell = view.cells[string][fret];
-            const QString text = FromModel(cell.text);
+            const QString &text = ModelText(cell.text);
             if (!cell.marked)
                 device.SelectFont(printFont);
             else if (cellFont.IsEmpty() && !FitCellFont(cellFont, device, page, printFont))

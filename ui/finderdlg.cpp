@@ -3,6 +3,7 @@
 
 #include "model/catalogue.h"
 #include "model/tuning.h"
+#include "print/modeltext.h"
 #include "res/resourceids.h"
 #include "res/templates.h"
 #include "ui/aboutdlg.h"
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QStyle>
 
-#include <unordered_map>
 
 namespace {
 const QColor kMarkedCellColour(255, 0, 0);
@@ -29,27 +29,6 @@ QIcon LoadAppIcon()
     for (int side : {16, 32, 48})
         icon.addFile(QStringLiteral(":/velvorn/icon-%1.png").arg(side), QSize(side, side));
     return icon;
-}
-
-// Every text a view holds points into the model's tables, so each is made
-// into a QString once and the labels share it. The chart's texts, at most
-// two characters, are found by their characters; the longer names by
-// where they are stored.
-const QString &ShownText(std::string_view text)
-{
-    if (text.size() <= 2) {
-        static std::array<QString, 128 * 128> shortTexts;
-        const auto character = [&text](size_t i) { return i < text.size() ? size_t(text[i]) & 127 : 0; };
-        QString &shown = shortTexts[character(0) * 128 + character(1)];
-        if (shown.isNull())
-            shown = QString::fromLatin1(text.data(), qsizetype(text.size()));
-        return shown;
-    }
-    static std::unordered_map<const char *, QString> names;
-    auto found = names.find(text.data());
-    if (found == names.end())
-        found = names.emplace(text.data(), QString::fromLatin1(text.data(), qsizetype(text.size()))).first;
-    return found->second;
 }
 
 // The pitch class of a label's text, without making a copy of it.
@@ -105,12 +84,12 @@ bool CFinderDlg::InitMainWindow()
         Item<UpDownControl>(Id::FirstSpin + string)->SetRange(1, 12);
 
     for (std::string_view name : model::PitchNames)
-        m_keys->AddString(ShownText(name));
+        m_keys->AddString(ModelText(name));
     m_keys->SelectString(QStringLiteral("G"));
     const auto fillCatalogue = [](ListBox &list, std::span<const model::CatalogueEntry> catalogue) {
         for (const model::CatalogueEntry &entry : catalogue)
-            list.AddString(ShownText(entry.name));
-        list.SelectString(ShownText(catalogue.front().name));
+            list.AddString(ModelText(entry.name));
+        list.SelectString(ModelText(catalogue.front().name));
     };
     fillCatalogue(*m_chords, model::ChordCatalogue);
     fillCatalogue(*m_scales, model::ScaleCatalogue);
@@ -122,7 +101,7 @@ bool CFinderDlg::InitMainWindow()
     }
 
     for (const model::TuningRow &tuning : model::CommonTuning)
-        m_tunings->AddString(ShownText(tuning.name));
+        m_tunings->AddString(ModelText(tuning.name));
     m_tunings->SelectString(QStringLiteral("Standard"));
     ApplyCommonTuning();
 
@@ -185,19 +164,19 @@ void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
     const model::FinderView view = model::computeView(state);
     for (int string = 0; string < model::kStringCount; ++string) {
         if (changes.openNotes.test(string)) {
-            ChartControls[string]->setText(ShownText(view.openNotes[string]));
+            ChartControls[string]->setText(ModelText(view.openNotes[string]));
             m_shown.openNotes[string] = view.openNotes[string];
         }
         if (!changes.strings.test(string))
             continue;
         for (int fret = 0; fret < model::kFretCount; ++fret)
-            ChartControls[ChartIndex(string, fret)]->setText(ShownText(view.cells[string][fret].text));
+            ChartControls[ChartIndex(string, fret)]->setText(ModelText(view.cells[string][fret].text));
         m_shown.cells[string] = view.cells[string];
     }
     if (changes.items) {
         QStringList items;
         for (std::string_view item : view.includedItems)
-            items << ShownText(item);
+            items << ModelText(item);
         m_included->ReplaceContent(items);
         m_shown.includedItems = view.includedItems;
     }

@@ -5,6 +5,7 @@
 
 #include "print/chartpage.h"
 #include "print/printeraccess.h"
+#include "print/modeltext.h"
 #include "print/printrun.h"
 #include "ui/titledlg.h"
 
@@ -72,7 +73,7 @@ void CFinderDlg::PrintChart()
         }
 
         CTitleDlg prompt(this);
-        prompt.TitleText = QString::fromLatin1(m_shown.chosenName.data(), qsizetype(m_shown.chosenName.size()));
+        prompt.TitleText = ModelText(m_shown.chosenName);
         if (prompt.DoModal() != Dialog::Confirmed)
             return;
         PrintTitle = prompt.TitleText;

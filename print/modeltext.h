@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+// A text of the model's tables as a QString. Each is made once and then
+// shared, so the window's labels and the page's texts cost no copy.
+const QString &ModelText(std::string_view text);
