@@ -33,7 +33,25 @@ StringCells stringCells(PitchClass openNote, const FinderState &state)
     return cells;
 }
 
+constexpr std::array<std::string_view, kPitchCount> kSpokenNames = {
+    "G", "G sharp", "A", "A sharp", "B", "C", "C sharp", "D", "D sharp", "E", "F", "F sharp"};
+constexpr std::array<std::string_view, kPitchCount> kSpokenDegrees = {
+    "1", "flat 2", "2", "flat 3", "3", "4", "flat 5", "5", "sharp 5", "6", "flat 7", "7"};
+
 } // namespace
+
+std::string_view spokenText(std::string_view shown)
+{
+    if (shown == kEmptyFret)
+        return "no note";
+    for (int k = 0; k < kPitchCount; ++k) {
+        if (shown == PitchNames[k])
+            return kSpokenNames[k];
+        if (shown == DegreeLabel[k])
+            return kSpokenDegrees[k];
+    }
+    return shown;
+}
 
 FinderState firstState()
 {

@@ -47,6 +47,10 @@ const CatalogueEntry *chosenEntry(const FinderState &state);
 // root alone when nothing is chosen.
 NoteSet derivedNotes(const FinderState &state);
 
+// A shown text as a person says it: "A sharp" for "A#", "flat 3" for "3b",
+// "sharp 5" for "5#", "no note" for kEmptyFret; any other text as it is.
+std::string_view spokenText(std::string_view shown);
+
 struct ChartCell {
     std::string_view text; // a note name, a degree label or kEmptyFret
     bool marked = false;   // an included note

@@ -18,13 +18,14 @@ void AppendChartGrid(std::vector<ControlRow> &rows)
 {
     for (int fret = 0; fret < 15; ++fret)
         rows.push_back({kNoId, K::CentredLabel, std::to_string(fret), 6, 55 + 13 * fret, 27, 8});
+    // Guitarists number the strings from the thinnest: the leftmost is the
+    // 6th. A cell's name is the note it shows, which the window gives it.
     for (int string = 0; string < 6; ++string)
         rows.push_back({Id::FirstOpenString + string, K::CentredLabel, "G#", 40 + 15 * string, 42, 11, 8, S::None,
-                        "String " + std::to_string(string + 1) + " open note"});
+                        "String " + std::to_string(6 - string) + " open note"});
     for (int string = 0; string < 6; ++string) {
         for (int fret = 0; fret < 15; ++fret)
-            rows.push_back({Id::Cell(string, fret), K::CentredLabel, "G#", 40 + 15 * string, 55 + 13 * fret, 11, 8,
-                            S::None, "String " + std::to_string(string + 1) + ", fret " + std::to_string(fret)});
+            rows.push_back({Id::Cell(string, fret), K::CentredLabel, "G#", 40 + 15 * string, 55 + 13 * fret, 11, 8});
     }
 }
 
@@ -44,12 +45,12 @@ DialogTemplate MainWindowTemplate()
         {Id::IncludedNotes, K::MultiListBox, "",               243, 150,  55, 110, S::TabStop},
         {Id::ChordList,     K::ListBox,      "",               310,  22, 114, 110, S::TabStop},
         {Id::ScaleList,     K::ListBox,      "",               310, 150, 114, 110, S::TabStop},
-        {Id::FirstSpin + 0, K::UpDown,       "",                40,  22,  11,  15, S::None, "String 1 tuning key"},
-        {Id::FirstSpin + 1, K::UpDown,       "",                55,  22,  11,  15, S::None, "String 2 tuning key"},
-        {Id::FirstSpin + 2, K::UpDown,       "",                70,  22,  11,  15, S::None, "String 3 tuning key"},
-        {Id::FirstSpin + 3, K::UpDown,       "",                85,  22,  11,  15, S::None, "String 4 tuning key"},
-        {Id::FirstSpin + 4, K::UpDown,       "",               100,  22,  11,  15, S::None, "String 5 tuning key"},
-        {Id::FirstSpin + 5, K::UpDown,       "",               115,  22,  11,  15, S::None, "String 6 tuning key"},
+        {Id::FirstSpin + 0, K::UpDown,       "",                40,  22,  11,  15, S::TabStop, "String 6 tuning"},
+        {Id::FirstSpin + 1, K::UpDown,       "",                55,  22,  11,  15, S::TabStop, "String 5 tuning"},
+        {Id::FirstSpin + 2, K::UpDown,       "",                70,  22,  11,  15, S::TabStop, "String 4 tuning"},
+        {Id::FirstSpin + 3, K::UpDown,       "",                85,  22,  11,  15, S::TabStop, "String 3 tuning"},
+        {Id::FirstSpin + 4, K::UpDown,       "",               100,  22,  11,  15, S::TabStop, "String 2 tuning"},
+        {Id::FirstSpin + 5, K::UpDown,       "",               115,  22,  11,  15, S::TabStop, "String 1 tuning"},
         {Id::TuningHeader,  K::CentredLabel, "Tuning",           6,  42,  27,   8},
         {kNoId,             K::GroupBox,     "Display",        157, 145,  64,  45},
         {kNoId,             K::GroupBox,     "Show",           157, 200,  64,  45},

@@ -153,8 +153,11 @@ void TemplatesTest::accessibleNames_data()
     QTest::newRow("Scale") << Id::ScaleList << "Scale";
     QTest::newRow("a button") << Id::MoreInfo << "More info";
     QTest::newRow("a radio button") << Id::Numbers << "Numbers";
-    QTest::newRow("a cell") << Id::Cell(0, 3) << "String 1, fret 3";
-    QTest::newRow("a spin") << Id::FirstSpin + 5 << "String 6 tuning key";
+    // Strings counted as guitarists count them; a cell's name is its note
+    // (tst_accessibility).
+    QTest::newRow("the leftmost spin") << Id::FirstSpin << "String 6 tuning";
+    QTest::newRow("the rightmost spin") << Id::FirstSpin + 5 << "String 1 tuning";
+    QTest::newRow("an open-string label") << Id::FirstOpenString << "String 6 open note";
 }
 
 void TemplatesTest::accessibleNames()
@@ -176,12 +179,15 @@ void TemplatesTest::tabOrderIsTemplateOrder()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(QApplication::focusWidget(), window.GetDlgItem(Id::Ok));
     QStringList visited;
-    for (int press = 0; press < 10; ++press) {
+    for (int press = 0; press < 17; ++press) {
         visited << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    // The Scale list is disabled while chords are shown, so Tab skips it.
-    QCOMPARE(visited.join(' '), QStringLiteral("1 16 1105 1106 1108 1110 1111 1112 1114 1"));
+    // The Scale list is disabled while chords are shown, so Tab skips it;
+    // the six tuning keys and the chart (its first cell) join in template
+    // order.
+    QCOMPARE(visited.join(' '),
+             QStringLiteral("1 16 1105 1106 1108 1110 1111 1112 1001 1002 1003 1004 1005 1006 1114 1014 1"));
 }
 
 void TemplatesTest::mainWindowFrame()

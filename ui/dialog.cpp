@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialog.h"
 
+#include "ui/controlaccessible.h"
 #include "ui/dialogbuilder.h"
 
 #include <QPointer>
 
 Dialog::Dialog(DialogTemplate dialogTemplate, QWidget *parent) : QDialog(parent), m_template(std::move(dialogTemplate))
 {
+    InstallControlAccessibility();
     setWindowTitle(QString::fromStdString(m_template.caption));
     Qt::WindowFlags frame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                             | Qt::WindowCloseButtonHint;
@@ -59,6 +61,7 @@ QWidget *Dialog::GetDlgItem(int id) const
 
 int Dialog::Notify(Notification code, int controlId, int delta)
 {
+    emit Notified(code, controlId);
     Event event(code == Notification::DeltaPos ? Message::Notify : Message::Command, code, controlId, delta);
     return Dispatch(event);
 }

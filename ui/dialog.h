@@ -46,6 +46,12 @@ public:
     void accept() override;
     void reject() override;
 
+signals:
+    // Every notification that reaches the dialog, before it is handled: a
+    // way for automation to see the user's actions arrive.
+    void Notified(Notification code, int controlId);
+public:
+
     // What reaches the dialog: a control's notification (Command, or Notify
     // for an up-down control), a window-menu command, a paint, the query for
     // the icon of a dragged minimised window, or a control's colour query.

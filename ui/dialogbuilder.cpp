@@ -171,9 +171,6 @@ std::unordered_map<int, QWidget *> Build(const DialogTemplate &dialogTemplate, Q
         case ControlKind::Picture:
             control->setFocusPolicy(Qt::NoFocus);
             break;
-        case ControlKind::UpDown:
-            control->setFocusPolicy(Qt::ClickFocus);
-            break;
         default:
             control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
         }

@@ -40,3 +40,11 @@ void DropDownList::SetCurSel(int index)
     const QSignalBlocker quiet(this);
     setCurrentIndex(index);
 }
+
+void DropDownList::ChooseItem(int index)
+{
+    if (!isEnabled() || index < 0 || index >= count())
+        return;
+    SetCurSel(index);
+    Report(Notification::ComboSelChange);
+}

@@ -19,4 +19,8 @@ public:
     int GetCurSel() const;
     // The program's own choice of an item, or -1 for none.
     void SetCurSel(int index);
+    // The user's choice of an item made without the popup, as an assistive
+    // tool makes it: reported like a choice in the popup; refused while the
+    // list is disabled.
+    void ChooseItem(int index);
 };

@@ -7,12 +7,14 @@
 #include "res/resourceids.h"
 #include "res/templates.h"
 #include "ui/aboutdlg.h"
+#include "ui/chartnavigator.h"
 #include "ui/dropdownlist.h"
 #include "ui/listbox.h"
 #include "ui/radiobutton.h"
 #include "ui/textlabel.h"
 #include "ui/updown.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QStyle>
 
@@ -45,10 +47,10 @@ model::PitchClass PitchOfText(const QString &text)
 // The string and fret of a cell id, or nothing for any other id.
 std::optional<std::pair<int, int>> CellOf(int id)
 {
-    if (id < Id::Cell(0, 0) || id > Id::Cell(model::kStringCount - 1, model::kFretCount - 1) || id == 1069)
+    const int cell = Id::CellNumber(id);
+    if (cell < 0)
         return std::nullopt;
-    const int n = id < 1069 ? id - Id::FirstCell : id - Id::FirstCell - 1;
-    return std::pair{n / model::kFretCount, n % model::kFretCount};
+    return std::pair{cell / model::kFretCount, cell % model::kFretCount};
 }
 } // namespace
 
@@ -80,11 +82,17 @@ bool CFinderDlg::InitMainWindow()
 
     setWindowIcon(AppIcon);
 
-    for (int string = 0; string < model::kStringCount; ++string)
-        Item<UpDownControl>(Id::FirstSpin + string)->SetRange(1, 12);
+    for (int string = 0; string < model::kStringCount; ++string) {
+        m_spins[string] = Item<UpDownControl>(Id::FirstSpin + string);
+        m_spins[string]->SetRange(1, 12);
+    }
 
-    for (std::string_view name : model::PitchNames)
+    QStringList spokenKeys;
+    for (std::string_view name : model::PitchNames) {
         m_keys->AddString(ModelText(name));
+        spokenKeys << ModelText(model::spokenText(name));
+    }
+    m_keys->SetSpokenTexts(spokenKeys);
     m_keys->SelectString(QStringLiteral("G"));
     const auto fillCatalogue = [](ListBox &list, std::span<const model::CatalogueEntry> catalogue) {
         for (const model::CatalogueEntry &entry : catalogue)
@@ -94,11 +102,16 @@ bool CFinderDlg::InitMainWindow()
     fillCatalogue(*m_chords, model::ChordCatalogue);
     fillCatalogue(*m_scales, model::ScaleCatalogue);
 
+    ChartNavigator::Cells cells{};
     for (int string = 0; string < model::kStringCount; ++string) {
         ChartControls[string] = Item<TextLabel>(Id::FirstOpenString + string);
-        for (int fret = 0; fret < model::kFretCount; ++fret)
+        for (int fret = 0; fret < model::kFretCount; ++fret) {
             ChartControls[ChartIndex(string, fret)] = Item<TextLabel>(Id::Cell(string, fret));
+            cells[size_t(fret * ChartNavigator::kColumns + string)] = ChartControls[ChartIndex(string, fret)];
+        }
     }
+    new ChartTable(this);
+    m_navigator = new ChartNavigator(cells, this);
 
     for (const model::TuningRow &tuning : model::CommonTuning)
         m_tunings->AddString(ModelText(tuning.name));
@@ -162,22 +175,36 @@ CFinderDlg::Changes CFinderDlg::AllStrings()
 void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
 {
     const model::FinderView view = model::computeView(state);
+    // A screen reader hears of every cell whose name changes.
+    const bool speaking = QAccessible::isActive();
     for (int string = 0; string < model::kStringCount; ++string) {
         if (changes.openNotes.test(string)) {
             ChartControls[string]->setText(ModelText(view.openNotes[string]));
+            m_spins[string]->SetSpokenValue(ModelText(model::spokenText(view.openNotes[string])));
             m_shown.openNotes[string] = view.openNotes[string];
         }
         if (!changes.strings.test(string))
             continue;
-        for (int fret = 0; fret < model::kFretCount; ++fret)
-            ChartControls[ChartIndex(string, fret)]->setText(ModelText(view.cells[string][fret].text));
+        for (int fret = 0; fret < model::kFretCount; ++fret) {
+            TextLabel *cell = ChartControls[ChartIndex(string, fret)];
+            cell->setText(ModelText(view.cells[string][fret].text));
+            if (speaking && view.cells[string][fret].text != m_shown.cells[string][fret].text) {
+                m_shown.cells[string][fret] = view.cells[string][fret];
+                QAccessibleEvent renamed(cell, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&renamed);
+            }
+        }
         m_shown.cells[string] = view.cells[string];
     }
     if (changes.items) {
         QStringList items;
-        for (std::string_view item : view.includedItems)
+        QStringList spoken;
+        for (std::string_view item : view.includedItems) {
             items << ModelText(item);
+            spoken << ModelText(model::spokenText(item));
+        }
         m_included->ReplaceContent(items);
+        m_included->SetSpokenTexts(spoken);
         m_shown.includedItems = view.includedItems;
     }
     if (changes.selection) {

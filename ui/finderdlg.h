@@ -12,11 +12,21 @@
 #include <array>
 #include <bitset>
 
+class ChartNavigator;
 class DropDownList;
 class ListBox;
-class RadioButton;
 class PrinterAccess;
+class RadioButton;
 class TextLabel;
+class UpDownControl;
+
+// The chart as one object for assistive technology: the table whose cells
+// are the chart's labels.
+class ChartTable final : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+};
 
 // The main window, and the holder of nearly all the program's state, which
 // lives in its controls: the tuning in the open-string labels, the key in
@@ -63,6 +73,8 @@ public:
     // shown now.
     model::FinderState ReadState();
     const model::FinderView &ShownView() const { return m_shown; }
+    // The chart's Tab stop and focus cell.
+    ChartNavigator &Navigator() const { return *m_navigator; }
 
     // The window itself
     void OnSysCommand(unsigned command);
@@ -120,6 +132,8 @@ private:
     DropDownList *m_tunings = nullptr;
     // "Notes", "Numbers", "Chords", "Scales".
     std::array<RadioButton *, 4> m_radios{};
+    std::array<UpDownControl *, model::kStringCount> m_spins{};
+    ChartNavigator *m_navigator = nullptr;
     model::FinderView m_shown;
     bool m_printing = false;
     bool m_closeAfterPrinting = false;

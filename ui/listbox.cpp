@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/listbox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
@@ -44,6 +45,13 @@ void ListBox::ReplaceContent(const QStringList &texts)
             item(row)->setText(texts[row]);
     }
     setUpdatesEnabled(true);
+}
+
+void ListBox::SetSpokenTexts(const QStringList &spoken)
+{
+    const QScopedValueRollback guard(m_programChange, true);
+    for (int row = 0; row < count() && row < spoken.size(); ++row)
+        item(row)->setData(Qt::AccessibleTextRole, spoken[row]);
 }
 
 int ListBox::GetCount() const
@@ -154,6 +162,7 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex 
 
 void ListBox::mousePressEvent(QMouseEvent *event)
 {
+    const QScopedValueRollback userInput(m_userInput, true);
     m_reported = false;
     QListWidget::mousePressEvent(event);
     // A click on the item that is already chosen is still a choice: the
@@ -163,6 +172,18 @@ void ListBox::mousePressEvent(QMouseEvent *event)
         if (clicked.isValid() && clicked.row() == GetCurSel())
             Report(Notification::ListSelChange);
     }
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QScopedValueRollback userInput(m_userInput, true);
+    QListWidget::mouseReleaseEvent(event);
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    const QScopedValueRollback userInput(m_userInput, true);
+    QListWidget::keyPressEvent(event);
 }
 
 void ListBox::mouseMoveEvent(QMouseEvent *event)
@@ -176,8 +197,40 @@ void ListBox::mouseMoveEvent(QMouseEvent *event)
 
 void ListBox::OnSelectionChanged()
 {
-    if (m_programChange)
+    if (m_programChange) {
+        m_accepted = selectionModel()->selection();
         return;
+    }
+    // A disabled list takes no input from any channel.
+    if (!isEnabled()) {
+        RestoreAccepted();
+        return;
+    }
+    if (!m_userInput) {
+        // An assistive tool's request may change the selection in several
+        // steps (clear, then select); the list reports once it is done.
+        if (!std::exchange(m_toolChangePending, true))
+            QMetaObject::invokeMethod(this, &ListBox::ReportToolChange, Qt::QueuedConnection);
+        return;
+    }
+    m_accepted = selectionModel()->selection();
     m_reported = true;
     Report(Notification::ListSelChange);
+}
+
+void ListBox::ReportToolChange()
+{
+    m_toolChangePending = false;
+    if (!isEnabled() || (!m_multiple && !selectionModel()->hasSelection())) {
+        RestoreAccepted();
+        return;
+    }
+    m_accepted = selectionModel()->selection();
+    Report(Notification::ListSelChange);
+}
+
+void ListBox::RestoreAccepted()
+{
+    const QScopedValueRollback guard(m_programChange, true);
+    selectionModel()->select(m_accepted, QItemSelectionModel::ClearAndSelect);
 }

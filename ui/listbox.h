@@ -9,7 +9,10 @@
 
 // A list box that is not sorted. In a multiple-selection list a click
 // toggles the one item clicked. Only the user's changes of the selection
-// are reported; the program's own changes raise nothing.
+// are reported; the program's own changes raise nothing. A change that an
+// assistive tool makes is the user's too: reported once, after the tool's
+// request is done; refused while the list is disabled, and in a
+// single-selection list when it would leave nothing chosen.
 class ListBox : public QListWidget, public ControlLink {
     Q_OBJECT
 public:
@@ -21,6 +24,8 @@ public:
     // items their texts are replaced in place and the selection is kept, for
     // the caller to replace; otherwise the list is emptied and refilled.
     void ReplaceContent(const QStringList &texts);
+    // The items as a screen reader says them, item by item.
+    void SetSpokenTexts(const QStringList &spoken);
     int GetCount() const;
     // The selected item of a single-selection list, or -1.
     int GetCurSel() const;
@@ -44,12 +49,19 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void OnSelectionChanged();
+    void ReportToolChange();
+    void RestoreAccepted();
 
     bool m_multiple = false;
     bool m_programChange = false; // set while the program itself changes the list
     bool m_reported = false;      // set when the current user action was reported
+    bool m_userInput = false;     // set while the mouse or the keyboard acts on the list
+    bool m_toolChangePending = false;
+    QItemSelection m_accepted;    // the selection as the program last knew it
 };

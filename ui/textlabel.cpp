@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 
 TextLabel::TextLabel(ControlHost *host, int id, const QString &text, Qt::Alignment alignment, QWidget *parent)
     : QLabel(text, parent), ControlLink(host, id)
@@ -22,4 +23,10 @@ void TextLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     style()->drawItemText(&painter, contentsRect(), flags, colours, isEnabled(), text(), QPalette::WindowText);
+    // A label that takes the focus (a cell of the chart) shows that it has it.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/updown.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,7 +17,7 @@ constexpr int kRepeatMs = 100;
 UpDownControl::UpDownControl(ControlHost *host, int id, QWidget *parent)
     : QWidget(parent), ControlLink(host, id), m_repeat(this)
 {
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     connect(&m_repeat, &QTimer::timeout, this, [this] {
         m_repeat.setInterval(kRepeatMs);
         Step(m_pressedDelta);
@@ -63,6 +64,37 @@ void UpDownControl::paintEvent(QPaintEvent *)
         arrow.initFrom(this);
         arrow.rect = halves[i].adjusted(2, 1, -2, -1);
         style()->drawPrimitive(arrows[i], &arrow, &painter, this);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void UpDownControl::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void UpDownControl::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void UpDownControl::SetSpokenValue(const QString &value)
+{
+    if (value == m_spokenValue)
+        return;
+    const QString old = std::exchange(m_spokenValue, value);
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent changed(this, 0, old, value);
+        QAccessible::updateAccessibility(&changed);
+        QAccessibleValueChangeEvent valueChanged(this, value);
+        QAccessible::updateAccessibility(&valueChanged);
     }
 }
 

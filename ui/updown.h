@@ -18,6 +18,12 @@ public:
 
     void SetRange(int lower, int upper);
     int Position() const { return m_position; }
+    // One step as the arrows make it: +1 up, -1 down; nothing while disabled.
+    void Step(int delta);
+    // What the control stands for, as a screen reader says it; the dialog
+    // writes it.
+    void SetSpokenValue(const QString &value);
+    const QString &SpokenValue() const { return m_spokenValue; }
 
     QSize sizeHint() const override;
 
@@ -27,12 +33,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
 private:
-    void Step(int delta);
 
     int m_lower = 0;
     int m_upper = 100;
     int m_position = 0;
     int m_pressedDelta = 0; // the arrow held down, for auto-repeat and drawing
     QTimer m_repeat;
+    QString m_spokenValue;
 };
