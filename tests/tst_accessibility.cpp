@@ -1,0 +1,381 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window as assistive technology sees it, through Qt's accessibility
+// interfaces: the chart as a table with spoken cells and headers, tuning
+// keys as spin buttons, actions that are the user's, refused where the user
+// could not act, and the keyboard's way through the window and the chart.
+#include "support/finderwindow.h"
+#include "support/windowdriver.h"
+
+#include "ui/chartnavigator.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QSignalSpy>
+
+using namespace WindowDriver;
+
+namespace {
+
+QAccessibleInterface *Find(QAccessibleInterface *root, QAccessible::Role role)
+{
+    if (!root)
+        return nullptr;
+    if (root->role() == role)
+        return root;
+    for (int index = 0; index < root->childCount(); ++index) {
+        if (QAccessibleInterface *found = Find(root->child(index), role))
+            return found;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface *Chart(FinderWindow &f)
+{
+    return Find(QAccessible::queryAccessibleInterface(&f.window), QAccessible::Table);
+}
+
+QAccessibleTableInterface *Table(FinderWindow &f)
+{
+    QAccessibleInterface *chart = Chart(f);
+    return chart ? chart->tableInterface() : nullptr;
+}
+
+QString CellName(FinderWindow &f, int fret, int column)
+{
+    return Table(f)->cellAt(fret, column)->text(QAccessible::Name);
+}
+
+// The names of a string's fifteen cells, fret 0 first.
+QStringList SpokenString(FinderWindow &f, int column)
+{
+    QStringList names;
+    for (int fret = 0; fret < 15; ++fret)
+        names << CellName(f, fret, column);
+    return names;
+}
+
+QAccessibleInterface *Of(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void chartIsATable();
+    void cellsSayTheirNotes_data();
+    void cellsSayTheirNotes();
+    void namesFollowTheChart();
+    void listItemsSpoken();
+    void tuningKeysAreSpinButtons();
+    void actionsAreTheUsers_data();
+    void actionsAreTheUsers();
+    void nothingWhereTheUserCannotAct_data();
+    void nothingWhereTheUserCannotAct();
+    void keyboardReachesEveryTuningKeyAndTheChart();
+    void arrowsMoveTheFocusCell_data();
+    void arrowsMoveTheFocusCell();
+    void focusChangesNothingShown();
+};
+
+void AccessibilityTest::chartIsATable()
+{
+    VELVORN_SHOW_WINDOW(f);
+    QAccessibleInterface *chart = Chart(f);
+    QVERIFY(chart);
+    QCOMPARE(chart->parent()->object(), &f.window);
+    QAccessibleTableInterface *table = chart->tableInterface();
+    QCOMPARE(table->rowCount(), 15);
+    QCOMPARE(table->columnCount(), 6);
+    QCOMPARE(chart->childCount(), 90);
+    QCOMPARE(table->columnDescription(0), QStringLiteral("String 6, E"));
+    QCOMPARE(table->columnDescription(2), QStringLiteral("String 4, D"));
+    QCOMPARE(table->columnDescription(5), QStringLiteral("String 1, E"));
+    QCOMPARE(table->rowDescription(0), QStringLiteral("Fret 0"));
+    QCOMPARE(table->rowDescription(14), QStringLiteral("Fret 14"));
+
+    // The cells are the chart's labels, at their places; none is a child of
+    // the window besides.
+    QAccessibleInterface *cell = table->cellAt(3, 0);
+    QCOMPARE(cell->object(), f.window.GetDlgItem(Id::Cell(0, 3)));
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QCOMPARE(cell->parent(), chart);
+    QCOMPARE(chart->indexOfChild(cell), 3 * 6 + 0);
+    QAccessibleTableCellInterface *place = cell->tableCellInterface();
+    QCOMPARE(place->rowIndex(), 3);
+    QCOMPARE(place->columnIndex(), 0);
+    QCOMPARE(place->rowHeaderCells().first()->text(QAccessible::Name), QStringLiteral("Fret 3"));
+    QCOMPARE(place->columnHeaderCells().first()->text(QAccessible::Name), QStringLiteral("String 6, E"));
+    QCOMPARE(place->table(), chart);
+    QAccessibleInterface *window = Of(&f.window);
+    for (int index = 0; index < window->childCount(); ++index)
+        QVERIFY(window->child(index)->role() != QAccessible::Cell);
+}
+
+void AccessibilityTest::cellsSayTheirNotes_data()
+{
+    QTest::addColumn<bool>("numbers");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("names");
+    const QString none = QStringLiteral("no note");
+    QTest::newRow("G major, string 6") << false << 0 << 0
+                                       << "no note|no note|no note|G|no note|no note|no note|B|no note|no note|D|"
+                                          "no note|no note|no note|no note";
+    QTest::newRow("G major by degree, string 4") << true << 0 << 2
+                                                 << "5|no note|no note|no note|no note|1|no note|no note|no note|3|"
+                                                    "no note|no note|5|no note|no note";
+    // A sharp major (A# D F) on the open A string: a sharp at fret 1.
+    QTest::newRow("A sharp major, string 5") << false << 3 << 1
+                                             << "no note|A sharp|no note|no note|no note|D|no note|no note|F|"
+                                                "no note|no note|no note|no note|A sharp|no note";
+}
+
+void AccessibilityTest::cellsSayTheirNotes()
+{
+    QFETCH(bool, numbers);
+    QFETCH(int, key);
+    QFETCH(int, column);
+    QFETCH(QString, names);
+    VELVORN_SHOW_WINDOW(f);
+    if (numbers)
+        Click(f.Radio(Id::Numbers));
+    if (key != 0)
+        ClickItem(f.Keys(), key);
+    QCOMPARE(SpokenString(f, column).join('|'), names);
+    QAccessibleInterface *cell = Table(f)->cellAt(7, column);
+    QCOMPARE(cell->text(QAccessible::Description),
+             QStringLiteral("String %1, fret 7").arg(6 - column));
+}
+
+void AccessibilityTest::namesFollowTheChart()
+{
+    VELVORN_SHOW_WINDOW(f);
+    ClickItem(f.Chords(), 8); // G minor 7th: G A# D F
+    QCOMPARE(CellName(f, 1, 0), QStringLiteral("F"));
+    Click(f.Radio(Id::Numbers));
+    QCOMPARE(CellName(f, 1, 0), QStringLiteral("flat 7"));
+    QCOMPARE(CellName(f, 6, 0), QStringLiteral("flat 3"));
+    QCOMPARE(CellName(f, 0, 0), QStringLiteral("no note"));
+
+    // Sharp 5 in an augmented chord.
+    Click(f.Radio(Id::Notes));
+    ClickItem(f.Chords(), 9); // Augmented: G B D#
+    Click(f.Radio(Id::Numbers));
+    QCOMPARE(CellName(f, 1, 2), QStringLiteral("sharp 5"));
+}
+
+void AccessibilityTest::listItemsSpoken()
+{
+    VELVORN_SHOW_WINDOW(f);
+    QCOMPARE(f.Keys().item(1)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("G sharp"));
+    QCOMPARE(f.Included().item(3)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("A sharp"));
+    Click(f.Radio(Id::Numbers));
+    QCOMPARE(f.Included().item(3)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("flat 3"));
+    QCOMPARE(f.Included().item(8)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("sharp 5"));
+    QCOMPARE(f.Included().item(0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("1"));
+}
+
+void AccessibilityTest::tuningKeysAreSpinButtons()
+{
+    VELVORN_SHOW_WINDOW(f);
+    QAccessibleInterface *low = Of(&f.Spin(0));
+    QCOMPARE(low->role(), QAccessible::SpinBox);
+    QCOMPARE(low->text(QAccessible::Name), QStringLiteral("String 6 tuning"));
+    QCOMPARE(low->text(QAccessible::Value), QStringLiteral("E"));
+    QCOMPARE(low->textInterface()->text(0, low->textInterface()->characterCount()), QStringLiteral("E"));
+    QCOMPARE(Of(&f.Spin(5))->text(QAccessible::Name), QStringLiteral("String 1 tuning"));
+    QVERIFY(low->actionInterface()->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+
+    // Increase steps the string as the upper arrow does, and the chart and
+    // the column header follow.
+    QSignalSpy notified(&f.window, &Dialog::Notified);
+    low->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(notified.count(), 1);
+    QCOMPARE(f.window.ChartControls[0]->text(), QStringLiteral("F"));
+    QCOMPARE(low->text(QAccessible::Value), QStringLiteral("F"));
+    QCOMPARE(Table(f)->columnDescription(0), QStringLiteral("String 6, F"));
+    QCOMPARE(CellName(f, 2, 0), QStringLiteral("G"));
+    low->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(low->text(QAccessible::Value), QStringLiteral("F sharp"));
+    low->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    low->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    QCOMPARE(f.window.ChartControls[0]->text(), QStringLiteral("E"));
+    QCOMPARE(notified.count(), 4);
+}
+
+void AccessibilityTest::actionsAreTheUsers_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Numbers, toggled") << "numbers";
+    QTest::newRow("Scales, pressed") << "scales";
+    QTest::newRow("a key row, selected") << "key";
+    QTest::newRow("an included note, selected") << "included";
+    QTest::newRow("Common Tunings item, pressed") << "tuning";
+}
+
+void AccessibilityTest::actionsAreTheUsers()
+{
+    QFETCH(QString, control);
+    VELVORN_SHOW_WINDOW(f);
+    QSignalSpy notified(&f.window, &Dialog::Notified);
+    if (control == QLatin1String("numbers")) {
+        Of(&f.Radio(Id::Numbers))->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(f.Radio(Id::Numbers).isChecked());
+        QCOMPARE(CellText(f.window, 0, 3), QStringLiteral("1"));
+    } else if (control == QLatin1String("scales")) {
+        Of(&f.Radio(Id::Scales))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(f.Scales().isEnabled() && !f.Chords().isEnabled());
+        QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("G A B C D E F#"));
+    } else if (control == QLatin1String("key")) {
+        // Selecting a row as a screen reader does: one notification, once
+        // the request is done.
+        Of(&f.Keys())->tableInterface()->selectRow(2);
+        QTRY_COMPARE(notified.count(), 1);
+        QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("A C# E"));
+    } else if (control == QLatin1String("included")) {
+        Of(&f.Included())->tableInterface()->selectRow(10); // F
+        QTRY_COMPARE(notified.count(), 1);
+        QCOMPARE(CellText(f.window, 0, 1), QStringLiteral("F"));
+    } else {
+        QAccessibleInterface *tunings = Of(&f.Tunings());
+        QCOMPARE(tunings->childCount(), 9);
+        QCOMPARE(tunings->child(8)->text(QAccessible::Name), QStringLiteral("Dad Gad"));
+        tunings->child(8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(OpenNotes(f.window).join(' '), QStringLiteral("D A D G A D"));
+        QCOMPARE(tunings->text(QAccessible::Value), QStringLiteral("Dad Gad"));
+    }
+    QTest::qWait(50);
+    QCOMPARE(notified.count(), 1);
+    for (int string = 0; string < 6; ++string) {
+        for (int fret = 0; fret < 15; ++fret)
+            QCOMPARE(CellText(f.window, string, fret), f.ExpectedCell(string, fret));
+    }
+}
+
+void AccessibilityTest::nothingWhereTheUserCannotAct_data()
+{
+    QTest::addColumn<bool>("windowDisabled");
+    QTest::newRow("window disabled, as under the title prompt") << true;
+    QTest::newRow("the disabled Scale list") << false;
+}
+
+void AccessibilityTest::nothingWhereTheUserCannotAct()
+{
+    QFETCH(bool, windowDisabled);
+    VELVORN_SHOW_WINDOW(f);
+    const QStringList before = OpenNotes(f.window) + StringCells(f.window, 0) + SelectedItems(f.Included())
+                               + SelectedItems(f.Keys()) + SelectedItems(f.Scales());
+    QSignalSpy notified(&f.window, &Dialog::Notified);
+    if (windowDisabled) {
+        f.window.setEnabled(false);
+        Of(&f.Radio(Id::Numbers))->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        Of(f.window.GetDlgItem(Id::MoreInfo))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        Of(&f.Spin(0))->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+        Of(&f.Keys())->tableInterface()->selectRow(5);
+        Of(&f.Included())->tableInterface()->selectRow(10);
+        Of(&f.Tunings())->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        Of(&f.Scales())->tableInterface()->selectRow(9);
+    }
+    QTest::qWait(200);
+    QCOMPARE(notified.count(), 0);
+    QVERIFY(!f.Radio(Id::Numbers).isChecked());
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(OpenNotes(f.window) + StringCells(f.window, 0) + SelectedItems(f.Included()) + SelectedItems(f.Keys())
+                 + SelectedItems(f.Scales()),
+             before);
+    QCOMPARE(f.Tunings().currentText(), QStringLiteral("Standard"));
+}
+
+void AccessibilityTest::keyboardReachesEveryTuningKeyAndTheChart()
+{
+    VELVORN_SHOW_WINDOW(f);
+    f.window.activateWindow();
+    QWidget *first = f.window.GetDlgItem(Id::FirstSpin);
+    first->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int press = 0; press < 8; ++press) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visited.join(' '), QStringLiteral("1001 1002 1003 1004 1005 1006 1114 1014"));
+
+    // Up and Down step the focused tuning key.
+    f.window.GetDlgItem(Id::FirstSpin + 5)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(f.window.ChartControls[5]->text(), QStringLiteral("F"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(f.window.ChartControls[5]->text(), QStringLiteral("E"));
+}
+
+void AccessibilityTest::arrowsMoveTheFocusCell_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("fret");
+    QTest::addColumn<int>("column");
+    const int control = int(Qt::ControlModifier);
+    QTest::newRow("down twice, right once") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right} << 2 << 1;
+    QTest::newRow("stops at the top and the left") << QList<int>{Qt::Key_Up, Qt::Key_Left} << 0 << 0;
+    QTest::newRow("End: the string's last fret") << QList<int>{Qt::Key_Right, Qt::Key_End} << 14 << 1;
+    QTest::newRow("Home: the string's open fret") << QList<int>{Qt::Key_Right, Qt::Key_End, Qt::Key_Home} << 0 << 1;
+    QTest::newRow("Ctrl+End: the last corner") << QList<int>{Qt::Key_End | control} << 14 << 5;
+    QTest::newRow("Ctrl+Home: the first corner") << QList<int>{Qt::Key_End | control, Qt::Key_Home | control}
+                                                 << 0 << 0;
+    QTest::newRow("stops at the bottom and the right")
+        << QList<int>{Qt::Key_End | control, Qt::Key_Down, Qt::Key_Right} << 14 << 5;
+}
+
+void AccessibilityTest::arrowsMoveTheFocusCell()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, fret);
+    QFETCH(int, column);
+    VELVORN_SHOW_WINDOW(f);
+    f.window.activateWindow();
+    f.window.GetDlgItem(Id::Print)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.window.GetDlgItem(Id::Cell(0, 0)));
+    for (int key : keys) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key & ~int(Qt::KeyboardModifierMask)),
+                        Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
+    }
+    QWidget *focused = f.window.GetDlgItem(Id::Cell(column, fret));
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(f.window.Navigator().Row(), fret);
+    QCOMPARE(f.window.Navigator().Column(), column);
+    // What the screen reader is told of the focus: the cell has it.
+    QVERIFY(Of(focused)->state().focused);
+    QCOMPARE(Of(focused)->role(), QAccessible::Cell);
+    // The chart stays one Tab stop: Tab leaves it for Exit.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.window.GetDlgItem(Id::Ok));
+}
+
+void AccessibilityTest::focusChangesNothingShown()
+{
+    VELVORN_SHOW_WINDOW(f);
+    const QStringList texts = StringCells(f.window, 0) + StringCells(f.window, 1);
+    QList<std::optional<QColor>> colours;
+    for (int fret = 0; fret < 15; ++fret)
+        colours << f.window.ColourLabel(f.window.GetDlgItem(Id::Cell(0, fret)));
+    f.window.activateWindow();
+    f.window.GetDlgItem(Id::Print)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (int press = 0; press < 5; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(StringCells(f.window, 0) + StringCells(f.window, 1), texts);
+    for (int fret = 0; fret < 15; ++fret)
+        QCOMPARE(f.window.ColourLabel(f.window.GetDlgItem(Id::Cell(0, fret))), colours[fret]);
+
+    // A click on a cell takes no focus and changes nothing.
+    QWidget *before = QApplication::focusWidget();
+    QTest::mouseClick(f.window.GetDlgItem(Id::Cell(3, 9)), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), before);
+    QCOMPARE(StringCells(f.window, 0) + StringCells(f.window, 1), texts);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
