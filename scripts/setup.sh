@@ -6,9 +6,10 @@ set -euo pipefail
 
 packages=(g++ make cmake qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
-    # A private print scheduler for the printing tests, and a PDF renderer
-    # to look at what it printed.
-    packages+=(cups-daemon cups-client poppler-utils)
+    # A private print scheduler for the printing tests, a PDF renderer to
+    # look at what it printed, and an X server with an accessibility bus and
+    # a client for the screen-reader test.
+    packages+=(cups-daemon cups-client poppler-utils xvfb at-spi2-core dbus-x11 python3-pyatspi)
 fi
 
 if [[ "${1:-}" == "--package" ]]; then

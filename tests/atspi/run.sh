@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the program in a window of its own X server, on an accessibility bus
+# of its own, and lets the screen-reader client read and play it.
+# Usage: run.sh VELVORN_EXECUTABLE
+set -euo pipefail
+program="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+folder="$(mktemp -d)"
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
+
+# A display number nobody uses.
+display=99
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$folder/xvfb.log" 2>&1 &
+for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
+
+export DISPLAY=":$display"
+export XDG_RUNTIME_DIR="$folder"
+export HOME="$folder"
+exec dbus-run-session -- bash -c '
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$0/bus.log" 2>&1 &
+    sleep 1
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$1" >"$0/velvorn.log" 2>&1 &
+    /usr/bin/python3 "$2"
+    status=$?
+    kill %2 2>/dev/null
+    exit $status' "$folder" "$program" "$here/read_chart.py"
