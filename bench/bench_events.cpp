@@ -106,15 +106,22 @@ void Perform(Window &w, const Event &event, bool toB)
     event.notify(w, toB);
 }
 
+// The user's change to the control, outside the timing; both the event and
+// its floor pause the same way.
+void UntimedInput(benchmark::State &state, Window &w, const Event &event, bool toB)
+{
+    state.PauseTiming();
+    if (event.input)
+        event.input(w, toB);
+    state.ResumeTiming();
+}
+
 void RunEvent(benchmark::State &state, const Event &event)
 {
     Window w;
     bool toB = true;
     for (auto _ : state) {
-        state.PauseTiming();
-        if (event.input)
-            event.input(w, toB);
-        state.ResumeTiming();
+        UntimedInput(state, w, event, toB);
         event.notify(w, toB);
         toB = !toB;
     }
@@ -129,10 +136,7 @@ void RunFloor(benchmark::State &state, const Event &event)
     const Shown a = Snapshot(w, event);
     bool toB = true;
     for (auto _ : state) {
-        state.PauseTiming();
-        if (event.input)
-            event.input(w, toB);
-        state.ResumeTiming();
+        UntimedInput(state, w, event, toB);
         WriteShown(w, event, toB ? b : a);
         toB = !toB;
     }

@@ -51,8 +51,8 @@ private:
 #undef VELVORN_CUPS_CALLS
 };
 
-// A connection to the print service that gives up at its deadline: the
-// service is asked again every quarter second whether to keep waiting.
+// A connection to the print service that gives up at its deadline: every
+// quarter second that a call waits for an answer, the deadline is checked.
 class Connection {
 public:
     Connection(const CupsLibrary &cups, QDeadlineTimer deadline) : m_cups(cups), m_deadline(deadline)
