@@ -16,6 +16,10 @@ Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$folder/xvfb.log" 2>&1 &
 for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
 
 export DISPLAY=":$display"
+# The X keyboard library copies strings with strndup from buffers that hold
+# no terminating zero; strndup stops at its length, but AddressSanitizer's
+# strict string checks read on, so they are off for this test.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
 export XDG_RUNTIME_DIR="$folder"
 export HOME="$folder"
 exec dbus-run-session -- bash -c '
@@ -25,4 +29,6 @@ exec dbus-run-session -- bash -c '
     /usr/bin/python3 "$2"
     status=$?
     kill %2 2>/dev/null
+    # What the program said, when the walk failed.
+    [[ $status -eq 0 ]] || sed "s/^/velvorn: /" "$0/velvorn.log" | head -n 60
     exit $status' "$folder" "$program" "$here/read_chart.py"
