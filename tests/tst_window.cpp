@@ -281,6 +281,7 @@ void WindowTest::keysEndTheProgram()
     TestPrinterAccess printers;
     CFinderDlg window(printers);
     WhenModalOpens([&](QDialog &box) {
+        QVERIFY(QTest::qWaitForWindowActive(&box));
         QCOMPARE(QApplication::focusWidget(), window.GetDlgItem(Id::Ok));
         // Numbers on, to see confirm read the radio groups back.
         QTest::mouseClick(window.GetDlgItem(Id::Numbers), Qt::LeftButton, {}, QPoint(6, 6));

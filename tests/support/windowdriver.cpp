@@ -71,6 +71,10 @@ void WhenModalOpens(std::function<void(QDialog &box)> action)
         if (!open)
             QFAIL("no modal box opened");
         action(*box);
+        // A check that failed inside the action must not leave the box up:
+        // the test would wait for it for ever.
+        if (QTest::currentTestFailed() && box->isVisible())
+            box->reject();
     });
     poll->start();
 }
