@@ -4,8 +4,8 @@
 #include "ui/finderdlg.h"
 
 #include "print/chartpage.h"
-#include "print/printeraccess.h"
 #include "print/modeltext.h"
+#include "print/printeraccess.h"
 #include "print/printrun.h"
 #include "ui/titledlg.h"
 
