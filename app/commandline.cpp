@@ -12,7 +12,6 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QSaveFile>
@@ -151,7 +150,8 @@ bool ReadState(Problem &problem, const QCommandLineParser &options, model::Finde
 
 bool ReadTitle(Problem &problem, const QCommandLineParser &options, const model::FinderView &view, QString &title)
 {
-    title = options.isSet(QStringLiteral("title")) ? options.value(QStringLiteral("title")) : ModelText(view.chosenName);
+    const bool given = options.isSet(QStringLiteral("title"));
+    title = given ? options.value(QStringLiteral("title")) : ModelText(view.chosenName);
     return !title.isEmpty() || problem.Say(QStringLiteral("the title is empty; a printed page needs one"));
 }
 
@@ -200,31 +200,31 @@ bool ReadFormat(Problem &problem, const QString &file, PageDevice::Format &forma
 // The window's font as the page prints it, without a window.
 ScreenFont WindowFont()
 {
-    const QFontInfo font(DialogBuilder::DialogFont(MainWindowTemplate()));
-    ScreenFont screen;
-    screen.family = font.family();
-    screen.pixelSize = font.pixelSize();
-    screen.bold = font.bold();
-    screen.italic = font.italic();
-    if (const QScreen *primary = QGuiApplication::primaryScreen()) {
-        screen.dpiX = qRound(primary->logicalDotsPerInchX());
-        screen.dpiY = qRound(primary->logicalDotsPerInchY());
-    }
-    return screen;
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return ScreenFontOf(DialogBuilder::DialogFont(MainWindowTemplate()),
+                        primary ? qRound(primary->logicalDotsPerInchX()) : 96,
+                        primary ? qRound(primary->logicalDotsPerInchY()) : 96);
 }
 
-// One print run on a device, with its messages; true when the page went out.
-bool PrintOn(PrintDevice &device, const model::FinderView &view, const QString &title)
+// One page on a device, the window's print run without the prompt. Nothing
+// when the device cannot take it, after saying why.
+std::optional<PageOutcome> PrintOnDevice(PrintDevice &device, const model::FinderView &view, const QString &title)
 {
     PageMeasures layout;
     FontObject printFont;
     if (const QString problem = PreparePage(device, WindowFont(), layout, printFont); !problem.isEmpty()) {
         Say(problem);
-        return false;
+        return std::nullopt;
     }
-    const PageOutcome outcome = PrintPage(device, view, title, layout, printFont.Handle());
-    printFont.DeleteObject();
-    if (outcome == PageOutcome::Printed)
+    return PrintPage(device, view, title, layout, printFont.Handle());
+}
+
+bool PrintOnPrinter(PrintDevice &printer, const model::FinderView &view, const QString &title)
+{
+    const std::optional<PageOutcome> outcome = PrintOnDevice(printer, view, title);
+    if (!outcome)
+        return false;
+    if (*outcome == PageOutcome::Printed)
         return true;
     // The window says nothing when the document cannot be started; a script
     // is told.
@@ -251,19 +251,14 @@ int Export(const QString &file, PageDevice::Format format, QPageSize::PageSizeId
         }
         return 1;
     });
-    PageMeasures layout;
-    FontObject printFont;
-    if (const QString problem = PreparePage(device, WindowFont(), layout, printFont); !problem.isEmpty()) {
-        Say(problem);
+    const std::optional<PageOutcome> outcome = PrintOnDevice(device, view, title);
+    if (!outcome)
         return CommandLine::kFailed;
-    }
-    const PageOutcome outcome = PrintPage(device, view, title, layout, printFont.Handle());
-    printFont.DeleteObject();
     if (!writeError.isEmpty()) {
         Say(QStringLiteral("cannot write \"%1\": %2").arg(file, writeError));
         return CommandLine::kFailed;
     }
-    if (outcome != PageOutcome::Printed) {
+    if (*outcome != PageOutcome::Printed) {
         Say(QStringLiteral("cannot draw the page for \"%1\"").arg(file));
         return CommandLine::kFailed;
     }
@@ -282,7 +277,8 @@ bool List(Problem &problem, const QString &what)
     else if (what == QLatin1String("keys"))
         names = KeyNames();
     else
-        return problem.Refuse(QStringLiteral("list"), what, QStringLiteral("the lists are: tunings, chords, scales, keys"));
+        return problem.Refuse(QStringLiteral("list"), what,
+                              QStringLiteral("the lists are: tunings, chords, scales, keys"));
     for (const QString &name : names)
         Print(name);
     return true;
@@ -363,7 +359,7 @@ std::optional<int> Run(Problem &problem, const QCommandLineParser &options)
             Say(QString::fromLatin1(kNoPrinterMessage));
             return CommandLine::kFailed;
         }
-        return PrintOn(*printer, view, title) ? CommandLine::kDone : CommandLine::kFailed;
+        return PrintOnPrinter(*printer, view, title) ? CommandLine::kDone : CommandLine::kFailed;
     }
     const QString file = options.value(QStringLiteral("export"));
     PageDevice::Format format = PageDevice::Format::Pdf;

@@ -18,7 +18,6 @@
 #include "support/testprintdevice.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -207,16 +206,15 @@ void BM_CommonTuningFloor(benchmark::State &state) { RunFloor(state, kCommonTuni
 void DrawPages(benchmark::State &state, bool pdf, bool floorOnly)
 {
     Window w;
-    QTemporaryDir folder;
     PrintScript script;
     PrintLog log;
+    // A Letter page with a printer's margins, laid out as a printer's is.
+    const Paper letter{QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)),
+                       1200};
     for (auto _ : state) {
         std::unique_ptr<PrintDevice> device;
         if (pdf)
-            device = std::make_unique<PageDevice>(PageDevice::Format::Pdf, Paper{QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                                                   QMarginsF(18, 18, 18, 18)),
-                                                       1200},
-                                                 PageDevice::Delivery());
+            device = std::make_unique<PageDevice>(PageDevice::Format::Pdf, letter, PageDevice::Delivery());
         else
             device = std::make_unique<TestPrintDevice>(script, log);
         const PageMeasures layout = ComputePageLayout(*device, 8.5f);

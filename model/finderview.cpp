@@ -93,7 +93,8 @@ FinderView computeView(const FinderState &state)
     }
     const PitchClass first = isPitchClass(state.key) ? state.key : 0;
     for (int k = 0; k < kPitchCount; ++k)
-        view.includedItems[k] = state.naming == Naming::Degrees ? DegreeLabel[k] : PitchNames[(first + k) % kPitchCount];
+        view.includedItems[k] =
+            state.naming == Naming::Degrees ? DegreeLabel[k] : PitchNames[(first + k) % kPitchCount];
     view.derived = derivedNotes(state);
     view.keyName = isPitchClass(state.key) ? PitchNames[state.key] : std::string_view();
     if (const CatalogueEntry *entry = chosenEntry(state))

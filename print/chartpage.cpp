@@ -4,6 +4,7 @@
 #include "model/finderview.h"
 #include "print/modeltext.h"
 
+#include <QFontInfo>
 #include <QList>
 
 #include <algorithm>
@@ -68,6 +69,19 @@ PageMeasures ComputePageLayout(const PrintDevice &device, float pageWidthInches)
     return ComputeMeasures(device.GetDeviceCaps(PrintDevice::Cap::HorzRes),
                            device.GetDeviceCaps(PrintDevice::Cap::VertRes),
                            device.GetDeviceCaps(PrintDevice::Cap::LogPixelsX), pageWidthInches);
+}
+
+ScreenFont ScreenFontOf(const QFont &font, int dpiX, int dpiY)
+{
+    const QFontInfo shown(font);
+    ScreenFont screen;
+    screen.family = shown.family();
+    screen.pixelSize = shown.pixelSize();
+    screen.bold = shown.bold();
+    screen.italic = shown.italic();
+    screen.dpiX = dpiX;
+    screen.dpiY = dpiY;
+    return screen;
 }
 
 FontHandle CreatePrintFont(PrintDevice &device, const ScreenFont &screen)

@@ -4,6 +4,8 @@
 #include "print/pagemeasures.h"
 #include "print/printdevice.h"
 
+class QFont;
+
 namespace model {
 struct FinderView;
 }
@@ -30,6 +32,8 @@ struct ScreenFont {
     int dpiX = 96;
     int dpiY = 96;
 };
+// A font as it is shown on a screen of that resolution.
+ScreenFont ScreenFontOf(const QFont &font, int dpiX, int dpiY);
 // 0 when the device cannot make it.
 FontHandle CreatePrintFont(PrintDevice &device, const ScreenFont &screen);
 

@@ -15,9 +15,10 @@ std::unique_ptr<PrintDevice> DefaultPrinter::CreateDefaultPrinterDevice()
     }
     m_printerName = found->name;
     const QString printer = found->name;
-    return std::make_unique<PageDevice>(PageDevice::Format::Pdf, found->paper, [printer](const QByteArray &pdf, const QString &jobName) {
+    const auto submit = [printer](const QByteArray &pdf, const QString &jobName) {
         return RunAnswering([&] {
             return PrintService::SubmitDocument(printer, jobName, pdf, QDeadlineTimer(kServiceSeconds * 1000));
         });
-    });
+    };
+    return std::make_unique<PageDevice>(PageDevice::Format::Pdf, found->paper, submit);
 }

@@ -46,12 +46,6 @@ public:
     void accept() override;
     void reject() override;
 
-signals:
-    // Every notification that reaches the dialog, before it is handled: a
-    // way for automation to see the user's actions arrive.
-    void Notified(Notification code, int controlId);
-public:
-
     // What reaches the dialog: a control's notification (Command, or Notify
     // for an up-down control), a window-menu command, a paint, the query for
     // the icon of a dragged minimised window, or a control's colour query.
@@ -74,6 +68,11 @@ public:
     // Hands the event to OnEvent, else to the default handling; answers the
     // result word.
     int Dispatch(Event &event);
+
+signals:
+    // Every notification that reaches the dialog, before it is handled: a
+    // way for automation to see the user's actions arrive.
+    void Notified(Notification code, int controlId);
 
 protected:
     // Answers false when the dialog has no handler for the event, which then

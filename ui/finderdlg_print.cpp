@@ -97,15 +97,7 @@ void CFinderDlg::OnCancel()
 ScreenFont CFinderDlg::PrintScreenFont() const
 {
     // The window's own font, to be printed at the same size on paper.
-    const QFontInfo windowFont(font());
-    ScreenFont screen;
-    screen.family = windowFont.family();
-    screen.pixelSize = windowFont.pixelSize();
-    screen.bold = windowFont.bold();
-    screen.italic = windowFont.italic();
-    screen.dpiX = logicalDpiX();
-    screen.dpiY = logicalDpiY();
-    return screen;
+    return ScreenFontOf(font(), logicalDpiX(), logicalDpiY());
 }
 
 void CFinderDlg::ShowPrintMessage(const QString &text)

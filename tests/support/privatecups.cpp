@@ -52,7 +52,8 @@ void PrivateCups::Prepare()
     qputenv("TMPDIR", QFile::encodeName(g_folder + QStringLiteral("/client-tmp")));
     // Qt's own run-time files stay out of the temporary folder.
     QDir(g_folder).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(g_folder + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(g_folder + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(g_folder + QStringLiteral("/runtime")));
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
