@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 
-#include "model/finderview.h"
+#include "app/exportfile.h"
 #include "print/chartpage.h"
 #include "print/defaultprinter.h"
 #include "print/modeltext.h"
@@ -14,50 +14,124 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QSaveFile>
 #include <QScreen>
 
 #include <cstdio>
-#include <optional>
+#include <cstring>
 #include <span>
+#include <vector>
 
 namespace {
 
 // A line on standard error, which is where every message goes.
-void Say(const QString &text)
+void Complain(const QString &text)
 {
     std::fprintf(stderr, "velvorn: %s\n", text.toLocal8Bit().constData());
 }
 
-void Print(const QString &text)
+// A line of output on standard output, for a script to read.
+void WriteLine(const QString &text)
 {
     std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData());
 }
 
 std::string ToModel(const QString &text)
 {
-    return text.toLatin1().toStdString();
+    return text.toUtf8().toStdString();
 }
 
-template <typename Rows>
-QStringList NamesOf(const Rows &rows)
+// Qt's own options that take a value, and those that take none. Given with
+// one dash or two; the program's --title is its own.
+constexpr const char *kQtValueOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "name", "style", "stylesheet",
+    "icon", "title", "visual", "im", "inputstyle"};
+constexpr const char *kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+// The Qt option that `argument` is, with whether it takes the next argument
+// as its value; nothing for any other argument.
+std::optional<bool> QtOption(const QByteArray &argument)
 {
-    QStringList names;
-    for (const auto &row : rows)
-        names << ModelText(row.name);
-    return names;
+    if (!argument.startsWith('-') || argument == "-" || argument == "--")
+        return std::nullopt;
+    const bool twoDashes = argument.startsWith("--");
+    QByteArray name = argument.mid(twoDashes ? 2 : 1);
+    const qsizetype equals = name.indexOf('=');
+    const bool joined = equals >= 0;
+    if (joined)
+        name.truncate(equals);
+    if (twoDashes && name == "title")
+        return std::nullopt;
+    for (const char *option : kQtValueOptions) {
+        if (name == option)
+            return !joined;
+    }
+    for (const char *option : kQtFlagOptions) {
+        if (name == option && !joined)
+            return false;
+    }
+    return std::nullopt;
 }
 
-QStringList KeyNames()
+// The program's options, each named once.
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and exits.")};
+    QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Shows the version and exits.")};
+    QCommandLineOption list{QStringLiteral("list"),
+                            QStringLiteral("Prints the names of the tunings, chords, scales or keys."),
+                            QStringLiteral("tunings|chords|scales|keys")};
+    QCommandLineOption exportTo{QStringLiteral("export"),
+                                QStringLiteral("Writes the printed page, or a book of pages, to FILE (.pdf or .png)."),
+                                QStringLiteral("FILE")};
+    QCommandLineOption print{QStringLiteral("print"), QStringLiteral("Prints the page on the default printer.")};
+    QCommandLineOption paper{QStringLiteral("paper"),
+                             QStringLiteral("Paper of an export: letter or a4 (default: the locale's)."),
+                             QStringLiteral("letter|a4")};
+    QCommandLineOption tuning{QStringLiteral("tuning"),
+                              QStringLiteral("A tuning by name, or six notes, low string first."),
+                              QStringLiteral("NAME")};
+    QCommandLineOption key{QStringLiteral("key"), QStringLiteral("The key (default G), or all: a page for each."),
+                           QStringLiteral("NOTE")};
+    QCommandLineOption chord{QStringLiteral("chord"),
+                             QStringLiteral("A chord by name (default Major), or all: a page for each."),
+                             QStringLiteral("NAME")};
+    QCommandLineOption scale{QStringLiteral("scale"), QStringLiteral("A scale by name, or all: a page for each."),
+                             QStringLiteral("NAME")};
+    QCommandLineOption include{QStringLiteral("include"),
+                               QStringLiteral("Includes a note besides the chord's or scale's (repeatable)."),
+                               QStringLiteral("NOTE")};
+    QCommandLineOption exclude{QStringLiteral("exclude"),
+                               QStringLiteral("Leaves a note out, the root too (repeatable)."), QStringLiteral("NOTE")};
+    QCommandLineOption numbers{QStringLiteral("numbers"),
+                               QStringLiteral("Shows degrees above the key instead of note names.")};
+    QCommandLineOption flats{QStringLiteral("flats"),
+                             QStringLiteral("Spells note names with flats (Bb, not A#) on the page and in --list keys.")};
+    QCommandLineOption fileNames{QStringLiteral("file-names"),
+                                 QStringLiteral("With --list keys: names safe in file names (As, not A#).")};
+    QCommandLineOption title{QStringLiteral("title"),
+                             QStringLiteral("The page's title (default: the chord's or scale's name); a book's "
+                                            "document title."),
+                             QStringLiteral("TEXT")};
+
+    std::vector<const QCommandLineOption *> All() const
+    {
+        return {&help, &version, &list, &exportTo, &print, &paper, &tuning, &key, &chord, &scale,
+                &include, &exclude, &numbers, &flats, &fileNames, &title};
+    }
+    // What a state is made of, for the window as for a page.
+    std::vector<const QCommandLineOption *> StateOptions() const
+    {
+        return {&tuning, &key, &chord, &scale, &include, &exclude, &numbers};
+    }
+};
+
+QString Dashed(const QCommandLineOption &option)
 {
-    QStringList names;
-    for (std::string_view name : model::PitchNames)
-        names << ModelText(name);
-    return names;
+    return QStringLiteral("--") + option.names().constLast();
 }
 
 // What the readers below found wrong: the line to show. Bad input ends the
-// run before anything is written.
+// run before anything is written or sent.
 struct Problem {
     QString message;
 
@@ -73,85 +147,207 @@ struct Problem {
     }
 };
 
+// The options as parsed, with the export file's name as its bytes were given.
+struct Parsed {
+    const Options &options;
+    QCommandLineParser parser;
+    QByteArray exportPath;
+
+    bool IsSet(const QCommandLineOption &option) const { return parser.isSet(option); }
+    QString Value(const QCommandLineOption &option) const { return parser.value(option); }
+};
+
+bool Parse(Problem &problem, const QByteArrayList &own, Parsed &parsed)
+{
+    for (const QCommandLineOption *option : parsed.options.All())
+        parsed.parser.addOption(*option);
+    QStringList arguments{QStringLiteral("velvorn")};
+    for (const QByteArray &argument : own)
+        arguments << QString::fromLocal8Bit(argument);
+    if (!parsed.parser.parse(arguments)) {
+        QString error = parsed.parser.errorText();
+        if (error.endsWith(QLatin1Char('.')))
+            error.chop(1);
+        return problem.Say(error + QStringLiteral("; see velvorn --help"));
+    }
+    if (!parsed.parser.positionalArguments().isEmpty())
+        return problem.Say(QStringLiteral("unexpected \"%1\"; see velvorn --help")
+                               .arg(parsed.parser.positionalArguments().constFirst()));
+    // An option said twice is a mistake to point out, not a choice to guess;
+    // notes to include or leave out are a list.
+    const QStringList given = parsed.parser.optionNames();
+    for (const QCommandLineOption *option : parsed.options.All()) {
+        if (option == &parsed.options.include || option == &parsed.options.exclude)
+            continue;
+        const auto times = std::count_if(given.begin(), given.end(),
+                                         [option](const QString &name) { return option->names().contains(name); });
+        if (times > 1)
+            return problem.Say(QStringLiteral("%1 is given %2 times; give it once").arg(Dashed(*option)).arg(times));
+    }
+    // The file name as its bytes stand on the command line, which need not
+    // be text in the locale's encoding.
+    for (qsizetype i = 0; i < own.size(); ++i) {
+        const QByteArray &argument = own[i];
+        if (argument == "--")
+            break;
+        if (argument.startsWith("--export=")) {
+            parsed.exportPath = argument.mid(int(std::strlen("--export=")));
+        } else if (argument.startsWith("--") && !argument.contains('=') && i + 1 < own.size()) {
+            const QString name = QString::fromLatin1(argument.mid(2));
+            for (const QCommandLineOption *option : parsed.options.All()) {
+                if (option->names().contains(name) && !option->valueName().isEmpty()) {
+                    if (option == &parsed.options.exportTo)
+                        parsed.exportPath = own[i + 1];
+                    ++i;
+                }
+            }
+        }
+    }
+    if (parsed.exportPath.isEmpty())
+        parsed.exportPath = parsed.Value(parsed.options.exportTo).toLocal8Bit();
+    return true;
+}
+
+bool IsAll(const QString &value)
+{
+    return value.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;
+}
+
+QStringList KeyNames(model::Spelling spelling)
+{
+    QStringList names;
+    for (std::string_view name : model::pitchNames(spelling))
+        names << ModelText(name);
+    return names;
+}
+
+template <typename Rows>
+QStringList NamesOf(const Rows &rows)
+{
+    QStringList names;
+    for (const auto &row : rows)
+        names << ModelText(row.name);
+    return names;
+}
+
+std::span<const model::CatalogueEntry> CatalogueOf(model::Source source)
+{
+    if (source == model::Source::Chords)
+        return model::ChordCatalogue;
+    return model::ScaleCatalogue;
+}
+
 bool ReadNote(Problem &problem, const QString &what, const QString &text, model::PitchClass &note)
 {
     note = model::parseNoteName(ToModel(text));
     return model::isPitchClass(note)
            || problem.Refuse(what, text,
-                             QStringLiteral("a note is one of %1, or a flat such as Bb").arg(KeyNames().join(", ")));
+                             QStringLiteral("a note is one of %1, or a flat such as Bb")
+                                 .arg(KeyNames(model::Spelling::Sharps).join(QStringLiteral(", "))));
 }
 
-bool ReadTuning(Problem &problem, const QString &text, std::array<model::PitchClass, model::kStringCount> &openNotes)
+// What the options ask to be shown: one state, or a book of states when the
+// key, the chord or the scale is "all".
+struct Request {
+    model::FinderState state = model::firstState();
+    int tuningRow = 0;
+    bool allKeys = false;
+    bool allEntries = false;
+    std::vector<std::pair<model::PitchClass, bool>> handEdits; // a note, and whether it is included
+
+    bool IsBook() const { return allKeys || allEntries; }
+};
+
+bool ReadRequest(Problem &problem, const Parsed &parsed, Request &request)
 {
-    if (const int row = model::findTuning(ToModel(text)); row >= 0) {
-        for (int string = 0; string < model::kStringCount; ++string)
-            openNotes[string] = model::findPitchClass(model::CommonTuning[row].openNotes[string]);
-        return true;
+    const Options &o = parsed.options;
+    model::FinderState &state = request.state;
+    if (parsed.IsSet(o.tuning)) {
+        const QString typed = parsed.Value(o.tuning);
+        request.tuningRow = model::matchTuning(ToModel(typed));
+        if (!model::readTuning(ToModel(typed), state.openNotes))
+            return problem.Refuse(
+                QStringLiteral("tuning"), typed,
+                QStringLiteral("the tunings are: %1; or six notes, low string first, such as \"D A D G A D\" or "
+                               "\"DADGAD\"")
+                    .arg(NamesOf(model::CommonTuning).join(QStringLiteral(", "))));
     }
-    const QStringList notes = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QString valid = QStringLiteral("the tunings are: %1; or six notes, low string first, such as \"D A D G A D\"")
-                              .arg(NamesOf(model::CommonTuning).join(", "));
-    if (notes.size() != model::kStringCount)
-        return problem.Refuse(QStringLiteral("tuning"), text, valid);
-    for (int string = 0; string < model::kStringCount; ++string) {
-        openNotes[string] = model::parseNoteName(ToModel(notes[string]));
-        if (!model::isPitchClass(openNotes[string]))
-            return problem.Refuse(QStringLiteral("tuning"), text, valid);
-    }
-    return true;
-}
-
-bool ReadEntry(Problem &problem, model::Source source, const QString &name, int &row)
-{
-    const bool chords = source == model::Source::Chords;
-    const std::span<const model::CatalogueEntry> catalogue =
-        chords ? std::span<const model::CatalogueEntry>(model::ChordCatalogue) : model::ScaleCatalogue;
-    row = model::findEntry(catalogue, ToModel(name));
-    return row >= 0
-           || problem.Refuse(chords ? QStringLiteral("chord") : QStringLiteral("scale"), name,
-                             QStringLiteral("the %1 are: %2").arg(chords ? "chords" : "scales",
-                                                                  NamesOf(catalogue).join(", ")));
-}
-
-// The state that the options describe, starting from the window's first view.
-bool ReadState(Problem &problem, const QCommandLineParser &options, model::FinderState &state)
-{
-    state = model::firstState();
-    if (options.isSet(QStringLiteral("tuning"))
-        && !ReadTuning(problem, options.value(QStringLiteral("tuning")), state.openNotes))
-        return false;
-    if (options.isSet(QStringLiteral("key"))
-        && !ReadNote(problem, QStringLiteral("key"), options.value(QStringLiteral("key")), state.key))
-        return false;
-    if (options.isSet(QStringLiteral("chord")) && options.isSet(QStringLiteral("scale")))
-        return problem.Say(QStringLiteral("give --chord or --scale, not both"));
-    if (options.isSet(QStringLiteral("scale"))) {
-        state.source = model::Source::Scales;
-        if (!ReadEntry(problem, state.source, options.value(QStringLiteral("scale")), state.chosen))
+    if (parsed.IsSet(o.key)) {
+        request.allKeys = IsAll(parsed.Value(o.key));
+        if (!request.allKeys && !ReadNote(problem, QStringLiteral("key"), parsed.Value(o.key), state.key))
             return false;
-    } else if (options.isSet(QStringLiteral("chord"))
-               && !ReadEntry(problem, state.source, options.value(QStringLiteral("chord")), state.chosen)) {
-        return false;
     }
-    if (options.isSet(QStringLiteral("numbers")))
+    if (parsed.IsSet(o.chord) && parsed.IsSet(o.scale))
+        return problem.Say(QStringLiteral("give --chord or --scale, not both"));
+    if (parsed.IsSet(o.scale) || parsed.IsSet(o.chord)) {
+        const bool scales = parsed.IsSet(o.scale);
+        state.source = scales ? model::Source::Scales : model::Source::Chords;
+        const QString name = parsed.Value(scales ? o.scale : o.chord);
+        request.allEntries = IsAll(name);
+        state.chosen = request.allEntries ? 0 : model::matchEntry(CatalogueOf(state.source), ToModel(name));
+        if (state.chosen < 0)
+            return problem.Refuse(scales ? QStringLiteral("scale") : QStringLiteral("chord"), name,
+                                  QStringLiteral("the %1 are: %2; or all")
+                                      .arg(scales ? QStringLiteral("scales") : QStringLiteral("chords"),
+                                           NamesOf(CatalogueOf(state.source)).join(QStringLiteral(", "))));
+    }
+    if (parsed.IsSet(o.numbers))
         state.naming = model::Naming::Degrees;
-    // The hand edits of the Included Notes list come after the chord or scale.
-    state.included = model::derivedNotes(state);
+    if (parsed.IsSet(o.flats))
+        state.spelling = model::Spelling::Flats;
+    // The hand edits of the Included Notes list come after the chord or
+    // scale, the notes left out last.
     for (const bool include : {true, false}) {
-        for (const QString &text : options.values(include ? QStringLiteral("include") : QStringLiteral("exclude"))) {
+        for (const QString &text : parsed.parser.values(include ? o.include : o.exclude)) {
             model::PitchClass note = model::kNoPitch;
             if (!ReadNote(problem, QStringLiteral("note"), text, note))
                 return false;
-            state.included.set(size_t(model::semitonesAbove(state.key, note)), include);
+            request.handEdits.emplace_back(note, include);
         }
     }
+    state.included = model::derivedNotes(state);
+    for (const auto &[note, include] : request.handEdits)
+        state.included.set(size_t(model::semitonesAbove(state.key, note)), include);
     return true;
 }
 
-bool ReadTitle(Problem &problem, const QCommandLineParser &options, const model::FinderView &view, QString &title)
+// The pages of the request, the chord or scale first and the key second,
+// each titled "<key> <name>" in a book; a single sheet has `sheetTitle`.
+std::vector<ChartPage> PagesOf(const Request &request, const QString &sheetTitle)
 {
-    const bool given = options.isSet(QStringLiteral("title"));
-    title = given ? options.value(QStringLiteral("title")) : ModelText(view.chosenName);
+    std::vector<ChartPage> pages;
+    const int entries = request.allEntries ? int(CatalogueOf(request.state.source).size()) : 1;
+    const int keys = request.allKeys ? model::kPitchCount : 1;
+    pages.reserve(size_t(entries * keys));
+    for (int entry = 0; entry < entries; ++entry) {
+        for (int key = 0; key < keys; ++key) {
+            model::FinderState state = request.state;
+            if (request.allEntries)
+                state.chosen = entry;
+            if (request.allKeys)
+                state.key = key;
+            state.included = model::derivedNotes(state);
+            for (const auto &[note, include] : request.handEdits)
+                state.included.set(size_t(model::semitonesAbove(state.key, note)), include);
+            ChartPage page{model::computeView(state), sheetTitle};
+            if (request.IsBook())
+                page.title = ModelText(page.view.keyName) + QLatin1Char(' ') + ModelText(page.view.chosenName);
+            pages.push_back(std::move(page));
+        }
+    }
+    return pages;
+}
+
+// The document's title: as given, else the chord's or scale's name, or for
+// a book of them all "Chords" or "Scales".
+bool ReadTitle(Problem &problem, const Parsed &parsed, const Request &request, QString &title)
+{
+    if (parsed.IsSet(parsed.options.title))
+        title = parsed.Value(parsed.options.title);
+    else if (request.allEntries)
+        title = request.state.source == model::Source::Chords ? QStringLiteral("Chords") : QStringLiteral("Scales");
+    else
+        title = ModelText(model::chosenEntry(request.state)->name);
     return !title.isEmpty() || problem.Say(QStringLiteral("the title is empty; a printed page needs one"));
 }
 
@@ -170,10 +366,10 @@ QPageSize::PageSizeId LocalePaper()
     return letter ? QPageSize::Letter : QPageSize::A4;
 }
 
-bool ReadPaper(Problem &problem, const QCommandLineParser &options, QPageSize::PageSizeId &paper)
+bool ReadPaper(Problem &problem, const Parsed &parsed, QPageSize::PageSizeId &paper)
 {
-    const QString name = options.value(QStringLiteral("paper"));
-    if (!options.isSet(QStringLiteral("paper")))
+    const QString name = parsed.Value(parsed.options.paper);
+    if (!parsed.IsSet(parsed.options.paper))
         paper = LocalePaper();
     else if (name.compare(QLatin1String("letter"), Qt::CaseInsensitive) == 0)
         paper = QPageSize::Letter;
@@ -184,13 +380,16 @@ bool ReadPaper(Problem &problem, const QCommandLineParser &options, QPageSize::P
     return true;
 }
 
-bool ReadFormat(Problem &problem, const QString &file, PageDevice::Format &format)
+bool ReadFormat(Problem &problem, const QString &file, bool book, PageDevice::Format &format)
 {
     const QString suffix = QFileInfo(file).suffix().toLower();
     if (suffix == QLatin1String("pdf"))
         format = PageDevice::Format::Pdf;
-    else if (suffix == QLatin1String("png"))
+    else if (suffix == QLatin1String("png") && !book)
         format = PageDevice::Format::Png;
+    else if (suffix == QLatin1String("png"))
+        return problem.Say(QStringLiteral("cannot export a book to \"%1\": a PNG holds one page; give a .pdf file")
+                               .arg(file));
     else
         return problem.Say(
             QStringLiteral("cannot export to \"%1\": the file name must end in .pdf or .png").arg(file));
@@ -206,67 +405,85 @@ ScreenFont WindowFont()
                         primary ? qRound(primary->logicalDotsPerInchY()) : 96);
 }
 
-// One page on a device, the window's print run without the prompt. Nothing
-// when the device cannot take it, after saying why.
-std::optional<PageOutcome> PrintOnDevice(PrintDevice &device, const model::FinderView &view, const QString &title)
+// The pages on a device, the window's print run without the prompt. Nothing
+// when the device cannot take them, after saying why.
+std::optional<PageOutcome> PrintOnDevice(PrintDevice &device, std::span<const ChartPage> pages, const QString &title)
 {
     PageMeasures layout;
     FontObject printFont;
     if (const QString problem = PreparePage(device, WindowFont(), layout, printFont); !problem.isEmpty()) {
-        Say(problem);
+        Complain(problem);
         return std::nullopt;
     }
-    return PrintPage(device, view, title, layout, printFont.Handle());
+    return PrintPages(device, pages, title, layout, printFont.Handle());
 }
 
-bool PrintOnPrinter(PrintDevice &printer, const model::FinderView &view, const QString &title)
+int PrintOnDefaultPrinter(std::span<const ChartPage> pages, const QString &title)
 {
-    const std::optional<PageOutcome> outcome = PrintOnDevice(printer, view, title);
+    DefaultPrinter printers;
+    const std::unique_ptr<PrintDevice> printer = printers.CreateDefaultPrinterDevice();
+    if (!printer) {
+        Complain(QString::fromLatin1(kNoPrinterMessage));
+        return CommandLine::kFailed;
+    }
+    const std::optional<PageOutcome> outcome = PrintOnDevice(*printer, pages, title);
     if (!outcome)
-        return false;
+        return CommandLine::kFailed;
     if (*outcome == PageOutcome::Printed)
-        return true;
+        return CommandLine::kDone;
     // The window says nothing when the document cannot be started; a script
     // is told.
-    Say(QString::fromLatin1(kFailedToPrint));
-    return false;
+    Complain(QString::fromLatin1(kFailedToPrint));
+    return CommandLine::kFailed;
 }
 
-int Export(const QString &file, PageDevice::Format format, QPageSize::PageSizeId paperSize,
-           const model::FinderView &view, const QString &title)
+int Export(const QByteArray &path, PageDevice::Format format, QPageSize::PageSizeId paperSize,
+           std::span<const ChartPage> pages, const QString &title)
 {
-    // A printer's usual margins, a quarter inch all round; the PDF laid out
-    // as the printer's page is, the picture at 150 dpi.
+    const QString file = QString::fromLocal8Bit(path);
+    // The page is laid out inside a quarter inch of the paper's edges; the
+    // PDF as the printer's page is, the picture at 150 dpi.
     Paper paper;
     paper.layout = QPageLayout(QPageSize(paperSize), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18));
     paper.resolution = format == PageDevice::Format::Pdf ? 1200 : 150;
     QString writeError;
-    // Written beside the file and renamed into place only when whole, so a
-    // failed export leaves the old file as it was.
-    PageDevice device(format, paper, [&file, &writeError](const QByteArray &document, const QString &) {
-        QSaveFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(document) != document.size() || !out.commit()) {
-            writeError = out.errorString();
-            return 0;
-        }
-        return 1;
+    PageDevice device(format, paper, [&path, &writeError](const QByteArray &document, const QString &) {
+        writeError = WriteFileWhole(path, document);
+        return writeError.isEmpty() ? 1 : 0;
     });
-    const std::optional<PageOutcome> outcome = PrintOnDevice(device, view, title);
+    const std::optional<PageOutcome> outcome = PrintOnDevice(device, pages, title);
     if (!outcome)
         return CommandLine::kFailed;
     if (!writeError.isEmpty()) {
-        Say(QStringLiteral("cannot write \"%1\": %2").arg(file, writeError));
+        Complain(QStringLiteral("cannot write \"%1\": %2").arg(file, writeError));
         return CommandLine::kFailed;
     }
     if (*outcome != PageOutcome::Printed) {
-        Say(QStringLiteral("cannot draw the page for \"%1\"").arg(file));
+        Complain(QStringLiteral("cannot draw the page for \"%1\"").arg(file));
         return CommandLine::kFailed;
     }
     return CommandLine::kDone;
 }
 
-bool List(Problem &problem, const QString &what)
+// Refuses any of `options` that is set, saying what it goes with.
+bool RefuseAny(Problem &problem, const Parsed &parsed, std::initializer_list<const QCommandLineOption *> options,
+               const QString &goesWith)
 {
+    for (const QCommandLineOption *option : options) {
+        if (parsed.IsSet(*option))
+            return problem.Say(QStringLiteral("%1 %2").arg(Dashed(*option), goesWith));
+    }
+    return true;
+}
+
+bool List(Problem &problem, const Parsed &parsed)
+{
+    const Options &o = parsed.options;
+    const QString what = parsed.Value(o.list).toLower();
+    if (!RefuseAny(problem, parsed, {&o.tuning, &o.key, &o.chord, &o.scale, &o.include, &o.exclude, &o.numbers,
+                                     &o.title, &o.paper},
+                   QStringLiteral("does not go with --list")))
+        return false;
     QStringList names;
     if (what == QLatin1String("tunings"))
         names = NamesOf(model::CommonTuning);
@@ -275,131 +492,162 @@ bool List(Problem &problem, const QString &what)
     else if (what == QLatin1String("scales"))
         names = NamesOf(model::ScaleCatalogue);
     else if (what == QLatin1String("keys"))
-        names = KeyNames();
+        names = KeyNames(parsed.IsSet(o.flats) ? model::Spelling::Flats : model::Spelling::Sharps);
     else
-        return problem.Refuse(QStringLiteral("list"), what,
+        return problem.Refuse(QStringLiteral("list"), parsed.Value(o.list),
                               QStringLiteral("the lists are: tunings, chords, scales, keys"));
-    for (const QString &name : names)
-        Print(name);
+    if (what != QLatin1String("keys")
+        && !RefuseAny(problem, parsed, {&o.flats, &o.fileNames}, QStringLiteral("goes with --list keys only")))
+        return false;
+    for (QString &name : names) {
+        // "s" for sharp, as German and file names have it: nothing a shell,
+        // a URL or make reads specially.
+        if (parsed.IsSet(o.fileNames))
+            name.replace(QLatin1Char('#'), QLatin1Char('s'));
+        WriteLine(name);
+    }
     return true;
 }
 
-void AddOptions(QCommandLineParser &options)
+void ShowHelp(const QCommandLineParser &parser)
 {
-    options.setApplicationDescription(
-        QStringLiteral("Shows where the notes of a chord or scale lie on the guitar neck in any tuning.\n"
-                       "With no options the window opens; with --export or --print a practice sheet\n"
-                       "is made without it."));
-    options.addOptions({
-        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and exits.")},
-        {QStringLiteral("version"), QStringLiteral("Shows the version and exits.")},
-        {QStringLiteral("list"), QStringLiteral("Prints the names of the tunings, chords, scales or keys."),
-         QStringLiteral("tunings|chords|scales|keys")},
-        {QStringLiteral("export"), QStringLiteral("Writes the printed page to FILE (.pdf or .png)."),
-         QStringLiteral("FILE")},
-        {QStringLiteral("print"), QStringLiteral("Prints the page on the default printer.")},
-        {QStringLiteral("paper"), QStringLiteral("Paper of an export: letter or a4 (default: the locale's)."),
-         QStringLiteral("letter|a4")},
-        {QStringLiteral("tuning"), QStringLiteral("A tuning by name, or six notes, low string first."),
-         QStringLiteral("NAME")},
-        {QStringLiteral("key"), QStringLiteral("The key (default G)."), QStringLiteral("NOTE")},
-        {QStringLiteral("chord"), QStringLiteral("A chord by name (default Major)."), QStringLiteral("NAME")},
-        {QStringLiteral("scale"), QStringLiteral("A scale by name."), QStringLiteral("NAME")},
-        {QStringLiteral("include"), QStringLiteral("Includes a note besides the chord's or scale's."),
-         QStringLiteral("NOTE")},
-        {QStringLiteral("exclude"), QStringLiteral("Leaves a note out, the root too."), QStringLiteral("NOTE")},
-        {QStringLiteral("numbers"), QStringLiteral("Shows degrees above the key instead of note names.")},
-        {QStringLiteral("title"), QStringLiteral("The page's title (default: the chord's or scale's name)."),
-         QStringLiteral("TEXT")},
-    });
+    // The usage line names the program as it is installed, not the path it
+    // was started from.
+    QString help = parser.helpText();
+    help.replace(0, help.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: velvorn [options]"));
+    help += QStringLiteral(
+        "\nWith none of --export, --print, --list, --help and --version the window opens, in the\n"
+        "state that --tuning, --key, --chord or --scale, --include, --exclude and --numbers give.\n"
+        "Qt's own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to\n"
+        "the window.\n");
+    std::fputs(help.toLocal8Bit().constData(), stdout);
 }
 
 // Answers the exit status, or nothing with `problem` set for bad input.
-std::optional<int> Run(Problem &problem, const QCommandLineParser &options)
+std::optional<int> Act(Problem &problem, const Parsed &parsed)
 {
-    if (options.isSet(QStringLiteral("help"))) {
-        // The usage line names the program as it is installed, not the path
-        // it was started from.
-        QString help = options.helpText();
-        help.replace(0, help.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: velvorn [options]"));
-        std::fputs(help.toLocal8Bit().constData(), stdout);
+    const Options &o = parsed.options;
+    if (parsed.IsSet(o.help)) {
+        ShowHelp(parsed.parser);
         return CommandLine::kDone;
     }
-    if (options.isSet(QStringLiteral("version"))) {
-        Print(QStringLiteral("velvorn ") + QCoreApplication::applicationVersion());
+    if (parsed.IsSet(o.version)) {
+        WriteLine(QStringLiteral("velvorn ") + QCoreApplication::applicationVersion());
         return CommandLine::kDone;
     }
-    if (!options.positionalArguments().isEmpty()) {
-        problem.Say(QStringLiteral("unexpected \"%1\"; see velvorn --help").arg(options.positionalArguments().first()));
-        return std::nullopt;
-    }
-    const bool exporting = options.isSet(QStringLiteral("export"));
-    const bool printing = options.isSet(QStringLiteral("print"));
-    const bool listing = options.isSet(QStringLiteral("list"));
+    const bool exporting = parsed.IsSet(o.exportTo);
+    const bool printing = parsed.IsSet(o.print);
+    const bool listing = parsed.IsSet(o.list);
     if (int(exporting) + int(printing) + int(listing) != 1) {
-        problem.Say(listing || exporting || printing
-                        ? QStringLiteral("give one of --export, --print and --list")
-                        : QStringLiteral("nothing to do: give --export FILE, --print or --list; see velvorn --help"));
+        problem.Say(QStringLiteral("give one of --export, --print and --list"));
         return std::nullopt;
     }
     if (listing)
-        return List(problem, options.value(QStringLiteral("list"))) ? std::optional(CommandLine::kDone) : std::nullopt;
+        return List(problem, parsed) ? std::optional(CommandLine::kDone) : std::nullopt;
+    // The printer's own paper decides what it prints on.
+    if (!RefuseAny(problem, parsed, {&o.fileNames}, QStringLiteral("goes with --list keys only"))
+        || (printing && !RefuseAny(problem, parsed, {&o.paper}, QStringLiteral("goes with --export only; the "
+                                                                                 "printer prints on its own paper"))))
+        return std::nullopt;
 
-    model::FinderState state;
-    if (!ReadState(problem, options, state))
-        return std::nullopt;
-    const model::FinderView view = model::computeView(state);
+    Request request;
     QString title;
-    if (!ReadTitle(problem, options, view, title))
+    if (!ReadRequest(problem, parsed, request) || !ReadTitle(problem, parsed, request, title))
         return std::nullopt;
-    if (printing) {
-        DefaultPrinter printers;
-        const std::unique_ptr<PrintDevice> printer = printers.CreateDefaultPrinterDevice();
-        if (!printer) {
-            Say(QString::fromLatin1(kNoPrinterMessage));
-            return CommandLine::kFailed;
-        }
-        return PrintOnPrinter(*printer, view, title) ? CommandLine::kDone : CommandLine::kFailed;
-    }
-    const QString file = options.value(QStringLiteral("export"));
+    if (printing)
+        return PrintOnDefaultPrinter(PagesOf(request, title), title);
+    const QString file = parsed.Value(o.exportTo);
     PageDevice::Format format = PageDevice::Format::Pdf;
     QPageSize::PageSizeId paper = QPageSize::A4;
-    if (!ReadFormat(problem, file, format) || !ReadPaper(problem, options, paper))
+    if (!ReadFormat(problem, file, request.IsBook(), format) || !ReadPaper(problem, parsed, paper))
         return std::nullopt;
-    return Export(file, format, paper, view, title);
+    return Export(parsed.exportPath, format, paper, PagesOf(request, title), title);
 }
 
 } // namespace
 
 namespace CommandLine {
 
+Arguments SplitArguments(int argc, char **argv)
+{
+    Arguments arguments;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        const std::optional<bool> qtOption = optionsEnded ? std::nullopt : QtOption(argument);
+        if (!qtOption) {
+            optionsEnded = optionsEnded || argument == "--";
+            arguments.own << argument;
+            continue;
+        }
+        arguments.qt << argument;
+        if (*qtOption && i + 1 < argc)
+            arguments.qt << QByteArray(argv[++i]);
+    }
+    return arguments;
+}
+
+bool WorksWithoutWindow(const Arguments &arguments)
+{
+    for (const QByteArray &argument : arguments.own) {
+        if (argument == "--")
+            break;
+        const qsizetype equals = argument.indexOf('=');
+        const QByteArray name = equals < 0 ? argument : argument.left(equals);
+        for (const char *action : {"--export", "--print", "--list", "--help", "-h", "--version"}) {
+            if (name == action)
+                return true;
+        }
+    }
+    return false;
+}
+
 void KeepQtQuiet()
 {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
         if (type == QtCriticalMsg || type == QtFatalMsg)
-            Say(text);
+            Complain(text);
     });
 }
 
-int Run(const QStringList &arguments)
+int Run(const Arguments &arguments)
 {
-    QCommandLineParser options;
-    AddOptions(options);
-    QStringList named = arguments;
-    if (!named.isEmpty())
-        named.front() = QStringLiteral("velvorn");
-    if (!options.parse(named)) {
-        QString error = options.errorText();
-        if (error.endsWith(QLatin1Char('.')))
-            error.chop(1);
-        Say(error + QStringLiteral("; see velvorn --help"));
-        return kBadInput;
-    }
+    const Options options;
     Problem problem;
-    if (const std::optional<int> status = ::Run(problem, options))
-        return *status;
-    Say(problem.message);
+    Parsed parsed{options, {}, {}};
+    if (Parse(problem, arguments.own, parsed)) {
+        if (const std::optional<int> status = Act(problem, parsed))
+            return *status;
+    }
+    Complain(problem.message);
     return kBadInput;
+}
+
+std::optional<WindowStart> ReadWindowStart(const Arguments &arguments, int &status)
+{
+    status = kDone;
+    if (arguments.own.isEmpty())
+        return std::nullopt;
+    const Options options;
+    const Options &o = options;
+    Problem problem;
+    Parsed parsed{options, {}, {}};
+    Request request;
+    const bool read =
+        Parse(problem, arguments.own, parsed)
+        && RefuseAny(problem, parsed, {&o.paper, &o.title, &o.flats, &o.fileNames},
+                     QStringLiteral("goes with --export or --print; the window takes --tuning, --key, --chord, "
+                                    "--scale, --include, --exclude and --numbers"))
+        && ReadRequest(problem, parsed, request)
+        && (!request.IsBook()
+            || problem.Say(QStringLiteral("the window shows one key and one chord or scale; \"all\" makes a book "
+                                          "with --export or --print")));
+    if (!read) {
+        Complain(problem.message);
+        status = kBadInput;
+        return std::nullopt;
+    }
+    return WindowStart{request.state, request.tuningRow};
 }
 
 } // namespace CommandLine

@@ -9,3 +9,11 @@ bool CFinderApp::InitApplication()
     mainWindow.DoModal();
     return false;
 }
+
+bool CFinderApp::InitApplication(const model::FinderState &state, int tuningRow)
+{
+    CFinderDlg mainWindow(m_defaultPrinter);
+    mainWindow.OpenIn(state, tuningRow);
+    mainWindow.DoModal();
+    return false;
+}

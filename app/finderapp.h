@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/finderview.h"
 #include "print/defaultprinter.h"
 
 // The application: it runs the main window modally and ends with it. It
@@ -13,6 +14,9 @@ public:
 
     // Always false: the process ends when the main window closes.
     bool InitApplication();
+    // The same, with the window opening in `state`, its Common Tunings list
+    // on `tuningRow` (-1 to leave it as it starts).
+    bool InitApplication(const model::FinderState &state, int tuningRow);
 
 private:
     DefaultPrinter m_defaultPrinter;

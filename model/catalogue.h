@@ -75,4 +75,9 @@ inline constexpr std::array<std::string_view, 12> DegreeLabel = {
 // The row of the entry with that name in any letter case, or -1.
 int findEntry(std::span<const CatalogueEntry> catalogue, std::string_view name);
 
+// The row of the entry as people type its name: any case, spaces, hyphens
+// and brackets aside, and spelt right where the list's own name is not
+// ("diminished whole tone"). -1 when none matches.
+int matchEntry(std::span<const CatalogueEntry> catalogue, std::string_view typed);
+
 } // namespace model

@@ -20,13 +20,14 @@ StringCells stringCells(PitchClass openNote, const FinderState &state)
         return cells;
     }
     const bool names = state.naming == Naming::NoteNames;
+    const auto &noteNames = pitchNames(state.spelling);
     int offset = semitonesAbove(state.key, openNote);
     PitchClass note = openNote;
     for (ChartCell &cell : cells) {
         if (!state.included[size_t(offset)])
             cell = {kEmptyFret, false};
         else
-            cell = {names ? PitchNames[note] : DegreeLabel[offset], true};
+            cell = {names ? noteNames[note] : DegreeLabel[offset], true};
         offset = offset == kPitchCount - 1 ? 0 : offset + 1;
         note = note == kPitchCount - 1 ? 0 : note + 1;
     }
@@ -35,6 +36,8 @@ StringCells stringCells(PitchClass openNote, const FinderState &state)
 
 constexpr std::array<std::string_view, kPitchCount> kSpokenNames = {
     "G", "G sharp", "A", "A sharp", "B", "C", "C sharp", "D", "D sharp", "E", "F", "F sharp"};
+constexpr std::array<std::string_view, kPitchCount> kSpokenFlatNames = {
+    "G", "A flat", "A", "B flat", "B", "C", "D flat", "D", "E flat", "E", "F", "G flat"};
 constexpr std::array<std::string_view, kPitchCount> kSpokenDegrees = {
     "1", "flat 2", "2", "flat 3", "3", "4", "flat 5", "5", "sharp 5", "6", "flat 7", "7"};
 
@@ -47,6 +50,8 @@ std::string_view spokenText(std::string_view shown)
     for (int k = 0; k < kPitchCount; ++k) {
         if (shown == PitchNames[k])
             return kSpokenNames[k];
+        if (shown == FlatPitchNames[k])
+            return kSpokenFlatNames[k];
         if (shown == DegreeLabel[k])
             return kSpokenDegrees[k];
     }
@@ -86,17 +91,19 @@ NoteSet derivedNotes(const FinderState &state)
 FinderView computeView(const FinderState &state)
 {
     FinderView view;
+    const auto &noteNames = pitchNames(state.spelling);
     for (int string = 0; string < kStringCount; ++string) {
         const PitchClass open = state.openNotes[string];
-        view.openNotes[string] = isPitchClass(open) ? PitchNames[open] : std::string_view();
+        view.openNotes[string] = isPitchClass(open) ? noteNames[open] : std::string_view();
         view.cells[string] = stringCells(open, state);
     }
     const PitchClass first = isPitchClass(state.key) ? state.key : 0;
     for (int k = 0; k < kPitchCount; ++k)
         view.includedItems[k] =
-            state.naming == Naming::Degrees ? DegreeLabel[k] : PitchNames[(first + k) % kPitchCount];
+            state.naming == Naming::Degrees ? DegreeLabel[k] : noteNames[(first + k) % kPitchCount];
     view.derived = derivedNotes(state);
-    view.keyName = isPitchClass(state.key) ? PitchNames[state.key] : std::string_view();
+    view.spelling = state.spelling;
+    view.keyName = isPitchClass(state.key) ? noteNames[state.key] : std::string_view();
     if (const CatalogueEntry *entry = chosenEntry(state))
         view.chosenName = entry->name;
     return view;

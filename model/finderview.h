@@ -33,6 +33,7 @@ struct FinderState {
     Source source = Source::Chords;
     int chosen = -1; // row of the chord or scale list, -1 for none
     NoteSet included;
+    Spelling spelling = Spelling::Sharps; // of every note name shown
 
     bool operator==(const FinderState &) const = default;
 };
@@ -47,7 +48,8 @@ const CatalogueEntry *chosenEntry(const FinderState &state);
 // root alone when nothing is chosen.
 NoteSet derivedNotes(const FinderState &state);
 
-// A shown text as a person says it: "A sharp" for "A#", "flat 3" for "3b",
+// A shown text as a person says it: "A sharp" for "A#", "B flat" for "Bb",
+// "flat 3" for "3b",
 // "sharp 5" for "5#", "no note" for kEmptyFret; any other text as it is.
 std::string_view spokenText(std::string_view shown);
 
@@ -70,6 +72,7 @@ struct FinderView {
     NoteSet derived;             // derivedNotes() of the state
     std::string_view keyName;    // empty without a key
     std::string_view chosenName; // empty when nothing is chosen
+    Spelling spelling = Spelling::Sharps;
 };
 
 // The one computation of what a state shows. An open note or key that is

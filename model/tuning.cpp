@@ -14,4 +14,24 @@ int findTuning(std::string_view name)
     return -1;
 }
 
+int matchTuning(std::string_view typed)
+{
+    const std::string loose = looseName(typed);
+    for (size_t row = 0; row < CommonTuning.size(); ++row) {
+        if (looseName(CommonTuning[row].name) == loose)
+            return int(row);
+    }
+    return -1;
+}
+
+bool readTuning(std::string_view typed, std::array<PitchClass, kStringCount> &openNotes)
+{
+    const int row = matchTuning(typed);
+    if (row < 0)
+        return parseTuningNotes(typed, openNotes);
+    for (int string = 0; string < kStringCount; ++string)
+        openNotes[string] = findPitchClass(CommonTuning[row].openNotes[string]);
+    return true;
+}
+
 } // namespace model

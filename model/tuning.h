@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/pitch.h"
+
 #include <array>
 #include <string_view>
 
@@ -30,5 +32,13 @@ inline constexpr std::array<TuningRow, 9> CommonTuning = {{
 
 // The row of the tuning with that name in any letter case, or -1.
 int findTuning(std::string_view name);
+
+// The row of a tuning's name as people type it: any case, with or without
+// its spaces ("dadgad", "DROP D", "dropd"); -1 when none matches.
+int matchTuning(std::string_view typed);
+
+// A tuning as people type it: a name (see matchTuning), or six notes (see
+// parseTuningNotes). False for anything else.
+bool readTuning(std::string_view typed, std::array<PitchClass, kStringCount> &openNotes);
 
 } // namespace model

@@ -29,7 +29,7 @@ void DrawSideColumnRow(PrintDevice &device, const model::FinderView &view, const
         device.TextOut(page.SideColumnX, y, heading);
         const int headingWidth = Extent(device, heading).width();
         const int slot = (page.SideColumnWidth - headingWidth) / 6;
-        const int widest = WidestNoteName(device);
+        const int widest = WidestNoteName(device, view.spelling);
         for (int string = 0; string < model::kStringCount; ++string)
             device.TextOut(page.SideColumnX + headingWidth + (string + 1) * slot - widest, y,
                            ModelText(view.openNotes[string]));
@@ -95,15 +95,16 @@ FontHandle CreatePrintFont(PrintDevice &device, const ScreenFont &screen)
     return device.CreateFontIndirect(description);
 }
 
-int WidestNoteName(PrintDevice &device)
+int WidestNoteName(PrintDevice &device, model::Spelling spelling)
 {
     int widest = 0;
-    for (std::string_view name : model::PitchNames)
+    for (std::string_view name : model::pitchNames(spelling))
         widest = std::max(widest, Extent(device, ModelText(name)).width());
     return widest;
 }
 
-bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &page, FontHandle printFont)
+bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &page, FontHandle printFont,
+                 model::Spelling spelling)
 {
     const int step = CellFontStep(page.RowPitch);
     LogFont description;
@@ -120,7 +121,7 @@ bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &
             return false;
         cellFont.Attach(device, candidate);
         const FontHandle replaced = device.SelectFont(candidate);
-        if (5 * WidestNoteName(device) <= 3 * page.StringPitch)
+        if (5 * WidestNoteName(device, spelling) <= 3 * page.StringPitch)
             return true;
         device.SelectFont(replaced);
         cellFont.DeleteObject();
@@ -161,7 +162,7 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
             const QString &text = ModelText(cell.text);
             if (!cell.marked)
                 device.SelectFont(printFont);
-            else if (cellFont.IsEmpty() && !FitCellFont(cellFont, device, page, printFont))
+            else if (cellFont.IsEmpty() && !FitCellFont(cellFont, device, page, printFont, view.spelling))
                 return false;
             else
                 device.SelectFont(cellFont.Handle());

@@ -4,6 +4,8 @@
 #include "print/pagemeasures.h"
 #include "print/printdevice.h"
 
+#include "model/pitch.h"
+
 class QFont;
 
 namespace model {
@@ -37,12 +39,13 @@ ScreenFont ScreenFontOf(const QFont &font, int dpiX, int dpiY);
 // 0 when the device cannot make it.
 FontHandle CreatePrintFont(PrintDevice &device, const ScreenFont &screen);
 
-// The width of the widest note name in the device's selected font.
-int WidestNoteName(PrintDevice &device);
+// The width of the widest note name, as spelt, in the device's selected font.
+int WidestNoteName(PrintDevice &device, model::Spelling spelling = model::Spelling::Sharps);
 
 // Makes the bold cell font, shrunk from the row pitch until a note name fits
 // in three fifths of a string column, and selects it.
-bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &page, FontHandle printFont);
+bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &page, FontHandle printFont,
+                 model::Spelling spelling = model::Spelling::Sharps);
 
 // Draws the page: the title, fifteen fret rows with the view's cells, and a
 // side column with the key, the tuning and lines for notes. False when the

@@ -146,6 +146,7 @@ int PageDevice::StartDoc(const QString &documentName)
     m_documentName = documentName;
     m_writer.setTitle(documentName);
     m_document.setData(QByteArray());
+    m_pagesEnded = 0;
     if (!m_document.open(QIODevice::WriteOnly))
         return -1;
     if (m_format == Format::Pdf)
@@ -161,13 +162,20 @@ int PageDevice::StartDoc(const QString &documentName)
 
 int PageDevice::StartPage()
 {
-    // The first page starts with the document.
-    return m_painter.isActive() ? 1 : 0;
+    // The first page starts with the document; a picture has only that one.
+    if (!m_painter.isActive())
+        return 0;
+    if (m_pagesEnded == 0)
+        return 1;
+    return m_format == Format::Pdf && m_writer.newPage() ? 1 : 0;
 }
 
 int PageDevice::EndPage()
 {
-    return m_painter.isActive() ? 1 : 0;
+    if (!m_painter.isActive())
+        return 0;
+    ++m_pagesEnded;
+    return 1;
 }
 
 int PageDevice::EndDoc()

@@ -70,4 +70,5 @@ private:
     FontHandle m_nextFont = 1;
     FontHandle m_selected = 0;
     QPoint m_penPosition;
+    int m_pagesEnded = 0; // of the document under way
 };

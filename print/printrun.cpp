@@ -20,18 +20,31 @@ QString PreparePage(PrintDevice &device, const ScreenFont &screen, PageMeasures 
 PageOutcome PrintPage(PrintDevice &device, const model::FinderView &view, const QString &title,
                       const PageMeasures &layout, FontHandle printFont)
 {
-    if (device.StartDoc(JobName(title)) == -1)
+    const ChartPage page{view, title};
+    return PrintPages(device, {&page, 1}, title, layout, printFont);
+}
+
+PageOutcome PrintPages(PrintDevice &device, std::span<const ChartPage> pages, const QString &documentTitle,
+                       const PageMeasures &layout, FontHandle printFont)
+{
+    if (device.StartDoc(JobName(documentTitle)) == -1)
         return PageOutcome::NotStarted;
-    if (device.StartPage() <= 0) {
+    for (const ChartPage &page : pages) {
+        if (device.StartPage() <= 0) {
+            if (&page != pages.data()) {
+                device.AbortDoc();
+                return PageOutcome::Failed;
+            }
+            device.EndPage();
+            device.EndDoc();
+            return PageOutcome::NotStarted;
+        }
+        if (!DrawChartPage(device, page.view, page.title, layout, printFont)) {
+            // Nothing of a half-drawn page may come out of the printer.
+            device.AbortDoc();
+            return PageOutcome::Failed;
+        }
         device.EndPage();
-        device.EndDoc();
-        return PageOutcome::NotStarted;
     }
-    if (!DrawChartPage(device, view, title, layout, printFont)) {
-        // Nothing of a half-drawn page may come out of the printer.
-        device.AbortDoc();
-        return PageOutcome::Failed;
-    }
-    device.EndPage();
     return device.EndDoc() > 0 ? PageOutcome::Printed : PageOutcome::Failed;
 }

@@ -4,12 +4,13 @@
 #include "print/pagemeasures.h"
 #include "print/printdevice.h"
 
+#include "model/finderview.h"
+
 #include <QString>
 
+#include <span>
+
 struct ScreenFont;
-namespace model {
-struct FinderView;
-}
 
 // The steps of a print run on a device, shared by the window's Print and
 // the command line: before the title is known, and after.
@@ -32,3 +33,13 @@ enum class PageOutcome {
 // page that cannot be drawn whole is dropped.
 PageOutcome PrintPage(PrintDevice &device, const model::FinderView &view, const QString &title,
                       const PageMeasures &layout, FontHandle printFont);
+
+// A page of a document of several: what it shows, under its own title.
+struct ChartPage {
+    model::FinderView view;
+    QString title;
+};
+// Every page in one document named `documentTitle`; nothing comes out of
+// it unless every page is drawn whole.
+PageOutcome PrintPages(PrintDevice &device, std::span<const ChartPage> pages, const QString &documentTitle,
+                       const PageMeasures &layout, FontHandle printFont);

@@ -8,6 +8,8 @@
 #include "print/pagedevice.h"
 #include "ui/titledlg.h"
 
+#include "app/commandline.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -15,7 +17,21 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+// The lists as the window shows them, '|' between names.
+const QString kTunings = QStringLiteral("Standard|Open E|Open A|Open D|Open G|Open C|Drop D|Double Drop D|Dad Gad");
+const QString kChords = QStringLiteral("Major|Major 6th|Major 7th|Dominant 7th|Suspended 2nd|Suspended 4th|Minor|"
+                                       "Minor 6th|Minor 7th|Augmented|Diminished|Diminished 7th|Half Diminished 7th");
+const QString kScales = QStringLiteral("Ionian Mode (Major)|Dorian Mode|Phrygian Mode|Lydian Mode|Mixolydian Mode|"
+                                       "Aeolian Mode (Natural Minor)|Locrian Mode|Major Pentatonic|Minor Pentatonic|"
+                                       "Blues|Harmonic Minor|Melodic Minor|Whole-Half Diminished|"
+                                       "Half-Whole Diminished|Diminshed Whole Tone|Whole Tone");
+const QString kKeys = QStringLiteral("G|G#|A|A#|B|C|C#|D|D#|E|F|F#");
 
 struct Outcome {
     int status = -1;
@@ -97,6 +113,21 @@ private slots:
     void handEditsAfterTheChord();
     void titlesPrintLiterally();
     void samePageAsTheWindowPrints();
+    void exportTargets_data();
+    void exportTargets();
+    void fullDisk_data();
+    void fullDisk();
+    void spellings_data();
+    void spellings();
+    void windowOpensInTheGivenState();
+    void desktopOptionsOpenTheWindow_data();
+    void desktopOptionsOpenTheWindow();
+    void noDisplay();
+    void books_data();
+    void books();
+    void bookPageIsTheSheet();
+    void flatsOnTheSheet();
+    void interruptedBookLeavesNoFile();
 
 private:
     QTemporaryDir m_folder;
@@ -117,28 +148,33 @@ void CommandLineTest::versionAndHelp()
 
 void CommandLineTest::lists_data()
 {
-    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("names");
-    QTest::newRow("tunings") << "tunings"
-                             << "Standard|Open E|Open A|Open D|Open G|Open C|Drop D|Double Drop D|Dad Gad";
-    QTest::newRow("chords") << "chords"
-                            << "Major|Major 6th|Major 7th|Dominant 7th|Suspended 2nd|Suspended 4th|Minor|Minor 6th|"
-                               "Minor 7th|Augmented|Diminished|Diminished 7th|Half Diminished 7th";
-    QTest::newRow("scales") << "scales"
-                            << "Ionian Mode (Major)|Dorian Mode|Phrygian Mode|Lydian Mode|Mixolydian Mode|"
-                               "Aeolian Mode (Natural Minor)|Locrian Mode|Major Pentatonic|Minor Pentatonic|Blues|"
-                               "Harmonic Minor|Melodic Minor|Whole-Half Diminished|Half-Whole Diminished|"
-                               "Diminshed Whole Tone|Whole Tone";
-    QTest::newRow("keys") << "keys" << "G|G#|A|A#|B|C|C#|D|D#|E|F|F#";
+    QTest::newRow("tunings") << QStringList{"tunings"} << kTunings;
+    QTest::newRow("chords") << QStringList{"chords"} << kChords;
+    QTest::newRow("scales") << QStringList{"scales"} << kScales;
+    QTest::newRow("keys") << QStringList{"keys"} << kKeys;
+    QTest::newRow("keys in capitals") << QStringList{"KEYS"} << kKeys;
+    QTest::newRow("keys with flats") << QStringList{"keys", "--flats"} << "G|Ab|A|Bb|B|C|Db|D|Eb|E|F|Gb";
+    QTest::newRow("keys for file names") << QStringList{"Keys", "--file-names"} << "G|Gs|A|As|B|C|Cs|D|Ds|E|F|Fs";
+    QTest::newRow("flat keys for file names") << QStringList{"keys", "--file-names", "--flats"}
+                                              << "G|Ab|A|Bb|B|C|Db|D|Eb|E|F|Gb";
 }
 
 void CommandLineTest::lists()
 {
-    QFETCH(QString, list);
+    QFETCH(QStringList, arguments);
     QFETCH(QString, names);
-    const Outcome listed = Velvorn({QStringLiteral("--list"), list}, m_folder.path());
+    const Outcome listed = Velvorn(QStringList{QStringLiteral("--list")} + arguments, m_folder.path());
     QCOMPARE(listed.status, 0);
     QCOMPARE(listed.out, names.replace('|', '\n') + '\n');
+    // Every name listed is taken back as it was written out.
+    if (arguments.first().compare(QLatin1String("keys"), Qt::CaseInsensitive) == 0) {
+        for (const QString &key : names.split('\n', Qt::SkipEmptyParts)) {
+            const QString pdf = Path(QStringLiteral("key.pdf"));
+            QCOMPARE(Velvorn({"--export", pdf, "--key", key}, m_folder.path()).status, 0);
+        }
+    }
 }
 
 void CommandLineTest::badInputWritesNothing_data()
@@ -167,7 +203,19 @@ void CommandLineTest::badInputWritesNothing_data()
     QTest::newRow("empty title") << QStringList{"--export", out, "--title", ""} << "title" << "empty";
     QTest::newRow("unknown extension") << QStringList{"--export", "sheet.txt"} << "\"sheet.txt\"" << ".png";
     QTest::newRow("unknown option") << QStringList{"--export", out, "--capo", "2"} << "'capo'" << "--help";
-    QTest::newRow("nothing to do") << QStringList{"--key", "A"} << "--export" << "--list";
+    QTest::newRow("key twice") << QStringList{"--export", out, "--key", "Bogus", "--key", "G"} << "--key" << "once";
+    QTest::newRow("export twice") << QStringList{"--export", out, "--export", "other.pdf"} << "--export" << "once";
+    QTest::newRow("paper with print") << QStringList{"--print", "--paper", "a4"} << "--paper" << "own paper";
+    QTest::newRow("list with a state") << QStringList{"--list", "keys", "--key", "Bogus"} << "--key" << "--list";
+    QTest::newRow("flats with chords listed") << QStringList{"--list", "chords", "--flats"} << "--flats" << "keys";
+    QTest::newRow("file names with a sheet") << QStringList{"--export", out, "--file-names"} << "--file-names"
+                                             << "--list keys";
+    QTest::newRow("run-together notes that are five") << QStringList{"--export", out, "--tuning", "ebebbe"}
+                                                      << "\"ebebbe\"" << "DADGAD";
+    QTest::newRow("a book as a picture") << QStringList{"--export", "book.png", "--key", "all"} << "\"book.png\""
+                                         << ".pdf";
+    QTest::newRow("all is no key for a note") << QStringList{"--export", out, "--include", "all"} << "\"all\""
+                                              << "Bb";
 }
 
 void CommandLineTest::badInputWritesNothing()
@@ -347,6 +395,444 @@ void CommandLineTest::samePageAsTheWindowPrints()
     };
     QCOMPARE(placedWords(fromCommandLine), placedWords(fromWindow));
     QVERIFY(placedWords(fromWindow).size() > 100);
+}
+
+namespace {
+
+enum class Target { Absent, Regular, ReadOnly, LinkToRegular, LinkToMissing, Fifo, LinkToDevice, NotUtf8Name };
+
+struct stat StatOf(const QByteArray &path, bool followLinks = true)
+{
+    struct stat status {};
+    if ((followLinks ? ::stat(path.constData(), &status) : ::lstat(path.constData(), &status)) != 0)
+        status.st_mode = 0;
+    return status;
+}
+
+QByteArray Contents(const QString &file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+bool IsPdf(const QByteArray &contents)
+{
+    return contents.startsWith("%PDF-") && contents.trimmed().endsWith("%%EOF");
+}
+
+// The program run by a shell, so that a file name may be any bytes.
+Outcome VelvornInShell(const QString &folder, const QByteArray &script)
+{
+    QProcess shell;
+    shell.setWorkingDirectory(folder);
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromLatin1(script),
+                                            QStringLiteral(VELVORN_EXECUTABLE)});
+    if (!shell.waitForFinished(30000))
+        return {};
+    return {shell.exitCode(), QString::fromUtf8(shell.readAllStandardOutput()),
+            QString::fromUtf8(shell.readAllStandardError())};
+}
+
+} // namespace
+
+void CommandLineTest::exportTargets_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("reason");
+    const bool root = ::geteuid() == 0;
+    QTest::newRow("absent") << Target::Absent << 0 << "";
+    QTest::newRow("regular, its mode kept") << Target::Regular << 0 << "";
+    // As the file could be opened for writing: by root, not by others.
+    QTest::newRow("read-only") << Target::ReadOnly << (root ? 0 : 1) << (root ? "" : "Permission denied");
+    QTest::newRow("link to a regular file") << Target::LinkToRegular << 0 << "";
+    QTest::newRow("link to a missing file") << Target::LinkToMissing << 0 << "";
+    QTest::newRow("FIFO") << Target::Fifo << 1 << "not a regular file";
+    QTest::newRow("link to a device") << Target::LinkToDevice << 1 << "not a regular file";
+    QTest::newRow("name that is not UTF-8") << Target::NotUtf8Name << 0 << "";
+}
+
+void CommandLineTest::exportTargets()
+{
+    QFETCH(Target, target);
+    QFETCH(int, status);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QByteArray sheet = QFile::encodeName(folder.filePath(QStringLiteral("sheet.pdf")));
+    const QByteArray real = QFile::encodeName(folder.filePath(QStringLiteral("real.pdf")));
+    const QByteArray old = "an earlier sheet";
+    const auto writeOld = [&old](const QByteArray &path, mode_t mode) {
+        QFile out(QFile::decodeName(path));
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(old) == old.size());
+        out.close();
+        QCOMPARE(::chmod(path.constData(), mode), 0);
+    };
+    switch (target) {
+    case Target::Regular:
+        writeOld(sheet, 0640);
+        break;
+    case Target::ReadOnly:
+        writeOld(sheet, 0444);
+        break;
+    case Target::LinkToRegular:
+        writeOld(real, 0604);
+        QCOMPARE(::symlink("real.pdf", sheet.constData()), 0);
+        break;
+    case Target::LinkToMissing:
+        QCOMPARE(::symlink("real.pdf", sheet.constData()), 0);
+        break;
+    case Target::Fifo:
+        QCOMPARE(::mkfifo(sheet.constData(), 0644), 0);
+        break;
+    case Target::LinkToDevice:
+        QCOMPARE(::symlink("/dev/null", sheet.constData()), 0);
+        break;
+    case Target::Absent:
+    case Target::NotUtf8Name:
+        break;
+    }
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+    Outcome run;
+    QByteArray written = sheet;
+    if (target == Target::NotUtf8Name) {
+        written = QFile::encodeName(folder.path()) + "/caf\xe9.pdf";
+        run = VelvornInShell(folder.path(), "exec \"$0\" --export \"$(printf 'caf\\351.pdf')\"");
+    } else {
+        run = Velvorn({QStringLiteral("--export"), QFile::decodeName(sheet)}, folder.path());
+    }
+    QCOMPARE(run.status, status);
+    if (status != 0) {
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY2(run.err.contains(QStringLiteral("sheet.pdf")) && run.err.contains(reason), qPrintable(run.err));
+        // Nothing replaced, nothing left beside it.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+    }
+    switch (target) {
+    case Target::Absent: {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        QCOMPARE(StatOf(sheet).st_mode & 07777, 0666 & ~mask);
+        QVERIFY(IsPdf(Contents(QFile::decodeName(sheet))));
+        break;
+    }
+    case Target::Regular:
+    case Target::ReadOnly:
+        QCOMPARE(StatOf(sheet).st_mode & 07777, target == Target::Regular ? 0640u : 0444u);
+        QCOMPARE(IsPdf(Contents(QFile::decodeName(sheet))), status == 0);
+        if (status != 0)
+            QCOMPARE(Contents(QFile::decodeName(sheet)), old);
+        break;
+    case Target::LinkToRegular:
+    case Target::LinkToMissing:
+        QVERIFY(S_ISLNK(StatOf(sheet, false).st_mode));
+        QVERIFY(IsPdf(Contents(QFile::decodeName(real))));
+        if (target == Target::LinkToRegular)
+            QCOMPARE(StatOf(real).st_mode & 07777, 0604u);
+        break;
+    case Target::Fifo:
+        QVERIFY(S_ISFIFO(StatOf(sheet, false).st_mode));
+        break;
+    case Target::LinkToDevice:
+        QVERIFY(S_ISLNK(StatOf(sheet, false).st_mode));
+        QVERIFY(S_ISCHR(StatOf("/dev/null").st_mode));
+        break;
+    case Target::NotUtf8Name:
+        QVERIFY(S_ISREG(StatOf(written, false).st_mode));
+        QVERIFY(StatOf(written).st_size > 10000);
+        QCOMPARE(StatOf(QFile::encodeName(folder.filePath(QStringLiteral("caf\uFFFD.pdf"))), false).st_mode, 0u);
+        break;
+    }
+    if (status == 0)
+        QCOMPARE(QDir(folder.path()).entryList({QStringLiteral(".*.pdf.*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
+}
+
+void CommandLineTest::fullDisk_data()
+{
+    QTest::addColumn<bool>("oldFile");
+    QTest::newRow("a new file") << false;
+    QTest::newRow("over an old file") << true;
+}
+
+void CommandLineTest::fullDisk()
+{
+    QFETCH(bool, oldFile);
+    if (::geteuid() != 0)
+        QSKIP("a full disk is a small tmpfs mounted for the test, which needs root");
+    QTemporaryDir folder;
+    const QByteArray mountPoint = QFile::encodeName(folder.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=20k") != 0)
+        QSKIP("this machine does not let the test mount a tmpfs");
+    const auto unmount = qScopeGuard([&mountPoint] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+
+    const QString first = folder.filePath(QStringLiteral("a.pdf"));
+    QCOMPARE(Velvorn({"--export", first}, folder.path()).status, 0);
+    const QByteArray firstSheet = Contents(first);
+    QVERIFY(IsPdf(firstSheet) && firstSheet.size() > 10000);
+
+    // The disk has no room for a second sheet.
+    const QString second = oldFile ? first : folder.filePath(QStringLiteral("b.pdf"));
+    const Outcome run = Velvorn({"--export", second, "--chord", "minor"}, folder.path());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.contains(QFileInfo(second).fileName()) && run.err.contains(QStringLiteral("No space left on device")),
+             qPrintable(run.err));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("a.pdf")});
+    QCOMPARE(Contents(first), firstSheet);
+}
+
+void CommandLineTest::spellings_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected"); // a pattern in the page's text
+    const QString standardWithFlats = QStringLiteral("Tuning:\\s+D#\\s+G#\\s+C#\\s+F#\\s+A#\\s+D#");
+    const QString dadgad = QStringLiteral("Tuning:\\s+D\\s+A\\s+D\\s+G\\s+A\\s+D\\s");
+    QTest::newRow("DADGAD") << QStringList{"--tuning", "DADGAD"} << dadgad;
+    QTest::newRow("dadgad") << QStringList{"--tuning", "dadgad"} << dadgad;
+    QTest::newRow("D-A-D-G-A-D") << QStringList{"--tuning", "D-A-D-G-A-D"} << dadgad;
+    QTest::newRow("DROP D") << QStringList{"--tuning", "DROP D"} << "Tuning:\\s+D\\s+A\\s+D\\s+G\\s+B\\s+E";
+    QTest::newRow("dropd") << QStringList{"--tuning", "dropd"} << "Tuning:\\s+D\\s+A\\s+D\\s+G\\s+B\\s+E";
+    QTest::newRow("flats run together") << QStringList{"--tuning", "EbAbDbGbBbEb"} << standardWithFlats;
+    QTest::newRow("sharps run together") << QStringList{"--tuning", "C#G#C#F#A#D#"}
+                                         << "Tuning:\\s+C#\\s+G#\\s+C#\\s+F#\\s+A#\\s+D#";
+    QTest::newRow("scale spelt right") << QStringList{"--scale", "diminished whole tone"} << "Diminshed Whole Tone";
+    QTest::newRow("chord in capitals") << QStringList{"--chord", "HALF DIMINISHED 7TH"} << "Half Diminished 7th";
+    QTest::newRow("flat sign") << QStringList{"--key", "B\u266D"} << "Key: A#";
+    QTest::newRow("sharp sign") << QStringList{"--key", "A\u266F"} << "Key: A#";
+}
+
+void CommandLineTest::spellings()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    const QString pdf = Path(QStringLiteral("spelt.pdf"));
+    const Outcome run = Velvorn(QStringList{"--export", pdf} + arguments, m_folder.path());
+    QCOMPARE(run.status, 0);
+    const QString text = PdfText(pdf);
+    QVERIFY2(text.contains(QRegularExpression(expected)), qPrintable(text));
+}
+
+void CommandLineTest::windowOpensInTheGivenState()
+{
+    // As main() hands them on: Qt's option to Qt, the rest to the window.
+    QByteArrayList given{"velvorn", "-style", "fusion", "--key", "d", "--chord", "minor", "--tuning", "dadgad",
+                         "--exclude", "F", "--numbers"};
+    std::vector<char *> argv;
+    for (QByteArray &argument : given)
+        argv.push_back(argument.data());
+    const CommandLine::Arguments arguments = CommandLine::SplitArguments(int(argv.size()), argv.data());
+    QCOMPARE(arguments.qt, (QByteArrayList{"-style", "fusion"}));
+    int status = -1;
+    const std::optional<CommandLine::WindowStart> start = CommandLine::ReadWindowStart(arguments, status);
+    QCOMPARE(status, 0);
+    QVERIFY(start);
+
+    TestPrinterAccess printers;
+    CFinderDlg window(printers);
+    window.OpenIn(start->state, start->tuningRow);
+    window.Create();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto list = [&window](int id) { return window.Item<ListBox>(id); };
+    QCOMPARE(list(Id::KeyList)->GetText(list(Id::KeyList)->GetCurSel()), QStringLiteral("D"));
+    QCOMPARE(list(Id::ChordList)->GetText(list(Id::ChordList)->GetCurSel()), QStringLiteral("Minor"));
+    QCOMPARE(window.Item<DropDownList>(Id::CommonTunings)->currentText(), QStringLiteral("Dad Gad"));
+    QVERIFY(window.Item<RadioButton>(Id::Numbers)->isChecked());
+    // D minor without F: D and A, as degrees.
+    QCOMPARE(list(Id::IncludedNotes)->GetSelItems(), (std::vector<int>{0, 7}));
+    QStringList lowString;
+    for (int fret = 0; fret < 8; ++fret)
+        lowString << window.Item<TextLabel>(Id::Cell(0, fret))->text();
+    QCOMPARE(lowString.join(' '), QStringLiteral("1 | | | | | | 5"));
+
+    // "all" makes books, not windows.
+    given = {"velvorn", "--key", "all"};
+    argv.clear();
+    for (QByteArray &argument : given)
+        argv.push_back(argument.data());
+    QVERIFY(!CommandLine::ReadWindowStart(CommandLine::SplitArguments(int(argv.size()), argv.data()), status));
+    QCOMPARE(status, 2);
+}
+
+void CommandLineTest::desktopOptionsOpenTheWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("-style fusion") << QStringList{"-style", "fusion"};
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"};
+    QTest::newRow("-reverse") << QStringList{"-reverse"};
+    QTest::newRow("-stylesheet FILE") << QStringList{"-stylesheet", "look.qss"};
+    QTest::newRow("-session ID") << QStringList{"-session", "1234"};
+    QTest::newRow("state options alone") << QStringList{"--key", "D", "--chord", "minor"};
+}
+
+void CommandLineTest::desktopOptionsOpenTheWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFile sheet(Path(QStringLiteral("look.qss")));
+    QVERIFY(sheet.open(QIODevice::WriteOnly));
+    sheet.write("QLabel { color: black; }");
+    sheet.close();
+    QProcess window;
+    window.setWorkingDirectory(m_folder.path());
+    window.start(QStringLiteral(VELVORN_EXECUTABLE), arguments);
+    QVERIFY(window.waitForStarted());
+    // The window waits for its user; anything else ends the program.
+    const bool ended = window.waitForFinished(2000);
+    const QString err = QString::fromUtf8(window.readAllStandardError());
+    window.kill();
+    window.waitForFinished();
+    QVERIFY2(!ended, qPrintable(err));
+    QVERIFY2(!err.contains(QStringLiteral("velvorn:")), qPrintable(err));
+}
+
+void CommandLineTest::noDisplay()
+{
+    const QStringList noDisplay{QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY="),
+                                QStringLiteral("WAYLAND_DISPLAY=")};
+    const QString pdf = Path(QStringLiteral("headless.pdf"));
+    QFile::remove(pdf);
+    const Outcome exported = Velvorn({"--export", pdf}, m_folder.path(), noDisplay);
+    QCOMPARE(exported.status, 0);
+    QVERIFY(IsPdf(Contents(pdf)));
+    QCOMPARE(Velvorn({"--list", "keys"}, m_folder.path(), noDisplay).status, 0);
+
+    const Outcome window = Velvorn({}, m_folder.path(), noDisplay);
+    QCOMPARE(window.status, 1);
+    QCOMPARE(window.err.count('\n'), 1);
+    QVERIFY2(window.err.startsWith(QStringLiteral("velvorn: cannot open the display")), qPrintable(window.err));
+}
+
+namespace {
+
+// The first line of each page of a PDF: its title.
+QStringList PageTitles(const QString &pdf)
+{
+    QStringList titles;
+    for (const QString &page : Tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split('\f')) {
+        const QString title = page.section('\n', 0, 0, QString::SectionSkipEmpty).trimmed();
+        if (!title.isEmpty())
+            titles << title;
+    }
+    return titles;
+}
+
+QStringList Combined(const QString &names, const QString &keys)
+{
+    QStringList titles;
+    for (const QString &name : names.split('|'))
+        for (const QString &key : keys.split('|'))
+            titles << key + ' ' + name;
+    return titles;
+}
+
+} // namespace
+
+void CommandLineTest::books_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("blues in every key") << QStringList{"--scale", "blues", "--key", "all"}
+                                        << Combined(QStringLiteral("Blues"), kKeys);
+    QTest::newRow("every chord in C") << QStringList{"--chord", "all", "--key", "C"}
+                                      << Combined(kChords, QStringLiteral("C"));
+    QTest::newRow("every chord in every key") << QStringList{"--chord", "all", "--key", "all"}
+                                              << Combined(kChords, kKeys);
+    QTest::newRow("every scale in every key") << QStringList{"--scale", "ALL", "--key", "all"}
+                                              << Combined(kScales, kKeys);
+    QTest::newRow("flat keys") << QStringList{"--scale", "blues", "--key", "all", "--flats"}
+                               << Combined(QStringLiteral("Blues"), QStringLiteral("G|Ab|A|Bb|B|C|Db|D|Eb|E|F|Gb"));
+}
+
+void CommandLineTest::books()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, titles);
+    const QString pdf = Path(QStringLiteral("book.pdf"));
+    const Outcome run = Velvorn(QStringList{"--export", pdf, "--title", "Term one"} + arguments, m_folder.path());
+    QCOMPARE(run.status, 0);
+    const QString info = Tool(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(titles.size()))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Term one\\n"))), qPrintable(info));
+    QCOMPARE(PageTitles(pdf), titles);
+    // Each page's key line follows its title.
+    const QStringList pages = Tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split('\f');
+    for (int page = 0; page < titles.size(); page += 7)
+        QVERIFY2(pages[page].contains(QStringLiteral("Key: ") + titles[page].section(' ', 0, 0)), qPrintable(pages[page]));
+}
+
+void CommandLineTest::bookPageIsTheSheet()
+{
+    const QString book = Path(QStringLiteral("book.pdf"));
+    const QString sheet = Path(QStringLiteral("sheet.pdf"));
+    const QStringList state{"--scale", "minor pentatonic", "--tuning", "open g", "--exclude", "G", "--paper", "a4"};
+    QCOMPARE(Velvorn(QStringList{"--export", book, "--key", "all"} + state, m_folder.path()).status, 0);
+    QCOMPARE(Velvorn(QStringList{"--export", sheet, "--key", "A#", "--title", "A# Minor Pentatonic"} + state,
+                     m_folder.path())
+                 .status,
+             0);
+    const auto placedWords = [](const QString &pdf, int page) {
+        const QString number = QString::number(page);
+        return Tool(QStringLiteral("pdftotext"), {"-bbox", "-f", number, "-l", number, pdf, "-"})
+            .split('\n')
+            .filter(QStringLiteral("<word"));
+    };
+    QVERIFY(placedWords(sheet, 1).size() > 100);
+    QCOMPARE(placedWords(book, 4), placedWords(sheet, 1));
+}
+
+void CommandLineTest::flatsOnTheSheet()
+{
+    const QString pdf = Path(QStringLiteral("flats.pdf"));
+    QCOMPARE(Velvorn({"--export", pdf, "--key", "Bb", "--scale", "blues", "--flats"}, m_folder.path()).status, 0);
+    QString text = PdfText(pdf);
+    QVERIFY(text.contains(QStringLiteral("Key: Bb")));
+    QVERIFY(Words(pdf).contains(QStringLiteral("Db")) && Words(pdf).contains(QStringLiteral("Ab")));
+    QVERIFY2(!text.contains('#'), qPrintable(text));
+
+    QCOMPARE(Velvorn({"--export", pdf, "--tuning", "Eb Ab Db Gb Bb Eb", "--flats"}, m_folder.path()).status, 0);
+    QVERIFY(PdfText(pdf).contains(
+        QRegularExpression(QStringLiteral("Tuning:\\s+Eb\\s+Ab\\s+Db\\s+Gb\\s+Bb\\s+Eb"))));
+    // Without --flats the same tuning reads with sharps, as in the window.
+    QCOMPARE(Velvorn({"--export", pdf, "--tuning", "Eb Ab Db Gb Bb Eb"}, m_folder.path()).status, 0);
+    QVERIFY(PdfText(pdf).contains(
+        QRegularExpression(QStringLiteral("Tuning:\\s+D#\\s+G#\\s+C#\\s+F#\\s+A#\\s+D#"))));
+
+    // Degrees stay degrees; the key line is spelt with flats.
+    QCOMPARE(Velvorn({"--export", pdf, "--key", "Bb", "--scale", "blues", "--flats", "--numbers"}, m_folder.path())
+                 .status,
+             0);
+    text = PdfText(pdf);
+    QVERIFY(text.contains(QStringLiteral("Key: Bb")));
+    QVERIFY(Words(pdf).contains(QStringLiteral("5b")) && Words(pdf).contains(QStringLiteral("7b")));
+    QVERIFY(!Words(pdf).contains(QStringLiteral("Db")));
+}
+
+void CommandLineTest::interruptedBookLeavesNoFile()
+{
+    // Ended at different moments of a long book: never a file, whole or not.
+    int interrupted = 0;
+    for (const int milliseconds : {50, 150, 300, 500, 800}) {
+        QTemporaryDir folder;
+        QProcess book;
+        book.setWorkingDirectory(folder.path());
+        book.start(QStringLiteral(VELVORN_EXECUTABLE),
+                   {"--export", "book.pdf", "--chord", "all", "--key", "all"});
+        QVERIFY(book.waitForStarted());
+        QTest::qWait(milliseconds);
+        book.terminate();
+        book.waitForFinished(30000);
+        QCOMPARE(book.state(), QProcess::NotRunning);
+        const QStringList left = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        if (book.exitStatus() == QProcess::NormalExit && book.exitCode() == 0) {
+            QCOMPARE(left, QStringList{QStringLiteral("book.pdf")});
+            continue;
+        }
+        ++interrupted;
+        QCOMPARE(left, QStringList());
+    }
+    QVERIFY2(interrupted > 0, "every book was finished before it could be interrupted");
 }
 
 QTEST_MAIN(CommandLineTest)

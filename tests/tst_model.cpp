@@ -21,6 +21,11 @@ private slots:
     void findEntryIgnoresCase();
     void parseNoteName_data();
     void parseNoteName();
+    void readTuning_data();
+    void readTuning();
+    void matchEntry_data();
+    void matchEntry();
+    void flatsOnTheWholeView();
     void firstStateIsTheFirstView();
     void stringCells_data();
     void stringCells();
@@ -30,6 +35,40 @@ private slots:
     void derivedNotesFromTheChosenEntry_data();
     void derivedNotesFromTheChosenEntry();
 };
+
+namespace {
+
+QString Text(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+// The texts of one string's cells; a cell marked otherwise than its text
+// says spoils the answer.
+QString Cells(const model::FinderView &view, int string)
+{
+    QStringList shown;
+    for (const model::ChartCell &cell : view.cells[string]) {
+        if (cell.marked != (cell.text != model::kEmptyFret))
+            return QStringLiteral("cell marked wrongly");
+        shown << Text(cell.text);
+    }
+    return shown.join(' ');
+}
+
+model::FinderState StateWith(model::PitchClass openNote, model::PitchClass key, const QList<int> &offsets,
+                             model::Naming naming)
+{
+    model::FinderState state;
+    state.openNotes.fill(openNote);
+    state.key = key;
+    state.naming = naming;
+    for (int offset : offsets)
+        state.included.set(offset);
+    return state;
+}
+
+} // namespace
 
 void ModelTest::findPitchClass_data()
 {
@@ -114,6 +153,9 @@ void ModelTest::parseNoteName_data()
     QTest::newRow("empty") << "" << 12;
     QTest::newRow("double sharp") << "C##" << 12;
     QTest::newRow("a blank after") << "C " << 12;
+    QTest::newRow("sharp sign") << "A\u266F" << 3;
+    QTest::newRow("flat sign") << "B\u266D" << 3;
+    QTest::newRow("s for sharp, as in file names") << "Fs" << 11;
 }
 
 void ModelTest::parseNoteName()
@@ -123,39 +165,107 @@ void ModelTest::parseNoteName()
     QCOMPARE(model::parseNoteName(text.toStdString()), pitch);
 }
 
-namespace {
-
-QString Text(std::string_view text)
+void ModelTest::readTuning_data()
 {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("notes"); // sharps, or empty when refused
+    QTest::newRow("name") << "Dad Gad" << "D A D G A D";
+    QTest::newRow("name without spaces") << "dadgad" << "D A D G A D";
+    QTest::newRow("name in capitals") << "DROP D" << "D A D G B E";
+    QTest::newRow("name run together") << "dropd" << "D A D G B E";
+    QTest::newRow("double drop") << "double-drop-d" << "D A D G B D";
+    QTest::newRow("spaced notes") << "E B E G# B E" << "E B E G# B E";
+    QTest::newRow("hyphens") << "D-A-D-G-A-D" << "D A D G A D";
+    QTest::newRow("run together") << "EADGBE" << "E A D G B E";
+    QTest::newRow("capital B is a note") << "EBEG#BE" << "E B E G# B E";
+    QTest::newRow("lower-case b is a flat") << "EbAbDbGbBbEb" << "D# G# C# F# A# D#";
+    QTest::newRow("sharps run together") << "C#G#C#F#A#D#" << "C# G# C# F# A# D#";
+    QTest::newRow("signs") << "E\u266DA\u266DD\u266DG\u266DB\u266DE\u266D" << "D# G# C# F# A# D#";
+    QTest::newRow("one note a token, B as a flat") << "E A D G BB E" << "E A D G A# E";
+    QTest::newRow("five notes") << "D A D G A" << "";
+    QTest::newRow("seven notes") << "EADGBEE" << "";
+    QTest::newRow("lower-case flats leave five") << "ebebbe" << "";
+    QTest::newRow("not a note") << "D A D G A X" << "";
+    QTest::newRow("unknown name") << "Open B" << "";
+    QTest::newRow("empty") << "" << "";
 }
 
-// The texts of one string's cells; a cell marked otherwise than its text
-// says spoils the answer.
-QString Cells(const model::FinderView &view, int string)
+void ModelTest::readTuning()
 {
-    QStringList shown;
-    for (const model::ChartCell &cell : view.cells[string]) {
-        if (cell.marked != (cell.text != model::kEmptyFret))
-            return QStringLiteral("cell marked wrongly");
-        shown << Text(cell.text);
-    }
-    return shown.join(' ');
+    QFETCH(QString, typed);
+    QFETCH(QString, notes);
+    std::array<model::PitchClass, model::kStringCount> open{};
+    const bool read = model::readTuning(typed.toStdString(), open);
+    QCOMPARE(read, !notes.isEmpty());
+    if (!read)
+        return;
+    QStringList names;
+    for (model::PitchClass note : open)
+        names << QString::fromLatin1(model::PitchNames[note].data(), qsizetype(model::PitchNames[note].size()));
+    QCOMPARE(names.join(' '), notes);
 }
 
-model::FinderState StateWith(model::PitchClass openNote, model::PitchClass key, const QList<int> &offsets,
-                             model::Naming naming)
+void ModelTest::matchEntry_data()
 {
-    model::FinderState state;
-    state.openNotes.fill(openNote);
-    state.key = key;
-    state.naming = naming;
-    for (int offset : offsets)
-        state.included.set(offset);
-    return state;
+    QTest::addColumn<bool>("scale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("row");
+    QTest::newRow("any case") << false << "MINOR 7TH" << 8;
+    QTest::newRow("without spaces") << false << "halfdiminished7th" << 12;
+    QTest::newRow("the list's own spelling") << true << "Diminshed Whole Tone" << 14;
+    QTest::newRow("spelt right") << true << "diminished whole tone" << 14;
+    QTest::newRow("hyphen as space") << true << "whole half diminished" << 12;
+    QTest::newRow("brackets aside") << true << "ionian mode major" << 0;
+    QTest::newRow("a chord is no scale") << true << "Major 7th" << -1;
+    QTest::newRow("unknown") << false << "Major 9th" << -1;
+    QTest::newRow("empty") << false << "" << -1;
 }
 
-} // namespace
+void ModelTest::matchEntry()
+{
+    QFETCH(bool, scale);
+    QFETCH(QString, typed);
+    QFETCH(int, row);
+    const std::span<const model::CatalogueEntry> catalogue =
+        scale ? std::span<const model::CatalogueEntry>(model::ScaleCatalogue) : model::ChordCatalogue;
+    QCOMPARE(model::matchEntry(catalogue, typed.toStdString()), row);
+}
+
+void ModelTest::flatsOnTheWholeView()
+{
+    // B flat blues on an E flat tuning: every note name with flats, degrees
+    // as they were.
+    model::FinderState state = model::firstState();
+    std::array<model::PitchClass, model::kStringCount> open{};
+    QVERIFY(model::readTuning("Eb Ab Db Gb Bb Eb", open));
+    state.openNotes = open;
+    state.key = model::parseNoteName("Bb");
+    state.source = model::Source::Scales;
+    state.chosen = 9;
+    state.included = model::derivedNotes(state);
+    state.spelling = model::Spelling::Flats;
+    model::FinderView view = model::computeView(state);
+    QCOMPARE(Text(view.keyName), QStringLiteral("Bb"));
+    QStringList open6;
+    for (std::string_view name : view.openNotes)
+        open6 << Text(name);
+    QCOMPARE(open6.join(' '), QStringLiteral("Eb Ab Db Gb Bb Eb"));
+    QCOMPARE(Cells(view, 0), QStringLiteral("Eb E F | | Ab | Bb | | Db | Eb E F"));
+    QCOMPARE(Text(view.includedItems[1]), QStringLiteral("B"));
+    QCOMPARE(Text(view.includedItems[3]), QStringLiteral("Db"));
+    QCOMPARE(Text(model::spokenText(view.keyName)), QStringLiteral("B flat"));
+    QCOMPARE(Text(model::spokenText("Gb")), QStringLiteral("G flat"));
+
+    state.naming = model::Naming::Degrees;
+    view = model::computeView(state);
+    QCOMPARE(Cells(view, 0), QStringLiteral("4 5b 5 | | 7b | 1 | | 3b | 4 5b 5"));
+    QCOMPARE(Text(view.keyName), QStringLiteral("Bb"));
+
+    state.spelling = model::Spelling::Sharps;
+    state.naming = model::Naming::NoteNames;
+    QCOMPARE(Cells(model::computeView(state), 0), QStringLiteral("D# E F | | G# | A# | | C# | D# E F"));
+}
+
 
 void ModelTest::firstStateIsTheFirstView()
 {

@@ -122,7 +122,33 @@ bool CFinderDlg::InitMainWindow()
     ShowMode = 0;
     ExchangeModes(false);
     ApplyShowMode();
+    if (m_openingState)
+        ShowOpeningState();
     return true;
+}
+
+void CFinderDlg::OpenIn(const model::FinderState &state, int tuningRow)
+{
+    m_openingState.emplace(state, tuningRow);
+}
+
+void CFinderDlg::ShowOpeningState()
+{
+    const auto &[state, tuningRow] = *m_openingState;
+    if (tuningRow >= 0)
+        m_tunings->SetCurSel(tuningRow);
+    m_keys->SetSelection({state.key});
+    DisplayMode = state.naming == model::Naming::Degrees ? 1 : 0;
+    ShowMode = state.source == model::Source::Scales ? 1 : 0;
+    ExchangeModes(false);
+    m_chords->setEnabled(ShowMode == 0);
+    m_scales->setEnabled(ShowMode == 1);
+    (ShowMode == 0 ? m_chords : m_scales)->SetSelection({state.chosen});
+    Changes everything = AllStrings();
+    everything.openNotes.set();
+    everything.items = true;
+    everything.selection = true;
+    Show(state, everything);
 }
 
 void CFinderDlg::DoDataExchange(bool toMembers)

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <bitset>
+#include <optional>
 
 class ChartNavigator;
 class DropDownList;
@@ -39,6 +40,11 @@ class CFinderDlg final : public Dialog {
 public:
     explicit CFinderDlg(PrinterAccess &printers, QWidget *parent = nullptr);
     ~CFinderDlg() override;
+
+    // Opens the window in `state` instead of its first view, with the Common
+    // Tunings list on `tuningRow` (-1 to leave it on "Standard"). Call
+    // before the window is shown.
+    void OpenIn(const model::FinderState &state, int tuningRow);
 
     // The radio groups as last read: 0 = "Notes", else "Numbers"; 0 =
     // "Chords", 1 = "Scales"; -1 while no button of the group is selected.
@@ -115,6 +121,7 @@ private:
     static Changes AllStrings();
 
     bool InitMainWindow();
+    void ShowOpeningState();
     // The steps that the named operations are made of, over a state.
     void DeriveIncludedNotes(model::FinderState &state, Changes &changes) const;
     void RebuildFrom(model::FinderState state);
@@ -135,6 +142,7 @@ private:
     std::array<UpDownControl *, model::kStringCount> m_spins{};
     ChartNavigator *m_navigator = nullptr;
     model::FinderView m_shown;
+    std::optional<std::pair<model::FinderState, int>> m_openingState;
     bool m_printing = false;
     bool m_closeAfterPrinting = false;
 };

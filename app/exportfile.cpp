@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/exportfile.h"
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <iterator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString Reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The file a path names in the end: the path itself, or where its chain of
+// symbolic links leads (relative links read from the link's folder).
+bool ResolveLinks(QByteArray &path, int &error)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat status {};
+        if (::lstat(path.constData(), &status) != 0) {
+            if (errno == ENOENT)
+                return true;
+            error = errno;
+            return false;
+        }
+        if (!S_ISLNK(status.st_mode))
+            return true;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(path.constData(), target, sizeof target);
+        if (length < 0 || length == ssize_t(sizeof target)) {
+            error = length < 0 ? errno : ENAMETOOLONG;
+            return false;
+        }
+        const QByteArray next(target, length);
+        const qsizetype slash = path.lastIndexOf('/');
+        path = next.startsWith('/') || slash < 0 ? next : path.left(slash + 1) + next;
+    }
+    error = ELOOP;
+    return false;
+}
+
+// The temporary file of the write under way, removed if the program is
+// ended by a signal before the rename.
+char g_pendingFile[PATH_MAX + 16];
+
+extern "C" void RemovePendingAndEnd(int signalNumber)
+{
+    if (g_pendingFile[0] != '\0')
+        ::unlink(g_pendingFile);
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
+}
+
+class PendingFile {
+public:
+    explicit PendingFile(const QByteArray &path)
+    {
+        if (path.size() >= qsizetype(sizeof g_pendingFile))
+            return;
+        std::memcpy(g_pendingFile, path.constData(), size_t(path.size()) + 1);
+        for (size_t i = 0; i < std::size(kSignals); ++i)
+            m_previous[i] = std::signal(kSignals[i], RemovePendingAndEnd);
+        m_installed = true;
+    }
+    ~PendingFile()
+    {
+        for (size_t i = 0; m_installed && i < std::size(kSignals); ++i)
+            std::signal(kSignals[i], m_previous[i]);
+        g_pendingFile[0] = '\0';
+    }
+    // The name that mkstemp gave the file.
+    void Created(const QByteArray &path) const
+    {
+        if (m_installed)
+            std::memcpy(g_pendingFile, path.constData(), size_t(path.size()) + 1);
+    }
+    PendingFile(const PendingFile &) = delete;
+    PendingFile &operator=(const PendingFile &) = delete;
+
+private:
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+    void (*m_previous[std::size(kSignals)])(int) = {};
+    bool m_installed = false;
+};
+
+bool WriteAll(int fd, const QByteArray &contents, int &error)
+{
+    const char *next = contents.constData();
+    qsizetype left = contents.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            error = written < 0 ? errno : EIO;
+            return false;
+        }
+        next += written;
+        left -= written;
+    }
+    return true;
+}
+
+} // namespace
+
+QString WriteFileWhole(const QByteArray &path, const QByteArray &contents)
+{
+    QByteArray target = path;
+    int error = 0;
+    if (!ResolveLinks(target, error))
+        return Reason(error);
+    struct stat old {};
+    const bool replacing = ::stat(target.constData(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode))
+        return S_ISDIR(old.st_mode) ? Reason(EISDIR) : QStringLiteral("not a regular file");
+    if (replacing && ::access(target.constData(), W_OK) != 0)
+        return Reason(errno);
+
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    const QByteArray name = target.mid(slash + 1);
+    QByteArray temporary = (slash < 0 ? QByteArray() : target.left(slash + 1)) + '.' + name + ".XXXXXX";
+    PendingFile pending(temporary);
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return Reason(errno);
+    pending.Created(temporary);
+
+    // A new file gets the usual mode under the umask; an old one keeps its own.
+    mode_t mode = old.st_mode & 07777;
+    if (!replacing) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool written = ::fchmod(fd, mode) == 0 || (error = errno, false);
+    if (written && replacing && ::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) {
+        error = errno;
+        written = false;
+    }
+    written = written && WriteAll(fd, contents, error) && (::fsync(fd) == 0 || (error = errno, false));
+    if (::close(fd) != 0 && written) {
+        error = errno;
+        written = false;
+    }
+    if (!written || ::rename(temporary.constData(), target.constData()) != 0) {
+        if (written)
+            error = errno;
+        ::unlink(temporary.constData());
+        return Reason(error);
+    }
+    // The rename itself is on the disk once the folder is.
+    if (const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY); folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return {};
+}

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Writes an exported document so that it is never lost or half-written: the
+// whole new file replaces the old one in one rename, or the old file (or no
+// file) stays exactly as it was. The target must be a regular file or
+// absent; a symbolic link to one is followed and stays a link. An existing
+// file keeps its permissions. The path is used byte for byte.
+// Answers an empty text when the file is in place, or the reason it is not.
+QString WriteFileWhole(const QByteArray &path, const QByteArray &contents);
