@@ -256,6 +256,19 @@ struct Request {
     std::vector<std::pair<model::PitchClass, bool>> handEdits; // a note, and whether it is included
 
     bool IsBook() const { return allKeys || allEntries; }
+
+    // The state of one page: on that chord or scale and key, the notes it
+    // derives, then the hand edits.
+    model::FinderState StateOf(int chosen, model::PitchClass key) const
+    {
+        model::FinderState page = state;
+        page.chosen = chosen;
+        page.key = key;
+        page.included = model::derivedNotes(page);
+        for (const auto &[note, include] : handEdits)
+            page.included.set(size_t(model::semitonesAbove(key, note)), include);
+        return page;
+    }
 };
 
 bool ReadRequest(Problem &problem, const Parsed &parsed, Request &request)
@@ -305,9 +318,7 @@ bool ReadRequest(Problem &problem, const Parsed &parsed, Request &request)
             request.handEdits.emplace_back(note, include);
         }
     }
-    state.included = model::derivedNotes(state);
-    for (const auto &[note, include] : request.handEdits)
-        state.included.set(size_t(model::semitonesAbove(state.key, note)), include);
+    state = request.StateOf(state.chosen, state.key);
     return true;
 }
 
@@ -321,14 +332,8 @@ std::vector<ChartPage> PagesOf(const Request &request, const QString &sheetTitle
     pages.reserve(size_t(entries * keys));
     for (int entry = 0; entry < entries; ++entry) {
         for (int key = 0; key < keys; ++key) {
-            model::FinderState state = request.state;
-            if (request.allEntries)
-                state.chosen = entry;
-            if (request.allKeys)
-                state.key = key;
-            state.included = model::derivedNotes(state);
-            for (const auto &[note, include] : request.handEdits)
-                state.included.set(size_t(model::semitonesAbove(state.key, note)), include);
+            const model::FinderState state = request.StateOf(request.allEntries ? entry : request.state.chosen,
+                                                             request.allKeys ? key : request.state.key);
             ChartPage page{model::computeView(state), sheetTitle};
             if (request.IsBook())
                 page.title = ModelText(page.view.keyName) + QLatin1Char(' ') + ModelText(page.view.chosenName);

@@ -30,8 +30,12 @@ echo "package: $(basename "$deb"); depends: $depends"
 for library in libqt6widgets6 libqt6gui6 libcups2; do
     [[ "$depends" == *"$library"* ]] || { echo "the package does not declare $library"; exit 1; }
 done
-lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1 | grep -v '^running with root privileges' || true
+lintian --fail-on error,warning -L '>=pedantic' --tag-display-limit 0 "$deb" 2>&1 | tee "$stage/lintian.txt" \
+    | grep -v '^running with root privileges' || true
 lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || { echo "lintian found errors or warnings"; exit 1; }
+! grep -q 'hardening-' "$stage/lintian.txt" || { echo "lintian found the program built without hardening"; exit 1; }
+# Each long-description line starts with one space, so apt shows paragraphs.
+! dpkg-deb -f "$deb" Description | grep -q '^  ' || { echo "the description has preformatted lines"; exit 1; }
 
 sudo=()
 [[ $(id -u) -ne 0 ]] && sudo=(sudo)
