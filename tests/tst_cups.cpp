@@ -117,6 +117,7 @@ private slots:
     void serviceSilentWhenPrintIsPressed();
     void schedulerGoneWhilePromptOpen();
     void commandLinePrints();
+    void commandLinePrintsABookInOneJob();
     void commandLineJobRefused();
     void terminatedWhileTheServiceIsSilent();
     void schedulerGoneBetweenRuns();
@@ -433,6 +434,20 @@ void CupsTest::commandLinePrints()
     QCOMPARE(jobs.back().title, QStringLiteral("Drop D practice"));
     QCOMPARE(jobs.back().printer, kQueue);
     QVERIFY(PdfInfo(m_cups.OutputFile(kQueue)).contains(QStringLiteral("612 x 792 pts")));
+}
+
+void CupsTest::commandLinePrintsABookInOneJob()
+{
+    const int before = JobCount();
+    const CommandLineRun run = PrintFromCommandLine({"--scale", "blues", "--key", "all", "--title", "Blues book"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    QVERIFY(m_cups.WaitForCompletedJobs(before + 1));
+    QCOMPARE(JobCount(), before + 1);
+    std::vector<PrivateCups::Job> jobs = m_cups.Jobs();
+    std::sort(jobs.begin(), jobs.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
+    QCOMPARE(jobs.back().title, QStringLiteral("Blues book"));
+    QVERIFY(PdfInfo(m_cups.OutputFile(kQueue)).contains(QRegularExpression(QStringLiteral("Pages:\\s+12\\n"))));
 }
 
 void CupsTest::commandLineJobRefused()
