@@ -7,12 +7,16 @@ set -euo pipefail
 program="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 folder="$(mktemp -d)"
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
+xvfb=""
+# The X server and the folder go however the walk ends; the bus ends with
+# dbus-run-session, which this shell waits for rather than becoming it.
+trap '[[ -z "$xvfb" ]] || { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; }; rm -rf "$folder"' EXIT
 
 # A display number nobody uses.
 display=99
 while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
 Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$folder/xvfb.log" 2>&1 &
+xvfb=$!
 for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
 
 export DISPLAY=":$display"
@@ -22,13 +26,13 @@ export DISPLAY=":$display"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
 export XDG_RUNTIME_DIR="$folder"
 export HOME="$folder"
-exec dbus-run-session -- bash -c '
+dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$0/bus.log" 2>&1 &
     sleep 1
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$1" >"$0/velvorn.log" 2>&1 &
     /usr/bin/python3 "$2"
     status=$?
-    kill %2 2>/dev/null
+    kill %2 %1 2>/dev/null
     # What the program said, when the walk failed.
     [[ $status -eq 0 ]] || sed "s/^/velvorn: /" "$0/velvorn.log" | head -n 60
     exit $status' "$folder" "$program" "$here/read_chart.py"
