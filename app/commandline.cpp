@@ -633,10 +633,9 @@ std::optional<WindowStart> ReadWindowStart(const Arguments &arguments, int &stat
     status = kDone;
     if (arguments.own.isEmpty())
         return std::nullopt;
-    const Options options;
-    const Options &o = options;
+    const Options o;
     Problem problem;
-    Parsed parsed{options, {}, {}};
+    Parsed parsed{o, {}, {}};
     Request request;
     const bool read =
         Parse(problem, arguments.own, parsed)

@@ -433,6 +433,15 @@ Outcome VelvornInShell(const QString &folder, const QByteArray &script)
             QString::fromUtf8(shell.readAllStandardError())};
 }
 
+// The arguments split as main() splits its argv.
+CommandLine::Arguments Split(QByteArrayList given)
+{
+    std::vector<char *> argv;
+    for (QByteArray &argument : given)
+        argv.push_back(argument.data());
+    return CommandLine::SplitArguments(int(argv.size()), argv.data());
+}
+
 } // namespace
 
 void CommandLineTest::exportTargets_data()
@@ -617,12 +626,8 @@ void CommandLineTest::spellings()
 void CommandLineTest::windowOpensInTheGivenState()
 {
     // As main() hands them on: Qt's option to Qt, the rest to the window.
-    QByteArrayList given{"velvorn", "-style", "fusion", "--key", "d", "--chord", "minor", "--tuning", "dadgad",
-                         "--exclude", "F", "--numbers"};
-    std::vector<char *> argv;
-    for (QByteArray &argument : given)
-        argv.push_back(argument.data());
-    const CommandLine::Arguments arguments = CommandLine::SplitArguments(int(argv.size()), argv.data());
+    const CommandLine::Arguments arguments = Split({"velvorn", "-style", "fusion", "--key", "d", "--chord", "minor",
+                                                    "--tuning", "dadgad", "--exclude", "F", "--numbers"});
     QCOMPARE(arguments.qt, (QByteArrayList{"-style", "fusion"}));
     int status = -1;
     const std::optional<CommandLine::WindowStart> start = CommandLine::ReadWindowStart(arguments, status);
@@ -648,11 +653,7 @@ void CommandLineTest::windowOpensInTheGivenState()
     QCOMPARE(lowString.join(' '), QStringLiteral("1 | | | | | | 5"));
 
     // "all" makes books, not windows.
-    given = {"velvorn", "--key", "all"};
-    argv.clear();
-    for (QByteArray &argument : given)
-        argv.push_back(argument.data());
-    QVERIFY(!CommandLine::ReadWindowStart(CommandLine::SplitArguments(int(argv.size()), argv.data()), status));
+    QVERIFY(!CommandLine::ReadWindowStart(Split({"velvorn", "--key", "all"}), status));
     QCOMPARE(status, 2);
 }
 
