@@ -6,8 +6,6 @@
 // benchmark flips between two states, so every iteration really changes
 // what is shown.
 #include "model/finderview.h"
-#include "print/chartpage.h"
-#include "print/pagedevice.h"
 #include "res/resourceids.h"
 #include "ui/dropdownlist.h"
 #include "ui/finderdlg.h"
@@ -22,7 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -202,51 +199,6 @@ void BM_SpinStepFloor(benchmark::State &state) { RunFloor(state, kSpinStep); }
 void BM_CommonTuning(benchmark::State &state) { RunEvent(state, kCommonTuning); }
 void BM_CommonTuningFloor(benchmark::State &state) { RunFloor(state, kCommonTuning); }
 
-// The page: drawn on the test printer, and into a PDF at 1200 dpi.
-void DrawPages(benchmark::State &state, bool pdf, bool floorOnly)
-{
-    Window w;
-    PrintScript script;
-    PrintLog log;
-    // A Letter page with a printer's margins, laid out as a printer's is.
-    const Paper letter{QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)),
-                       1200};
-    for (auto _ : state) {
-        std::unique_ptr<PrintDevice> device;
-        if (pdf)
-            device = std::make_unique<PageDevice>(PageDevice::Format::Pdf, letter, PageDevice::Delivery());
-        else
-            device = std::make_unique<TestPrintDevice>(script, log);
-        const PageMeasures layout = ComputePageLayout(*device, 8.5f);
-        FontObject printFont;
-        printFont.Attach(*device, CreatePrintFont(*device, w.window.PrintScreenFont()));
-        device->StartDoc(QStringLiteral("bench"));
-        device->StartPage();
-        if (!floorOnly) {
-            benchmark::DoNotOptimize(
-                DrawChartPage(*device, w.window.ShownView(), QStringLiteral("Major"), layout, printFont.Handle()));
-        } else {
-            // The floor: the same number of texts and lines, in the print font.
-            device->SelectFont(printFont.Handle());
-            for (int text = 0; text < 1 + 15 + 90 + 9; ++text)
-                device->TextOut(100, 100 + text, QStringLiteral("G#"));
-            for (int line = 0; line < 11; ++line) {
-                device->MoveTo(0, line);
-                device->LineTo(100, line);
-            }
-        }
-        device->AbortDoc();
-        printFont.DeleteObject();
-        log.texts.clear();
-        log.lines.clear();
-    }
-}
-
-void BM_PageOnTestPrinter(benchmark::State &state) { DrawPages(state, false, false); }
-void BM_PageOnTestPrinterFloor(benchmark::State &state) { DrawPages(state, false, true); }
-void BM_PageIntoPdf(benchmark::State &state) { DrawPages(state, true, false); }
-void BM_PageIntoPdfFloor(benchmark::State &state) { DrawPages(state, true, true); }
-
 } // namespace
 
 BENCHMARK(BM_PauseOverhead);
@@ -262,10 +214,6 @@ BENCHMARK(BM_SpinStep);
 BENCHMARK(BM_SpinStepFloor);
 BENCHMARK(BM_CommonTuning);
 BENCHMARK(BM_CommonTuningFloor);
-BENCHMARK(BM_PageOnTestPrinter);
-BENCHMARK(BM_PageOnTestPrinterFloor);
-BENCHMARK(BM_PageIntoPdf)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PageIntoPdfFloor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

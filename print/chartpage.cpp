@@ -132,26 +132,37 @@ bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &
 bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QString &title,
                    const PageMeasures &page, FontHandle printFont)
 {
+    PageFonts fonts;
+    return DrawChartPage(device, view, title, page, printFont, fonts);
+}
+
+bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QString &title,
+                   const PageMeasures &page, FontHandle printFont, PageFonts &fonts)
+{
     device.SetBkModeTransparent();
     const FontHandle initialFont = device.SelectFont(printFont);
     LogFont printDescription;
     device.GetFontDescription(printFont, printDescription);
     const int bandHeight = std::abs(printDescription.height);
 
-    LogFont titleDescription = printDescription;
-    titleDescription.height *= 2;
-    titleDescription.width = 0;
-    FontObject titleFont;
-    titleFont.Attach(device, device.CreateFontIndirect(titleDescription));
-    device.SelectFont(titleFont.Handle());
+    if (fonts.title.IsEmpty()) {
+        LogFont titleDescription = printDescription;
+        titleDescription.height *= 2;
+        titleDescription.width = 0;
+        fonts.title.Attach(device, device.CreateFontIndirect(titleDescription));
+    }
+    device.SelectFont(fonts.title.Handle());
     const QSize titleExtent = Extent(device, title);
     if (!device.TextOut(page.TitleCenterX - titleExtent.width() / 2, page.TitleTop, title))
         return false;
 
     device.SelectFont(printFont);
-    // Every marked cell of a page gets the same fitted bold font, made at the
-    // first one and kept for the page.
-    FontObject cellFont;
+    // Every marked cell gets the same fitted bold font, made at the first
+    // one and kept.
+    if (fonts.cellSpelling != view.spelling)
+        fonts.cell.DeleteObject();
+    fonts.cellSpelling = view.spelling;
+    FontObject &cellFont = fonts.cell;
     int y = page.FirstRowTop;
     for (int fret = 0; fret < model::kFretCount; ++fret) {
         if (!device.TextOut(page.FretNumberX, y, QString::number(fret)))

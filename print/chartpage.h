@@ -47,11 +47,23 @@ int WidestNoteName(PrintDevice &device, model::Spelling spelling = model::Spelli
 bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &page, FontHandle printFont,
                  model::Spelling spelling = model::Spelling::Sharps);
 
+// The page's fonts besides the print font, made where a page first needs
+// them and kept for the document's next pages, which need the same: fitting
+// the cell font is most of the work of drawing a page.
+struct PageFonts {
+    FontObject title;
+    FontObject cell;
+    model::Spelling cellSpelling = model::Spelling::Sharps; // the names the cell font was fitted to
+};
+
 // Draws the page: the title, fifteen fret rows with the view's cells, and a
 // side column with the key, the tuning and lines for notes. False when the
 // device fails to draw the title, a fret number or a cell.
 bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QString &title,
                    const PageMeasures &page, FontHandle printFont);
+// The same, in fonts kept from the document's earlier pages.
+bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QString &title,
+                   const PageMeasures &page, FontHandle printFont, PageFonts &fonts);
 
 // The page's name in the print queue: the first 32 characters of the title
 // (never half a character), with control characters as spaces, which the

@@ -79,7 +79,7 @@ FontHandle PageDevice::CreateFontIndirect(const LogFont &description)
             font.setPixelSize(std::max(1, height * height / cell));
     }
     const FontHandle handle = m_nextFont++;
-    m_fonts.emplace(handle, Font{description, font});
+    m_fonts.emplace(handle, Font{description, font, QFontMetrics(font, &Target())});
     return handle;
 }
 
@@ -104,25 +104,36 @@ bool PageDevice::DeleteFont(FontHandle font)
     return m_fonts.erase(font) > 0;
 }
 
-const QFont &PageDevice::SelectedFont() const
+const QFont *PageDevice::QtFont(FontHandle font) const
 {
-    static const QFont fallback;
+    const auto found = m_fonts.find(font);
+    return found == m_fonts.end() ? nullptr : &found->second.font;
+}
+
+const PageDevice::Font *PageDevice::SelectedFont() const
+{
     const auto found = m_fonts.find(m_selected);
-    return found == m_fonts.end() ? fallback : found->second.font;
+    return found == m_fonts.end() ? nullptr : &found->second;
 }
 
 std::optional<QSize> PageDevice::GetTextExtent(const QString &text)
 {
-    const QFontMetrics metrics(SelectedFont(), &Target());
-    return QSize(metrics.horizontalAdvance(text), metrics.height());
+    const Font *selected = SelectedFont();
+    if (!selected)
+        return std::nullopt;
+    return QSize(selected->metrics.horizontalAdvance(text), selected->metrics.height());
 }
 
 bool PageDevice::TextOut(int x, int y, const QString &text)
 {
-    if (!m_painter.isActive())
+    const Font *selected = SelectedFont();
+    if (!m_painter.isActive() || !selected)
         return false;
-    m_painter.setFont(SelectedFont());
-    m_painter.drawText(QPoint(x, y + QFontMetrics(SelectedFont(), &Target()).ascent()), text);
+    if (m_painterFont != m_selected) {
+        m_painter.setFont(selected->font);
+        m_painterFont = m_selected;
+    }
+    m_painter.drawText(QPoint(x, y + selected->metrics.ascent()), text);
     return true;
 }
 
@@ -147,6 +158,7 @@ int PageDevice::StartDoc(const QString &documentName)
     m_writer.setTitle(documentName);
     m_document.setData(QByteArray());
     m_pagesEnded = 0;
+    m_painterFont = 0;
     if (!m_document.open(QIODevice::WriteOnly))
         return -1;
     if (m_format == Format::Pdf)

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
@@ -50,12 +51,16 @@ public:
     int EndDoc() override;
     void AbortDoc() override;
 
+    // The Qt font a handle draws with, or none.
+    const QFont *QtFont(FontHandle font) const;
+
 private:
     struct Font {
         LogFont description;
         QFont font;
+        QFontMetrics metrics; // made once: measuring is most of drawing a page
     };
-    const QFont &SelectedFont() const;
+    const Font *SelectedFont() const;
     QPaintDevice &Target();
 
     Format m_format;
@@ -69,6 +74,7 @@ private:
     std::map<FontHandle, Font> m_fonts;
     FontHandle m_nextFont = 1;
     FontHandle m_selected = 0;
+    FontHandle m_painterFont = 0; // the font the painter has, to set it only when it changes
     QPoint m_penPosition;
     int m_pagesEnded = 0; // of the document under way
 };

@@ -29,6 +29,7 @@ PageOutcome PrintPages(PrintDevice &device, std::span<const ChartPage> pages, co
 {
     if (device.StartDoc(JobName(documentTitle)) == -1)
         return PageOutcome::NotStarted;
+    PageFonts fonts;
     for (const ChartPage &page : pages) {
         if (device.StartPage() <= 0) {
             if (&page != pages.data()) {
@@ -39,7 +40,7 @@ PageOutcome PrintPages(PrintDevice &device, std::span<const ChartPage> pages, co
             device.EndDoc();
             return PageOutcome::NotStarted;
         }
-        if (!DrawChartPage(device, page.view, page.title, layout, printFont)) {
+        if (!DrawChartPage(device, page.view, page.title, layout, printFont, fonts)) {
             // Nothing of a half-drawn page may come out of the printer.
             device.AbortDoc();
             return PageOutcome::Failed;

@@ -8,4 +8,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh" --bench
 "$root/scripts/build.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DVELVORN_BENCHMARKS=ON -DBUILD_TESTING=ON
 "$root/build-bench/bench/bench_events" --benchmark_min_time=0.5
+"$root/build-bench/bench/bench_pages" --benchmark_min_time=0.5
 "$root/bench/startup.sh" "$root/build-bench" 20
+"$root/bench/book.sh" "$root/build-bench" 10
