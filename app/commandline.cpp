@@ -356,21 +356,6 @@ bool ReadTitle(Problem &problem, const Parsed &parsed, const Request &request, Q
     return !title.isEmpty() || problem.Say(QStringLiteral("the title is empty; a printed page needs one"));
 }
 
-// The paper the locale prints on: Letter in the United States and Canada,
-// A4 elsewhere.
-QPageSize::PageSizeId LocalePaper()
-{
-    QString name;
-    for (const char *variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
-        name = qEnvironmentVariable(variable);
-        if (!name.isEmpty())
-            break;
-    }
-    const QLocale::Territory territory = QLocale(name.section(QLatin1Char('.'), 0, 0)).territory();
-    const bool letter = territory == QLocale::UnitedStates || territory == QLocale::Canada;
-    return letter ? QPageSize::Letter : QPageSize::A4;
-}
-
 bool ReadPaper(Problem &problem, const Parsed &parsed, QPageSize::PageSizeId &paper)
 {
     const QString name = parsed.Value(parsed.options.paper);
@@ -426,9 +411,12 @@ std::optional<PageOutcome> PrintOnDevice(PrintDevice &device, std::span<const Ch
 int PrintOnDefaultPrinter(std::span<const ChartPage> pages, const QString &title)
 {
     DefaultPrinter printers;
+    // The run as a whole waits no longer for the print service than each of
+    // the window's steps.
+    printers.BindRunTo(QDeadlineTimer(DefaultPrinter::kServiceSeconds * 1000));
     const std::unique_ptr<PrintDevice> printer = printers.CreateDefaultPrinterDevice();
     if (!printer) {
-        Complain(QString::fromLatin1(kNoPrinterMessage));
+        Complain(WithReason(QString::fromLatin1(kNoPrinterMessage), printers.LastProblem()));
         return CommandLine::kFailed;
     }
     const std::optional<PageOutcome> outcome = PrintOnDevice(*printer, pages, title);
@@ -438,7 +426,7 @@ int PrintOnDefaultPrinter(std::span<const ChartPage> pages, const QString &title
         return CommandLine::kDone;
     // The window says nothing when the document cannot be started; a script
     // is told.
-    Complain(QString::fromLatin1(kFailedToPrint));
+    Complain(WithReason(QString::fromLatin1(kFailedToPrint), printers.LastProblem()));
     return CommandLine::kFailed;
 }
 

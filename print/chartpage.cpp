@@ -61,7 +61,16 @@ bool CheckPageSize(const PrintDevice &device, float widthInches, float heightInc
     // The printable area of a letter, legal or A4 page loses up to an inch
     // and a half across and an inch down to margins and to counting whole
     // inches; anything smaller cannot hold the chart.
-    return wholeInchesAcross + 1.5 >= double(widthInches) && wholeInchesDown + 1.0 >= double(heightInches);
+    if (wholeInchesAcross + 1.5 < double(widthInches) || wholeInchesDown + 1.0 < double(heightInches))
+        return false;
+    // Nor can a sheet smaller than Letter or A4 (Executive, B5), whose
+    // printable area may pass with narrow margins: the chart would run off
+    // it. A millimetre is given for sizes a printer states slightly off.
+    const double millimetresAcross = device.GetDeviceCaps(PrintDevice::Cap::PhysicalWidth) * 25.4 / pixelsX + 1.0;
+    const double millimetresDown = device.GetDeviceCaps(PrintDevice::Cap::PhysicalHeight) * 25.4 / pixelsY + 1.0;
+    const bool letter = millimetresAcross >= 215.9 && millimetresDown >= 279.4;
+    const bool a4 = millimetresAcross >= 210.0 && millimetresDown >= 297.0;
+    return letter || a4;
 }
 
 PageMeasures ComputePageLayout(const PrintDevice &device, float pageWidthInches)

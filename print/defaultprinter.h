@@ -3,21 +3,30 @@
 
 #include "print/printeraccess.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 
 // The system's default printer, looked up afresh for every print run; the
 // name of the last one found is kept, and replaced when the default changes.
 // The print service is asked on a worker thread, and the window answers
 // meanwhile; it gets kServiceSeconds to find the printer and as long again
-// to take the page.
+// to take the document, unless the whole run is bound to one deadline.
 class DefaultPrinter final : public PrinterAccess {
 public:
     static constexpr int kServiceSeconds = 20;
 
+    // One deadline for finding the printer and taking the document together.
+    void BindRunTo(QDeadlineTimer deadline) { m_runDeadline = deadline; }
+
     std::unique_ptr<PrintDevice> CreateDefaultPrinterDevice() override;
+    QString LastProblem() const override { return m_problem; }
 
     const QString &LastPrinterName() const { return m_printerName; }
 
 private:
+    QDeadlineTimer Deadline() const;
+
     QString m_printerName;
+    QString m_problem;
+    QDeadlineTimer m_runDeadline{QDeadlineTimer::Forever};
 };

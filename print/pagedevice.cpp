@@ -2,9 +2,24 @@
 #include "print/pagedevice.h"
 
 #include <QFontMetrics>
+#include <QLocale>
+
+QPageSize::PageSizeId LocalePaper()
+{
+    QString name;
+    for (const char *variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            break;
+    }
+    const QLocale::Territory territory = QLocale(name.section(QLatin1Char('.'), 0, 0)).territory();
+    const bool letter = territory == QLocale::UnitedStates || territory == QLocale::Canada;
+    return letter ? QPageSize::Letter : QPageSize::A4;
+}
 
 PageDevice::PageDevice(Format format, const Paper &paper, Delivery delivery)
-    : m_format(format), m_printable(paper.layout.paintRectPixels(paper.resolution)), m_writer(&m_document),
+    : m_format(format), m_printable(paper.layout.paintRectPixels(paper.resolution)),
+      m_sheetSize(paper.layout.fullRectPixels(paper.resolution).size()), m_writer(&m_document),
       m_delivery(std::move(delivery))
 {
     m_writer.setResolution(paper.resolution);
@@ -47,6 +62,10 @@ int PageDevice::GetDeviceCaps(Cap cap) const
         return m_writer.logicalDpiX();
     case Cap::LogPixelsY:
         return m_writer.logicalDpiY();
+    case Cap::PhysicalWidth:
+        return m_sheetSize.width();
+    case Cap::PhysicalHeight:
+        return m_sheetSize.height();
     }
     return 0;
 }

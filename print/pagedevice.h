@@ -20,6 +20,10 @@ struct Paper {
     int resolution = 600;
 };
 
+// The paper the locale prints on: Letter in the United States and Canada,
+// A4 elsewhere.
+QPageSize::PageSizeId LocalePaper();
+
 // A print device that draws the page in memory, as a PDF or as a PNG
 // picture of the whole sheet. The document is handed on only when it ends,
 // so an aborted one never leaves the program, and no file is written on the
@@ -65,6 +69,7 @@ private:
 
     Format m_format;
     QRect m_printable; // in device pixels, on the whole sheet
+    QSize m_sheetSize;
     QBuffer m_document;
     QPdfWriter m_writer;
     QImage m_sheet;

@@ -24,7 +24,9 @@ using FontHandle = int;
 // made, selected and released on the device by handle.
 class PrintDevice {
 public:
-    enum class Cap { HorzRes, VertRes, LogPixelsX, LogPixelsY };
+    // The printable area's size, its pixels an inch, and the whole sheet's
+    // size, in device pixels.
+    enum class Cap { HorzRes, VertRes, LogPixelsX, LogPixelsY, PhysicalWidth, PhysicalHeight };
 
     PrintDevice() = default;
     PrintDevice(const PrintDevice &) = delete;

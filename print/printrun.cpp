@@ -3,13 +3,24 @@
 
 #include "print/chartpage.h"
 
+#include <algorithm>
+
+QString WithReason(const QString &message, const QString &reason)
+{
+    return reason.isEmpty() ? message : message + QStringLiteral("  ") + reason;
+}
+
 QString PreparePage(PrintDevice &device, const ScreenFont &screen, PageMeasures &layout, FontObject &printFont)
 {
     if (!CheckPageSize(device, kPageWidthInches, kPageHeightInches))
         return QString::asprintf("The printer page must be at least %f x %f.", double(kPageWidthInches),
                                  double(kPageHeightInches));
     device.SetMapModeText();
-    layout = ComputePageLayout(device, kPageWidthInches);
+    // The title is centred on a Letter page's width, and on wider paper on
+    // the paper's.
+    const float paperInches = float(device.GetDeviceCaps(PrintDevice::Cap::PhysicalWidth))
+                              / float(device.GetDeviceCaps(PrintDevice::Cap::LogPixelsX));
+    layout = ComputePageLayout(device, std::max(kPageWidthInches, paperInches));
     const FontHandle font = CreatePrintFont(device, screen);
     if (!font)
         return QString::fromLatin1(kNoPrintFontMessage);

@@ -19,6 +19,9 @@ inline constexpr char kNoPrinterMessage[] = "Can not set up default printer.";
 inline constexpr char kNoPrintFontMessage[] = "Failed to set up the printer font.";
 inline constexpr char kFailedToPrint[] = "Failed to print.  Make sure the printer is on and has paper.";
 
+// A message followed by the print service's reason, where it gave one.
+QString WithReason(const QString &message, const QString &reason);
+
 // Checks the page, lays it out and makes the print font. Answers the message
 // that ends the run, or an empty text when the device is ready.
 QString PreparePage(PrintDevice &device, const ScreenFont &screen, PageMeasures &layout, FontObject &printFont);

@@ -2,13 +2,19 @@
 #include "print/printservice.h"
 
 #include <QLibrary>
+#include <QRegularExpression>
 #include <QPageSize>
 
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <cmath>
 #include <memory>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,7 +25,8 @@ struct CupsLibrary {
     X(httpAssembleURIf) X(cupsGetNamedDest) X(cupsFreeDests) X(cupsCopyDestInfo) X(cupsFreeDestInfo)           \
     X(cupsFindDestDefault) X(cupsGetDestMediaByName) X(cupsGetDestMediaDefault) X(ippNewRequest)                \
     X(ippAddString) X(ippFindAttribute) X(ippGetString) X(ippGetInteger) X(ippDelete) X(cupsDoRequest)          \
-    X(cupsLastError) X(cupsStartDocument) X(cupsWriteRequestData) X(cupsFinishDocument) X(cupsCancelJob2)
+    X(cupsLastError) X(cupsStartDocument) X(cupsWriteRequestData) X(cupsFinishDocument) X(cupsCancelJob2)     \
+    X(cupsLastErrorString) X(cupsSetPasswordCB2) X(ippGetCollection) X(pwgMediaForPWG) X(cupsGetFd)
 #define VELVORN_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
     VELVORN_CUPS_CALLS(VELVORN_CUPS_MEMBER)
 #undef VELVORN_CUPS_MEMBER
@@ -57,6 +64,9 @@ class Connection {
 public:
     Connection(const CupsLibrary &cups, QDeadlineTimer deadline) : m_cups(cups), m_deadline(deadline)
     {
+        // The library's settings are the calling thread's own; without this
+        // it would ask for a password on the terminal, with no deadline.
+        cups.cupsSetPasswordCB2(&Connection::NoPassword, this);
         const int msec = int(std::clamp<qint64>(deadline.remainingTime(), 1, 60000));
         m_http = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1,
                                    msec, nullptr);
@@ -73,8 +83,28 @@ public:
 
     http_t *Http() const { return m_http; }
     bool TimedOut() const { return m_deadline.hasExpired(); }
+    bool PasswordAsked() const { return m_passwordAsked; }
+
+    // Why the last call on this connection failed, in the service's words.
+    QString Problem() const
+    {
+        if (m_passwordAsked)
+            return QString::fromLatin1(PrintService::kPasswordAsked);
+        if (!m_http)
+            return QStringLiteral("The print service cannot be reached.");
+        if (TimedOut())
+            return QStringLiteral("The print service did not answer in time.");
+        const char *reason = m_cups.cupsLastErrorString();
+        return reason && *reason ? QString::fromUtf8(reason) : QStringLiteral("The print service gave no reason.");
+    }
 
 private:
+    static const char *NoPassword(const char *, http_t *, const char *, const char *, void *connection)
+    {
+        static_cast<Connection *>(connection)->m_passwordAsked = true;
+        return nullptr;
+    }
+
     static int KeepWaiting(http_t *, void *connection)
     {
         return static_cast<Connection *>(connection)->m_deadline.hasExpired() ? 0 : 1;
@@ -83,6 +113,7 @@ private:
     const CupsLibrary &m_cups;
     QDeadlineTimer m_deadline;
     http_t *m_http = nullptr;
+    bool m_passwordAsked = false;
 };
 
 struct DestsDeleter {
@@ -94,17 +125,195 @@ struct DestInfoDeleter {
     void operator()(cups_dinfo_t *info) const { cups->cupsFreeDestInfo(info); }
 };
 
-// The printer's default paper with its margins. The library's own default
-// lookup falls back to Letter when the printer states its paper only as
-// "media-default", so that is asked for first.
-bool DefaultMedia(const CupsLibrary &cups, http_t *http, cups_dest_t *dest, cups_dinfo_t *info, cups_size_t &media)
+// A paper size with its margins, in hundredths of a millimetre.
+struct Media {
+    int width = 0;
+    int length = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool hasMargins = false;
+};
+
+int Member(const CupsLibrary &cups, ipp_t *collection, const char *name, int otherwise = -1)
 {
-    if (ipp_attribute_t *stated = cups.cupsFindDestDefault(http, dest, info, "media")) {
-        if (const char *name = cups.ippGetString(stated, 0, nullptr);
-            name && cups.cupsGetDestMediaByName(http, dest, info, name, 0, &media))
-            return true;
+    ipp_attribute_t *member = cups.ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+    return member ? cups.ippGetInteger(member, 0) : otherwise;
+}
+
+// The paper of "media-col-default": its "media-size" and, where stated, its
+// margins.
+bool MediaFromCollection(const CupsLibrary &cups, ipp_attribute_t *stated, Media &media)
+{
+    ipp_t *collection = stated ? cups.ippGetCollection(stated, 0) : nullptr;
+    ipp_attribute_t *sizeMember = collection ? cups.ippFindAttribute(collection, "media-size", IPP_TAG_BEGIN_COLLECTION)
+                                             : nullptr;
+    ipp_t *size = sizeMember ? cups.ippGetCollection(sizeMember, 0) : nullptr;
+    if (!size)
+        return false;
+    media.width = Member(cups, size, "x-dimension");
+    media.length = Member(cups, size, "y-dimension");
+    media.left = Member(cups, collection, "media-left-margin");
+    media.top = Member(cups, collection, "media-top-margin");
+    media.right = Member(cups, collection, "media-right-margin");
+    media.bottom = Member(cups, collection, "media-bottom-margin");
+    media.hasMargins = media.left >= 0 && media.top >= 0 && media.right >= 0 && media.bottom >= 0;
+    return media.width > 0 && media.length > 0;
+}
+
+// The paper of a "media-default" name, read as the name says: a PWG name,
+// self-describing sizes ("custom_148.52x209.9mm_...") included.
+bool MediaFromName(const CupsLibrary &cups, ipp_attribute_t *stated, Media &media)
+{
+    const char *name = stated ? cups.ippGetString(stated, 0, nullptr) : nullptr;
+    const pwg_media_t *size = name ? cups.pwgMediaForPWG(name) : nullptr;
+    if (!size || size->width <= 0 || size->length <= 0)
+        return false;
+    media.width = size->width;
+    media.length = size->length;
+    return true;
+}
+
+// The printer's PPD as the scheduler serves it, read into memory; empty for
+// a printer without one.
+QByteArray FetchPpd(const CupsLibrary &cups, http_t *http, const char *printer)
+{
+    const int fd = ::memfd_create("velvorn-ppd", MFD_CLOEXEC);
+    if (fd < 0)
+        return {};
+    const QByteArray resource = QByteArray("/printers/") + printer + ".ppd";
+    QByteArray ppd;
+    if (cups.cupsGetFd(http, resource.constData(), fd) == HTTP_STATUS_OK && ::lseek(fd, 0, SEEK_SET) == 0) {
+        char chunk[8192];
+        ssize_t got = 0;
+        while ((got = ::read(fd, chunk, sizeof chunk)) > 0 && ppd.size() < (1 << 22))
+            ppd.append(chunk, got);
     }
-    return cups.cupsGetDestMediaDefault(http, dest, info, 0, &media) != 0;
+    ::close(fd);
+    return ppd;
+}
+
+// The value of a PPD line "*Keyword Option/Text: value", quotes removed.
+QByteArray PpdValue(const QByteArray &ppd, const QByteArray &keyword, const QByteArray &option = {})
+{
+    const QByteArray key = '*' + keyword + (option.isEmpty() ? QByteArray() : ' ' + option);
+    for (const QByteArray &line : ppd.split('\n')) {
+        if (!line.startsWith(key))
+            continue;
+        // "*PaperDimension A4/..." is A4's, "*PaperDimension A4Small/..." is not.
+        const QByteArray rest = line.mid(key.size());
+        if (!rest.startsWith(':') && !rest.startsWith('/'))
+            continue;
+        const qsizetype colon = rest.indexOf(':');
+        return colon < 0 ? QByteArray() : rest.mid(colon + 1).trimmed().replace('"', "");
+    }
+    return {};
+}
+
+// A length in points from a PPD custom size's number and unit.
+double PpdPoints(double value, const QByteArray &unit)
+{
+    if (unit == "in")
+        return value * 72.0;
+    if (unit == "mm")
+        return value * 72.0 / 25.4;
+    if (unit == "cm")
+        return value * 72.0 / 2.54;
+    if (unit == "m")
+        return value * 72.0 / 0.0254;
+    if (unit == "ft")
+        return value * 72.0 * 12.0;
+    return value;
+}
+
+// The PPD's default page size: a named size with its imageable area, or a
+// custom one ("Custom.148x210mm") inside the hardware margins.
+bool MediaFromPpd(const QByteArray &ppd, Media &media)
+{
+    const QByteArray name = PpdValue(ppd, "DefaultPageSize");
+    const auto hundredths = [](double points) { return int(std::lround(points * 2540.0 / 72.0)); };
+    static const QRegularExpression custom(QStringLiteral("^Custom\\.([0-9.]+)x([0-9.]+)([a-z]*)$"));
+    if (const QRegularExpressionMatch size = custom.match(QString::fromLatin1(name)); size.hasMatch()) {
+        const QByteArray unit = size.captured(3).toLatin1();
+        media.width = hundredths(PpdPoints(size.captured(1).toDouble(), unit));
+        media.length = hundredths(PpdPoints(size.captured(2).toDouble(), unit));
+        const QList<QByteArray> margins = PpdValue(ppd, "HWMargins").simplified().split(' ');
+        if (margins.size() == 4) {
+            media.left = hundredths(margins[0].toDouble());
+            media.bottom = hundredths(margins[1].toDouble());
+            media.right = hundredths(margins[2].toDouble());
+            media.top = hundredths(margins[3].toDouble());
+            media.hasMargins = true;
+        }
+        return media.width > 0 && media.length > 0;
+    }
+    const QList<QByteArray> dimension = PpdValue(ppd, "PaperDimension", name).simplified().split(' ');
+    if (name.isEmpty() || dimension.size() != 2)
+        return false;
+    const double width = dimension[0].toDouble();
+    const double length = dimension[1].toDouble();
+    media.width = hundredths(width);
+    media.length = hundredths(length);
+    const QList<QByteArray> area = PpdValue(ppd, "ImageableArea", name).simplified().split(' ');
+    if (area.size() == 4) {
+        media.left = hundredths(area[0].toDouble());
+        media.bottom = hundredths(area[1].toDouble());
+        media.right = hundredths(width - area[2].toDouble());
+        media.top = hundredths(length - area[3].toDouble());
+        media.hasMargins = true;
+    }
+    return media.width > 0 && media.length > 0;
+}
+
+// The printer's default paper: "media-col-default" first, then the
+// "media-default" name, then the PPD's default size. Margins not stated
+// with it are taken from the printer's own list for paper of that size.
+// False when the printer states no paper (a raw queue, some classes).
+bool DefaultMedia(const CupsLibrary &cups, http_t *http, cups_dest_t *dest, cups_dinfo_t *info, Media &media)
+{
+    if (!MediaFromCollection(cups, cups.cupsFindDestDefault(http, dest, info, "media-col"), media)
+        && !MediaFromName(cups, cups.cupsFindDestDefault(http, dest, info, "media"), media)
+        && !MediaFromPpd(FetchPpd(cups, http, dest->name), media))
+        return false;
+    if (!media.hasMargins) {
+        ipp_attribute_t *stated = cups.cupsFindDestDefault(http, dest, info, "media");
+        const char *name = stated ? cups.ippGetString(stated, 0, nullptr) : nullptr;
+        cups_size_t listed{};
+        // The library maps names it does not know to other sizes; only a
+        // size that matches is used for its margins.
+        if (name && cups.cupsGetDestMediaByName(http, dest, info, name, 0, &listed)
+            && std::abs(listed.width - media.width) <= 1 && std::abs(listed.length - media.length) <= 1) {
+            media.left = listed.left;
+            media.top = listed.top;
+            media.right = listed.right;
+            media.bottom = listed.bottom;
+        } else {
+            media.left = media.top = media.right = media.bottom = 0;
+        }
+        media.hasMargins = true;
+    }
+    return true;
+}
+
+// The page of that paper, upright: paper stated wider than tall is the
+// same sheet turned, so the page is never one the printer must turn and
+// crop.
+QPageLayout UprightLayout(const Media &media)
+{
+    const bool wide = media.width > media.length;
+    const int width = wide ? media.length : media.width;
+    const int length = wide ? media.width : media.length;
+    const QPageSize size(QSizeF(width / 100.0, length / 100.0), QPageSize::Millimeter, QString(),
+                         QPageSize::FuzzyMatch);
+    // The service measures in hundredths of a millimetre; its margins are
+    // most often whole points, which they are taken to here, to a hundredth.
+    const auto points = [](int hundredthsOfMillimetre) {
+        return std::round(hundredthsOfMillimetre * 72.0 / 25.4) / 100.0;
+    };
+    // Turned a quarter to upright, the top edge becomes the left.
+    const QMarginsF margins = wide ? QMarginsF(points(media.top), points(media.right), points(media.bottom),
+                                               points(media.left))
+                                   : QMarginsF(points(media.left), points(media.top), points(media.right),
+                                               points(media.bottom));
+    return QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Point);
 }
 
 // Asks the printer for a new job on this connection. The library's own
@@ -135,79 +344,71 @@ int CreateJob(const CupsLibrary &cups, http_t *http, const char *printer, const 
 
 namespace PrintService {
 
-std::optional<Printer> FindDefaultPrinter(QDeadlineTimer deadline)
+FoundPrinter FindDefaultPrinter(QDeadlineTimer deadline)
 {
     const CupsLibrary &cups = CupsLibrary::Get();
     if (!cups.loaded)
-        return std::nullopt;
+        return {std::nullopt, QStringLiteral("The print service's library cannot be loaded.")};
     const Connection connection(cups, deadline);
     if (!connection.Http())
-        return std::nullopt;
+        return {std::nullopt, connection.Problem()};
     const std::unique_ptr<cups_dest_t, DestsDeleter> dest(cups.cupsGetNamedDest(connection.Http(), nullptr, nullptr),
                                                           DestsDeleter{&cups});
     if (!dest || connection.TimedOut())
-        return std::nullopt;
+        return {std::nullopt, connection.TimedOut() || connection.PasswordAsked() ? connection.Problem()
+                                                                                  : QStringLiteral("There is no default printer.")};
     const std::unique_ptr<cups_dinfo_t, DestInfoDeleter> info(cups.cupsCopyDestInfo(connection.Http(), dest.get()),
                                                               DestInfoDeleter{&cups});
     if (!info || connection.TimedOut())
-        return std::nullopt;
-    cups_size_t media{};
-    if (!DefaultMedia(cups, connection.Http(), dest.get(), info.get(), media) || media.width <= 0
-        || media.length <= 0 || connection.TimedOut())
-        return std::nullopt;
-
-    // The service measures in hundredths of a millimetre; its margins are
-    // most often whole points, which they are taken to here, to a hundredth.
-    const QPageSize size(QSizeF(media.width / 100.0, media.length / 100.0), QPageSize::Millimeter, QString(),
-                         QPageSize::FuzzyMatch);
-    const auto points = [](int hundredthsOfMillimetre) {
-        return std::round(hundredthsOfMillimetre * 72.0 / 25.4) / 100.0;
-    };
-    const QMarginsF margins(points(media.left), points(media.top), points(media.right), points(media.bottom));
+        return {std::nullopt, connection.Problem()};
+    Media media;
+    const bool stated = DefaultMedia(cups, connection.Http(), dest.get(), info.get(), media);
+    if (connection.TimedOut())
+        return {std::nullopt, connection.Problem()};
     Printer printer;
     printer.name = QString::fromUtf8(dest->name);
-    printer.paper.layout = QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Point);
+    printer.paper.layout = stated ? UprightLayout(media)
+                                  : QPageLayout(QPageSize(LocalePaper()), QPageLayout::Portrait, QMarginsF());
     // The page is laid out in 1200ths of an inch whatever the printer's own
     // resolution: it goes to the printer as a PDF, whose shapes keep any.
     printer.paper.resolution = 1200;
-    if (connection.TimedOut())
-        return std::nullopt;
-    return printer;
+    return {printer, {}};
 }
 
-int SubmitDocument(const QString &printer, const QString &jobName, const QByteArray &pdf, QDeadlineTimer deadline)
+Submitted SubmitDocument(const QString &printer, const QString &jobName, const QByteArray &pdf,
+                         QDeadlineTimer deadline)
 {
     const CupsLibrary &cups = CupsLibrary::Get();
     if (!cups.loaded)
-        return 0;
+        return {0, QStringLiteral("The print service's library cannot be loaded.")};
     const QByteArray name = printer.toUtf8();
     const QByteArray title = jobName.toUtf8();
     int job = 0;
-    bool finished = false;
+    QString problem;
     {
         // The last two seconds are kept for cancelling.
         const Connection connection(cups, QDeadlineTimer(std::max<qint64>(0, deadline.remainingTime() - 2000)));
         if (!connection.Http())
-            return 0;
+            return {0, connection.Problem()};
         job = CreateJob(cups, connection.Http(), name.constData(), title.constData());
         if (job > 0 && !connection.TimedOut()
             && cups.cupsStartDocument(connection.Http(), name.constData(), job, title.constData(), CUPS_FORMAT_PDF, 1)
                    == HTTP_STATUS_CONTINUE
             && cups.cupsWriteRequestData(connection.Http(), pdf.constData(), size_t(pdf.size()))
-                   == HTTP_STATUS_CONTINUE) {
-            finished = cups.cupsFinishDocument(connection.Http(), name.constData()) <= IPP_STATUS_OK_CONFLICTING
-                       && !connection.TimedOut();
-        }
+                   == HTTP_STATUS_CONTINUE
+            && cups.cupsFinishDocument(connection.Http(), name.constData()) <= IPP_STATUS_OK_CONFLICTING
+            && !connection.TimedOut())
+            return {job, {}};
+        problem = connection.Problem();
     }
-    if (finished)
-        return job;
     if (job > 0) {
-        // A job that was created but not finished must not print later.
-        const Connection cancel(cups, deadline);
+        // A job that was created but not finished must not print later,
+        // also when its number came after the deadline.
+        const Connection cancel(cups, QDeadlineTimer(std::max<qint64>(2000, deadline.remainingTime())));
         if (cancel.Http())
             cups.cupsCancelJob2(cancel.Http(), name.constData(), job, 0);
     }
-    return 0;
+    return {0, problem};
 }
 
 } // namespace PrintService

@@ -19,14 +19,30 @@ struct Printer {
     Paper paper;
 };
 
-// The default printer with its default paper, margins and resolution;
-// nothing when there is none, the service does not answer in time or its
-// library cannot be loaded.
-std::optional<Printer> FindDefaultPrinter(QDeadlineTimer deadline);
+// What the service answered: the default printer, or why there is none.
+struct FoundPrinter {
+    std::optional<Printer> printer;
+    QString problem; // the service's reason, when there is no printer
+};
 
-// Sends a finished PDF to a printer as one job named `jobName`; answers the
-// job's number, or 0 when it was not accepted by the deadline. A job created
-// but not finished is cancelled, in the last two seconds before it.
-int SubmitDocument(const QString &printer, const QString &jobName, const QByteArray &pdf, QDeadlineTimer deadline);
+// The default printer (a queue or a class) with its default paper and
+// margins; nothing when there is none, the service does not answer in time
+// or its library cannot be loaded. Paper the service does not state is the
+// locale's; paper stated wider than tall is taken upright.
+FoundPrinter FindDefaultPrinter(QDeadlineTimer deadline);
+
+struct Submitted {
+    int job = 0;     // 0 when the document was not accepted
+    QString problem; // the service's reason, when it was not
+};
+
+// Sends a finished PDF to a printer as one job named `jobName`. A job
+// created but not finished is cancelled, also when its number comes after
+// the deadline. A printer that asks for a password is not given one.
+Submitted SubmitDocument(const QString &printer, const QString &jobName, const QByteArray &pdf,
+                         QDeadlineTimer deadline);
+
+// The reason given when a printer asked for a password.
+inline constexpr char kPasswordAsked[] = "The printer asks for a password that was not given.";
 
 } // namespace PrintService

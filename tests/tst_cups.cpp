@@ -119,6 +119,8 @@ private slots:
     void commandLinePrints();
     void commandLinePrintsABookInOneJob();
     void commandLineJobRefused();
+    void paperOfTheDefaultPrinter_data();
+    void paperOfTheDefaultPrinter();
     void terminatedWhileTheServiceIsSilent();
     void schedulerGoneBetweenRuns();
     void cleanup();
@@ -276,6 +278,8 @@ void CupsTest::queueRejectingJobs()
     PrintRun run;
     run.Run(f);
     QCOMPARE(run.messages, QStringList{QStringLiteral("Failed to print.  Make sure the printer is on and has paper.")});
+    // Beneath it, the service's own reason.
+    QCOMPARE(run.reasons, QStringList{QStringLiteral("Destination \"%1\" is not accepting jobs.").arg(kQueue)});
     QCOMPARE(JobCount(), before);
     QVERIFY(f.window.isEnabled());
     QCOMPARE(WindowDriver::StringCells(f.window, 2), chart);
@@ -357,6 +361,7 @@ void CupsTest::serviceSilentAfterOk()
     m_cups.Resume();
 
     QCOMPARE(run.messages, QStringList{kFailedToPrint});
+    QCOMPARE(run.reasons, QStringList{QStringLiteral("The print service did not answer in time.")});
     QVERIFY2(took >= 15000 && took < 23000, qPrintable(QStringLiteral("the run took %1 ms").arg(took)));
     QVERIFY2(heartbeat.longestGap < 1000, qPrintable(QStringLiteral("the window did not answer for %1 ms")
                                                          .arg(heartbeat.longestGap)));
@@ -410,9 +415,11 @@ struct CommandLineRun {
     QString err;
 };
 
-CommandLineRun PrintFromCommandLine(const QStringList &arguments)
+CommandLineRun PrintFromCommandLine(const QStringList &arguments,
+                                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess velvorn;
+    velvorn.setProcessEnvironment(environment);
     velvorn.start(QStringLiteral(VELVORN_EXECUTABLE), QStringList{QStringLiteral("--print")} + arguments);
     if (!velvorn.waitForFinished(30000))
         return {};
@@ -456,7 +463,79 @@ void CupsTest::commandLineJobRefused()
     const CommandLineRun run = PrintFromCommandLine({});
     QVERIFY(m_cups.Admin(QStringLiteral("cupsaccept"), {kQueue}));
     QCOMPARE(run.status, 1);
-    QCOMPARE(run.err, QStringLiteral("velvorn: ") + kFailedToPrint + QLatin1Char('\n'));
+    QCOMPARE(run.err, QStringLiteral("velvorn: %1  Destination \"%2\" is not accepting jobs.\n").arg(kFailedToPrint, kQueue));
+}
+
+// The size of a PDF's first page in whole points, as pdfinfo gives it.
+QSize PageSizeOf(const QString &pdf)
+{
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(PdfInfo(pdf));
+    return size.hasMatch() ? QSize(qRound(size.captured(1).toDouble()), qRound(size.captured(2).toDouble())) : QSize();
+}
+
+// Each queue as the default printer, chosen through PRINTER as a user may;
+// a refused paper sends nothing.
+void CupsTest::paperOfTheDefaultPrinter_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("paperLocale");
+    QTest::addColumn<QSize>("sent");       // empty when the paper is refused
+    const QSize letter(612, 792);
+    QTest::newRow("Letter") << "pp_letter" << "de_DE" << letter;
+    QTest::newRow("A4") << "pp_a4" << "en_US" << QSize(595, 842);
+    QTest::newRow("Legal") << "pp_legal" << "de_DE" << QSize(612, 1008);
+    QTest::newRow("Tabloid") << "pp_tabloid" << "de_DE" << QSize(792, 1224);
+    QTest::newRow("landscape 11 x 8.5 in, upright") << "pp_wide" << "de_DE" << letter;
+    QTest::newRow("landscape 297 x 210 mm, upright") << "pp_widea4" << "en_US" << QSize(595, 842);
+    QTest::newRow("A5") << "pp_a5" << "en_US" << QSize();
+    QTest::newRow("A5 by size") << "pp_a5custom" << "en_US" << QSize();
+    QTest::newRow("Executive") << "pp_executive" << "en_US" << QSize();
+    QTest::newRow("class over an A4 queue") << "pp_office" << "en_US" << QSize(595, 842);
+    QTest::newRow("raw queue, United States") << "pp_raw" << "en_US" << letter;
+    QTest::newRow("raw queue, Germany") << "pp_raw" << "de_DE" << QSize(595, 842);
+}
+
+void CupsTest::paperOfTheDefaultPrinter()
+{
+    QFETCH(QString, queue);
+    QFETCH(QString, paperLocale);
+    QFETCH(QSize, sent);
+    static const bool queuesMade = [this] {
+        const std::pair<const char *, const char *> queues[] = {
+            {"pp_letter", "Letter"}, {"pp_a4", "A4"}, {"pp_legal", "Legal"}, {"pp_tabloid", "Tabloid"},
+            {"pp_wide", "Custom.11x8.5in"}, {"pp_widea4", "Custom.297x210mm"}, {"pp_a5", "A5"},
+            {"pp_a5custom", "Custom.148x210mm"}, {"pp_executive", "Executive"}};
+        bool made = true;
+        for (const auto &[name, size] : queues)
+            made = made && m_cups.AddQueue(QString::fromLatin1(name), QString::fromLatin1(size));
+        return made && m_cups.Admin(QStringLiteral("lpadmin"), {"-p", "pp_a4", "-c", "pp_office"})
+               && m_cups.Admin(QStringLiteral("cupsenable"), {"pp_office"})
+               && m_cups.Admin(QStringLiteral("cupsaccept"), {"pp_office"})
+               && m_cups.Admin(QStringLiteral("lpadmin"), {"-p", "pp_raw", "-E", "-v",
+                                                          "file://" + m_cups.OutputFile("pp_raw"), "-m", "raw"});
+    }();
+    QVERIFY(queuesMade);
+
+    const int before = JobCount();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PRINTER"), queue);
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.insert(QStringLiteral("LC_PAPER"), paperLocale + QStringLiteral(".UTF-8"));
+    const CommandLineRun run = PrintFromCommandLine({}, environment);
+    if (sent.isEmpty()) {
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, QStringLiteral("velvorn: The printer page must be at least 8.500000 x 11.000000.\n"));
+        QCOMPARE(JobCount(), before);
+        return;
+    }
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QVERIFY(m_cups.WaitForCompletedJobs(before + 1));
+    std::vector<PrivateCups::Job> jobs = m_cups.Jobs();
+    const auto newest = std::max_element(jobs.begin(), jobs.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
+    QCOMPARE(newest->printer, queue);
+    QCOMPARE(PageSizeOf(m_cups.SentDocument(newest->id)), sent);
 }
 
 void CupsTest::terminatedWhileTheServiceIsSilent()

@@ -132,6 +132,7 @@ void PrintJobTest::checkPageSize_data()
     QTest::newRow("Tabloid") << 3300 << 5100 << 300 << true;
     QTest::newRow("A5") << 1740 << 2490 << 300 << false;
     QTest::newRow("A6") << 2480 << 3500 << 600 << false;
+    QTest::newRow("Executive, narrow margins") << 2100 << 3075 << 300 << false;
     QTest::newRow("no resolution") << 4800 << 6360 << 0 << false;
 }
 

@@ -126,7 +126,7 @@ private:
     void DeriveIncludedNotes(model::FinderState &state, Changes &changes) const;
     void RebuildFrom(model::FinderState state);
     void Show(const model::FinderState &state, const Changes &changes);
-    void ShowPrintMessage(const QString &text);
+    void ShowPrintMessage(const QString &text, const QString &reason = {});
 
     struct EventEntry;
     static const EventEntry EventTable[];

@@ -60,27 +60,29 @@ void CFinderDlg::PrintChart()
         // Nothing in the window may change while the run asks the print
         // service, prompts for the title or prints.
         const DisabledWhileAlive disabled(*this);
-        const std::unique_ptr<PrintDevice> printer = m_printers.CreateDefaultPrinterDevice();
-        if (!printer) {
-            ShowPrintMessage(QString::fromLatin1(kNoPrinterMessage));
-            return;
-        }
-        const ReleaseOnExit releaseFont(PrintFont);
-        if (const QString problem = PreparePage(*printer, PrintScreenFont(), PageLayout, PrintFont);
-            !problem.isEmpty()) {
-            ShowPrintMessage(problem);
-            return;
-        }
+        [this] {
+            const std::unique_ptr<PrintDevice> printer = m_printers.CreateDefaultPrinterDevice();
+            if (!printer) {
+                ShowPrintMessage(QString::fromLatin1(kNoPrinterMessage), m_printers.LastProblem());
+                return;
+            }
+            const ReleaseOnExit releaseFont(PrintFont);
+            if (const QString problem = PreparePage(*printer, PrintScreenFont(), PageLayout, PrintFont);
+                !problem.isEmpty()) {
+                ShowPrintMessage(problem);
+                return;
+            }
 
-        CTitleDlg prompt(this);
-        prompt.TitleText = ModelText(m_shown.chosenName);
-        if (prompt.DoModal() != Dialog::Confirmed)
-            return;
-        PrintTitle = prompt.TitleText;
-        if (PrintPage(*printer, m_shown, PrintTitle, PageLayout, PrintFont.Handle()) == PageOutcome::Failed)
-            ShowPrintMessage(QString::fromLatin1(kFailedToPrint));
+            CTitleDlg prompt(this);
+            prompt.TitleText = ModelText(m_shown.chosenName);
+            if (prompt.DoModal() != Dialog::Confirmed)
+                return;
+            PrintTitle = prompt.TitleText;
+            if (PrintPage(*printer, m_shown, PrintTitle, PageLayout, PrintFont.Handle()) == PageOutcome::Failed)
+                ShowPrintMessage(QString::fromLatin1(kFailedToPrint), m_printers.LastProblem());
+        }();
     }
-    // A close asked for while the page went to the printer is carried out now.
+    // A close asked for during the run is carried out now, however it ended.
     if (std::exchange(m_closeAfterPrinting, false))
         OnCancel();
 }
@@ -100,8 +102,10 @@ ScreenFont CFinderDlg::PrintScreenFont() const
     return ScreenFontOf(font(), logicalDpiX(), logicalDpiY());
 }
 
-void CFinderDlg::ShowPrintMessage(const QString &text)
+void CFinderDlg::ShowPrintMessage(const QString &text, const QString &reason)
 {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
+    // The service's own words, beneath the message people know.
+    box.setInformativeText(reason);
     RunModalOver(box, this);
 }

@@ -31,6 +31,7 @@ void PrintRun::Run(FinderWindow &f)
                 QTest::keyClick(prompt, Qt::Key_Return);
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             messages << box->text();
+            reasons << box->informativeText();
             captions << box->windowTitle();
             allMessagesWarnWithOkOnly = allMessagesWarnWithOkOnly && box->icon() == QMessageBox::Warning
                                         && box->standardButtons() == QMessageBox::Ok;

@@ -18,6 +18,7 @@ struct PrintRun {
     bool okEnabledAtOpen = false;
     bool windowEnabledAtPrompt = true;
     QStringList messages;
+    QStringList reasons; // the boxes' informative texts
     QStringList captions;
     bool allMessagesWarnWithOkOnly = true;
 

@@ -80,6 +80,7 @@ bool PrivateCups::WriteConfiguration()
     const QByteArray scheduler = QStringLiteral(
         "Listen %1/cups.sock\n"
         "LogLevel info\n"
+        "PreserveJobFiles Yes\n"
         "Browsing No\n"
         "WebInterface No\n"
         "DefaultAuthType None\n"
@@ -160,14 +161,19 @@ bool PrivateCups::AddQueue(const QString &name, const QString &pageSize)
     if (!model.open(QIODevice::ReadOnly))
         return false;
     QByteArray ppd = model.readAll();
-    ppd.replace("@PAGESIZE@", pageSize.toLatin1());
+    // A custom size ("Custom.148x210mm") is chosen as a user chooses it, over
+    // the PPD's own default.
+    const bool custom = pageSize.startsWith(QLatin1String("Custom."));
+    ppd.replace("@PAGESIZE@", custom ? QByteArray("Letter") : pageSize.toLatin1());
     ppd.replace("@PASSTHROUGH@", QFile::encodeName(Path(QStringLiteral("passthrough"))));
     const QString ppdPath = Path(name + QStringLiteral(".ppd"));
     if (!WriteFile(ppdPath, ppd, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
         return false;
-    return Admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-                                             QStringLiteral("file://") + OutputFile(name), QStringLiteral("-P"),
-                                             ppdPath});
+    QStringList arguments{QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                          QStringLiteral("file://") + OutputFile(name), QStringLiteral("-P"), ppdPath};
+    if (custom)
+        arguments << QStringLiteral("-o") << QStringLiteral("PageSize=") + pageSize;
+    return Admin(QStringLiteral("lpadmin"), arguments);
 }
 
 bool PrivateCups::RemoveQueue(const QString &name)
@@ -183,6 +189,11 @@ bool PrivateCups::SetDefault(const QString &name)
 bool PrivateCups::Admin(const QString &command, const QStringList &arguments)
 {
     return RunTool(command, arguments);
+}
+
+QString PrivateCups::SentDocument(int job) const
+{
+    return Path(QStringLiteral("spool/d%1-001").arg(job, 5, 10, QLatin1Char('0')));
 }
 
 QString PrivateCups::OutputFile(const QString &queue) const

@@ -37,12 +37,16 @@ public:
     // connections and never answers them.
     void Pause();
     void Resume();
-    // A PDF queue whose default paper is `pageSize` (Letter, A4 or A6).
+    // A PDF queue whose default paper is `pageSize`: one of the PPD's
+    // (Letter, Legal, Tabloid, Executive, A4, A5, A6) or a custom size
+    // ("Custom.148x210mm").
     bool AddQueue(const QString &name, const QString &pageSize);
     bool RemoveQueue(const QString &name);
     bool SetDefault(const QString &name);
     bool Admin(const QString &command, const QStringList &arguments);
     QString OutputFile(const QString &queue) const;
+    // The document a client sent for a job, as the scheduler keeps it.
+    QString SentDocument(int job) const;
     std::vector<Job> Jobs() const;
     // Waits until `count` jobs have completed; false after a time-out.
     bool WaitForCompletedJobs(int count) const;

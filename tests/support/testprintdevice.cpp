@@ -38,6 +38,11 @@ int TestPrintDevice::GetDeviceCaps(Cap cap) const
         return m_script.dpiX;
     case Cap::LogPixelsY:
         return m_script.dpiY;
+    // Unless told, the sheet has quarter-inch margins around the printable area.
+    case Cap::PhysicalWidth:
+        return m_script.physicalWidth > 0 ? m_script.physicalWidth : m_script.horzRes + m_script.dpiX / 2;
+    case Cap::PhysicalHeight:
+        return m_script.physicalHeight > 0 ? m_script.physicalHeight : m_script.vertRes + m_script.dpiY / 2;
     }
     return 0;
 }

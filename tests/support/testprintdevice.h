@@ -15,6 +15,8 @@ struct PrintScript {
     int vertRes = 6360;
     int dpiX = 600;
     int dpiY = 600;
+    int physicalWidth = 0; // the whole sheet; 0 for the printable area and quarter-inch margins
+    int physicalHeight = 0;
     QString failTextOn;        // the TextOut of this text fails...
     int failTextOccurrence = 1; // ...on its n-th drawing
     bool failCreateFont = false;
