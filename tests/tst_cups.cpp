@@ -121,6 +121,9 @@ private slots:
     void commandLineJobRefused();
     void paperOfTheDefaultPrinter_data();
     void paperOfTheDefaultPrinter();
+    void commandLineNeverAsksForAPassword();
+    void silentServerBoundsTheRun_data();
+    void silentServerBoundsTheRun();
     void terminatedWhileTheServiceIsSilent();
     void schedulerGoneBetweenRuns();
     void cleanup();
@@ -375,6 +378,12 @@ void CupsTest::serviceSilentWhenPrintIsPressed()
 {
     VELVORN_SHOW_WINDOW(f, &m_printer);
     Heartbeat heartbeat(f.window);
+    // A close asked for while the run waits is carried out when it fails.
+    bool visibleAfterClose = false;
+    QTimer::singleShot(2000, &f.window, [&] {
+        f.window.close();
+        visibleAfterClose = f.window.isVisible();
+    });
     m_cups.Pause();
     QElapsedTimer took;
     took.start();
@@ -384,9 +393,12 @@ void CupsTest::serviceSilentWhenPrintIsPressed()
     m_cups.Resume();
     QVERIFY(!run.promptOpened);
     QCOMPARE(run.messages, QStringList{QStringLiteral("Can not set up default printer.")});
+    QCOMPARE(run.reasons, QStringList{QStringLiteral("The print service did not answer in time.")});
     QVERIFY2(elapsed < 23000, qPrintable(QStringLiteral("the run took %1 ms").arg(elapsed)));
     QVERIFY(heartbeat.longestGap < 1000);
     QVERIFY(f.window.isEnabled());
+    QVERIFY(visibleAfterClose);
+    QVERIFY(!f.window.isVisible());
 }
 
 void CupsTest::schedulerGoneWhilePromptOpen()
@@ -536,6 +548,60 @@ void CupsTest::paperOfTheDefaultPrinter()
     const auto newest = std::max_element(jobs.begin(), jobs.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
     QCOMPARE(newest->printer, queue);
     QCOMPARE(PageSizeOf(m_cups.SentDocument(newest->id)), sent);
+}
+
+// A queue that asks for a password, reached over TCP, with the program run
+// from a terminal whose input stays open: it must not wait there.
+void CupsTest::commandLineNeverAsksForAPassword()
+{
+    QVERIFY(m_cups.AddQueue(QStringLiteral("pw_letter"), QStringLiteral("Letter")));
+    QVERIFY(m_cups.Admin(QStringLiteral("lpadmin"), {"-p", "pw_letter", "-o", "printer-op-policy=password"}));
+    const int before = JobCount();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CUPS_SERVER"), m_cups.TcpAddress());
+    environment.insert(QStringLiteral("PRINTER"), QStringLiteral("pw_letter"));
+    QProcess terminal;
+    terminal.setProcessEnvironment(environment);
+    QElapsedTimer took;
+    took.start();
+    terminal.start(QStringLiteral("script"), {QStringLiteral("-qec"),
+                                              QStringLiteral("'%1' --print").arg(QStringLiteral(VELVORN_EXECUTABLE)),
+                                              QStringLiteral("/dev/null")});
+    const bool ended = terminal.waitForFinished(30000);
+    if (!ended)
+        terminal.kill();
+    QVERIFY(ended);
+    const QString said = QString::fromUtf8(terminal.readAllStandardOutput());
+    QVERIFY2(took.elapsed() < 22000, qPrintable(QStringLiteral("the run took %1 ms").arg(took.elapsed())));
+    QCOMPARE(terminal.exitCode(), 1);
+    QVERIFY2(said.contains(kFailedToPrint + QStringLiteral("  The printer asks for a password that was not given.")),
+             qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("Password")), qPrintable(said));
+    QCOMPARE(JobCount(), before);
+}
+
+// A server that takes the connection and never answers, in the clear and
+// with TLS required: the whole run ends within its bound.
+void CupsTest::silentServerBoundsTheRun_data()
+{
+    QTest::addColumn<QString>("encryption");
+    QTest::newRow("in the clear") << "IfRequested";
+    QTest::newRow("TLS required") << "Required";
+}
+
+void CupsTest::silentServerBoundsTheRun()
+{
+    QFETCH(QString, encryption);
+    const SilentServer server;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CUPS_SERVER"), server.Address());
+    environment.insert(QStringLiteral("CUPS_ENCRYPTION"), encryption);
+    QElapsedTimer took;
+    took.start();
+    const CommandLineRun run = PrintFromCommandLine({}, environment);
+    QVERIFY2(took.elapsed() < 22000, qPrintable(QStringLiteral("the run took %1 ms").arg(took.elapsed())));
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, QStringLiteral("velvorn: Can not set up default printer.  The print service did not answer in time.\n"));
 }
 
 void CupsTest::terminatedWhileTheServiceIsSilent()

@@ -8,7 +8,11 @@
 
 #include <cups/cups.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +44,46 @@ bool RunTool(const QString &program, const QStringList &arguments, QByteArray *o
 }
 
 } // namespace
+
+int FreeTcpPort()
+{
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+        && ::getsockname(probe, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (probe >= 0)
+        ::close(probe);
+    return port;
+}
+
+SilentServer::SilentServer()
+{
+    m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+        && ::listen(m_socket, 16) == 0
+        && ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        m_port = ntohs(address.sin_port);
+}
+
+SilentServer::~SilentServer()
+{
+    if (m_socket >= 0)
+        ::close(m_socket);
+}
+
+QString SilentServer::Address() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(m_port);
+}
 
 void PrivateCups::Prepare()
 {
@@ -77,8 +121,11 @@ bool PrivateCups::WriteConfiguration()
     QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                         | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
 
+    m_tcpPort = FreeTcpPort();
+    // Over TCP, the "password" policy asks for one before a job is made.
     const QByteArray scheduler = QStringLiteral(
         "Listen %1/cups.sock\n"
+        "Listen 127.0.0.1:%2\n"
         "LogLevel info\n"
         "PreserveJobFiles Yes\n"
         "Browsing No\n"
@@ -86,7 +133,11 @@ bool PrivateCups::WriteConfiguration()
         "DefaultAuthType None\n"
         "DefaultPolicy open\n"
         "<Policy open>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n"
-        "<Location />\n  Order deny,allow\n</Location>\n").arg(Folder()).toUtf8();
+        "<Policy password>\n"
+        "  <Limit Create-Job Print-Job Send-Document>\n    AuthType Basic\n    Require user @SYSTEM\n"
+        "    Order deny,allow\n  </Limit>\n"
+        "  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n"
+        "<Location />\n  Order deny,allow\n</Location>\n").arg(Folder()).arg(m_tcpPort).toUtf8();
     const QByteArray files = QStringLiteral(
         "ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/tmp\nCacheDir %1/cache\nStateDir %1/state\n"
         "ServerBin /usr/lib/cups\nDataDir /usr/share/cups\nErrorLog %1/error_log\nAccessLog %1/access_log\n"
@@ -189,6 +240,11 @@ bool PrivateCups::SetDefault(const QString &name)
 bool PrivateCups::Admin(const QString &command, const QStringList &arguments)
 {
     return RunTool(command, arguments);
+}
+
+QString PrivateCups::TcpAddress() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(m_tcpPort);
 }
 
 QString PrivateCups::SentDocument(int job) const

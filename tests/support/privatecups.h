@@ -45,6 +45,9 @@ public:
     bool SetDefault(const QString &name);
     bool Admin(const QString &command, const QStringList &arguments);
     QString OutputFile(const QString &queue) const;
+    // The scheduler over TCP, where the "password" policy (set on a queue
+    // with -o printer-op-policy=password) asks for a password.
+    QString TcpAddress() const;
     // The document a client sent for a job, as the scheduler keeps it.
     QString SentDocument(int job) const;
     std::vector<Job> Jobs() const;
@@ -58,4 +61,23 @@ private:
     bool WriteConfiguration();
 
     QProcess m_scheduler;
+    int m_tcpPort = 0;
+};
+
+// A free TCP port on the loopback address, for a server about to start.
+int FreeTcpPort();
+
+// A print server that takes connections and never answers: a listening
+// socket that nothing reads. It ends with the object.
+class SilentServer {
+public:
+    SilentServer();
+    SilentServer(const SilentServer &) = delete;
+    SilentServer &operator=(const SilentServer &) = delete;
+    ~SilentServer();
+    QString Address() const; // 127.0.0.1:PORT
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
 };
