@@ -26,7 +26,7 @@ struct CupsLibrary {
     X(cupsFindDestDefault) X(cupsGetDestMediaByName) X(cupsGetDestMediaDefault) X(ippNewRequest)                \
     X(ippAddString) X(ippFindAttribute) X(ippGetString) X(ippGetInteger) X(ippDelete) X(cupsDoRequest)          \
     X(cupsLastError) X(cupsStartDocument) X(cupsWriteRequestData) X(cupsFinishDocument) X(cupsCancelJob2)     \
-    X(cupsLastErrorString) X(cupsSetPasswordCB2) X(ippGetCollection) X(pwgMediaForPWG) X(cupsGetFd)
+    X(cupsLastErrorString) X(cupsSetPasswordCB2) X(ippGetCollection) X(pwgMediaForPWG) X(cupsGetFd) X(cupsFindDestReady)
 #define VELVORN_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
     VELVORN_CUPS_CALLS(VELVORN_CUPS_MEMBER)
 #undef VELVORN_CUPS_MEMBER
@@ -264,14 +264,17 @@ bool MediaFromPpd(const QByteArray &ppd, Media &media)
 }
 
 // The printer's default paper: "media-col-default" first, then the
-// "media-default" name, then the PPD's default size. Margins not stated
-// with it are taken from the printer's own list for paper of that size.
-// False when the printer states no paper (a raw queue, some classes).
+// "media-default" name, then the PPD's default size, and for a printer
+// that states no default (a driverless one may not) the first paper it has
+// loaded. Margins not stated with it are taken from the printer's own list
+// for paper of that size. False when the printer states no paper (a raw
+// queue, some classes).
 bool DefaultMedia(const CupsLibrary &cups, http_t *http, cups_dest_t *dest, cups_dinfo_t *info, Media &media)
 {
     if (!MediaFromCollection(cups, cups.cupsFindDestDefault(http, dest, info, "media-col"), media)
         && !MediaFromName(cups, cups.cupsFindDestDefault(http, dest, info, "media"), media)
-        && !MediaFromPpd(FetchPpd(cups, http, dest->name), media))
+        && !MediaFromPpd(FetchPpd(cups, http, dest->name), media)
+        && !MediaFromCollection(cups, cups.cupsFindDestReady(http, dest, info, "media-col"), media))
         return false;
     if (!media.hasMargins) {
         ipp_attribute_t *stated = cups.cupsFindDestDefault(http, dest, info, "media");

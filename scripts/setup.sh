@@ -6,10 +6,12 @@ set -euo pipefail
 
 packages=(g++ make cmake qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
-    # A private print scheduler for the printing tests, a PDF renderer to
-    # look at what it printed, and an X server with an accessibility bus and
-    # a client for the screen-reader test.
-    packages+=(cups-daemon cups-client poppler-utils xvfb at-spi2-core dbus-x11 python3-pyatspi)
+    # A private print scheduler for the printing tests with the filters a
+    # driverless queue needs, simulated driverless printers (and the D-Bus
+    # daemon they need), a PDF renderer to look at what was printed, and an X
+    # server with an accessibility bus and a client for the screen-reader test.
+    packages+=(cups-daemon cups-client cups-filters cups-ipp-utils dbus-daemon poppler-utils xvfb at-spi2-core dbus-x11
+               python3-pyatspi)
 fi
 
 if [[ "${1:-}" == "--package" ]]; then

@@ -121,6 +121,8 @@ private slots:
     void commandLineJobRefused();
     void paperOfTheDefaultPrinter_data();
     void paperOfTheDefaultPrinter();
+    void driverlessPrinters_data();
+    void driverlessPrinters();
     void commandLineNeverAsksForAPassword();
     void silentServerBoundsTheRun_data();
     void silentServerBoundsTheRun();
@@ -548,6 +550,81 @@ void CupsTest::paperOfTheDefaultPrinter()
     const auto newest = std::max_element(jobs.begin(), jobs.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
     QCOMPARE(newest->printer, queue);
     QCOMPARE(PageSizeOf(m_cups.SentDocument(newest->id)), sent);
+}
+
+// The attributes of a driverless printer that prints PDF, with its paper.
+QByteArray DriverlessAttributes(const QByteArray &paper)
+{
+    return "ATTR keyword media-supported iso_a4_210x297mm,na_letter_8.5x11in,iso_a5_148x210mm\n"
+           "ATTR mimeMediaType document-format-supported application/pdf,image/pwg-raster\n"
+           "ATTR mimeMediaType document-format-default application/pdf\n"
+           "ATTR resolution pwg-raster-document-resolution-supported 300dpi\n"
+           "ATTR keyword pwg-raster-document-type-supported black_1,sgray_8\n"
+           "ATTR keyword print-color-mode-supported monochrome\n"
+           "ATTR keyword print-color-mode-default monochrome\n"
+           "ATTR resolution printer-resolution-supported 300dpi\n"
+           "ATTR resolution printer-resolution-default 300dpi\n"
+           + paper;
+}
+
+QByteArray StatedPaper(const char *name, int width, int length)
+{
+    return QStringLiteral("ATTR keyword media-default %1\n"
+                          "ATTR keyword media-ready %1\n"
+                          "ATTR collection media-col-default {\n"
+                          "MEMBER collection media-size {\nMEMBER integer x-dimension %2\nMEMBER integer y-dimension %3\n}\n"
+                          "MEMBER integer media-bottom-margin 423\nMEMBER integer media-left-margin 423\n"
+                          "MEMBER integer media-right-margin 423\nMEMBER integer media-top-margin 423\n}\n")
+        .arg(QLatin1String(name))
+        .arg(width)
+        .arg(length)
+        .toUtf8();
+}
+
+// Driverless printers, added as a user's system adds them; the locale's
+// paper is the other one, so the page's size can only come from the printer.
+void CupsTest::driverlessPrinters_data()
+{
+    QTest::addColumn<QByteArray>("paper");
+    QTest::addColumn<QString>("paperLocale");
+    QTest::addColumn<QSize>("sent"); // empty when the paper is refused
+    QTest::newRow("A4") << StatedPaper("iso_a4_210x297mm", 21000, 29700) << "en_US" << QSize(595, 842);
+    QTest::newRow("Letter") << StatedPaper("na_letter_8.5x11in", 21590, 27940) << "de_DE" << QSize(612, 792);
+    QTest::newRow("A5") << StatedPaper("iso_a5_148x210mm", 14800, 21000) << "en_US" << QSize();
+    QTest::newRow("media-ready only") << QByteArray("ATTR keyword media-ready iso_a4_210x297mm\n") << "en_US"
+                                      << QSize(595, 842);
+}
+
+void CupsTest::driverlessPrinters()
+{
+    QFETCH(QByteArray, paper);
+    QFETCH(QString, paperLocale);
+    QFETCH(QSize, sent);
+    const QString queue = QStringLiteral("ipp_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char('-'), QLatin1Char('_'));
+    DriverlessPrinter printer;
+    QVERIFY(printer.Start(m_cups, queue, DriverlessAttributes(paper)));
+    const int before = JobCount();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PRINTER"), queue);
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.insert(QStringLiteral("LC_PAPER"), paperLocale + QStringLiteral(".UTF-8"));
+    const CommandLineRun run = PrintFromCommandLine({}, environment);
+    if (sent.isEmpty()) {
+        QCOMPARE(run.err, QStringLiteral("velvorn: The printer page must be at least 8.500000 x 11.000000.\n"));
+        QCOMPARE(run.status, 1);
+        QCOMPARE(JobCount(), before);
+    } else {
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        // The printer takes the job before it goes.
+        QVERIFY(m_cups.WaitForCompletedJobs(before + 1));
+        std::vector<PrivateCups::Job> jobs = m_cups.Jobs();
+        QCOMPARE(int(jobs.size()), before + 1);
+        const auto newest = std::max_element(jobs.begin(), jobs.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
+        QCOMPARE(newest->printer, queue);
+        QCOMPARE(PageSizeOf(m_cups.SentDocument(newest->id)), sent);
+    }
+    QVERIFY(m_cups.RemoveQueue(queue));
 }
 
 // A queue that asks for a password, reached over TCP, with the program run

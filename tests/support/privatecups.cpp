@@ -80,6 +80,74 @@ SilentServer::~SilentServer()
         ::close(m_socket);
 }
 
+namespace {
+
+void EndProcess(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+bool Listening(int port)
+{
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(quint16(port));
+    const bool connected = probe >= 0 && ::connect(probe, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (probe >= 0)
+        ::close(probe);
+    return connected;
+}
+
+} // namespace
+
+DriverlessPrinter::~DriverlessPrinter()
+{
+    EndProcess(m_printer);
+    EndProcess(m_bus);
+}
+
+bool DriverlessPrinter::Start(PrivateCups &cups, const QString &name, const QByteArray &attributes)
+{
+    const QString folder = PrivateCups::Folder() + QStringLiteral("/driverless-") + name;
+    QDir().mkpath(folder);
+    const QString attributesFile = folder + QStringLiteral("/attributes.conf");
+    if (!WriteFile(attributesFile, attributes, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
+        return false;
+    m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                QStringLiteral("--print-address=1")});
+    if (!m_bus.waitForReadyRead(10000))
+        return false;
+    const QString bus = QString::fromUtf8(m_bus.readLine()).trimmed();
+    const int port = FreeTcpPort();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus);
+    m_printer.setProcessEnvironment(environment);
+    m_printer.setProcessChannelMode(QProcess::MergedChannels);
+    m_printer.start(QStringLiteral("ippeveprinter"),
+                    {QStringLiteral("-r"), QStringLiteral("off"), QStringLiteral("-n"), QStringLiteral("localhost"),
+                     QStringLiteral("-p"), QString::number(port), QStringLiteral("-a"), attributesFile,
+                     QStringLiteral("-k"), QStringLiteral("-d"), folder, name});
+    QElapsedTimer waited;
+    waited.start();
+    while (!Listening(port)) {
+        if (m_printer.state() == QProcess::NotRunning || waited.elapsed() > 10000)
+            return false;
+        QThread::msleep(50);
+    }
+    return cups.Admin(QStringLiteral("lpadmin"),
+                      {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                       QStringLiteral("ipp://localhost:%1/ipp/print").arg(port), QStringLiteral("-m"),
+                       QStringLiteral("everywhere")});
+}
+
 QString SilentServer::Address() const
 {
     return QStringLiteral("127.0.0.1:%1").arg(m_port);

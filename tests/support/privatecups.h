@@ -64,6 +64,25 @@ private:
     int m_tcpPort = 0;
 };
 
+// A driverless (IPP Everywhere) printer simulated by ippeveprinter, on a
+// D-Bus bus of its own (its DNS-SD code needs one even when it advertises
+// nothing), and a queue of the private scheduler made for it as a user's
+// system makes one. Both servers end with the object.
+class DriverlessPrinter {
+public:
+    DriverlessPrinter() = default;
+    DriverlessPrinter(const DriverlessPrinter &) = delete;
+    DriverlessPrinter &operator=(const DriverlessPrinter &) = delete;
+    ~DriverlessPrinter();
+
+    // `attributes` are ippeveprinter's "ATTR ..." lines; the queue is `name`.
+    bool Start(PrivateCups &cups, const QString &name, const QByteArray &attributes);
+
+private:
+    QProcess m_bus;
+    QProcess m_printer;
+};
+
 // A free TCP port on the loopback address, for a server about to start.
 int FreeTcpPort();
 
