@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -12,12 +11,12 @@
 
 // Runs `work` on a thread of its own while this thread's event loop goes on,
 // so that windows keep painting and answering, and answers what it returns;
-// nothing when it has not returned by `deadline`. Some of the print
-// service's steps (finding a host, a TLS handshake) cannot be interrupted;
-// work still running at the deadline is left to end by itself, owning
-// everything it uses, and what it answers then is dropped.
-template <typename Work>
-auto RunAnswering(Work work, QDeadlineTimer deadline) -> std::optional<decltype(work())>
+// nothing when it has not returned once `expired()` is true. Some of the
+// print service's steps (finding a host, a TLS handshake) cannot be
+// interrupted; work still running then is left to end by itself, owning
+// everything it uses, and what it answers is dropped.
+template <typename Work, typename Expired>
+auto RunAnswering(Work work, Expired expired) -> std::optional<decltype(work())>
 {
     using Result = decltype(work());
     struct Shared {
@@ -32,7 +31,7 @@ auto RunAnswering(Work work, QDeadlineTimer deadline) -> std::optional<decltype(
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (shared->done || deadline.hasExpired())
+        if (shared->done || expired())
             loop.quit();
     });
     poll.start(20);

@@ -3,7 +3,8 @@
 
 #include "print/answering.h"
 #include "print/pagedevice.h"
-#include "print/printservice.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -11,18 +12,42 @@ const QString kNoAnswer = QStringLiteral("The print service did not answer in ti
 
 } // namespace
 
-QDeadlineTimer DefaultPrinter::Deadline() const
+void DefaultPrinter::BindRunTo(QDeadlineTimer deadline)
 {
-    const QDeadlineTimer own(kServiceSeconds * 1000);
-    return m_runDeadline.deadlineNSecs() < own.deadlineNSecs() ? m_runDeadline : own;
+    m_runDeadline = std::make_shared<PrintService::Deadline>(deadline);
+}
+
+PrintService::SharedDeadline DefaultPrinter::NewDeadline()
+{
+    if (m_runDeadline)
+        return *m_runDeadline;
+    return std::make_shared<PrintService::Deadline>(QDeadlineTimer(kServiceSeconds * 1000));
+}
+
+PrintService::PasswordPrompt DefaultPrinter::PromptOnThisThread() const
+{
+    if (!m_prompt)
+        return {};
+    // The window's thread waits for the service meanwhile, its events going
+    // on, and runs the prompt among them.
+    return [prompt = m_prompt](const QString &printer, bool refusedBefore) {
+        std::optional<PrinterLogin> login;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&] { login = prompt(printer, refusedBefore); },
+            Qt::BlockingQueuedConnection);
+        return login;
+    };
 }
 
 std::unique_ptr<PrintDevice> DefaultPrinter::CreateDefaultPrinterDevice()
 {
-    const QDeadlineTimer deadline = Deadline();
-    const std::optional<PrintService::FoundPrinter> found =
-        RunAnswering([deadline] { return PrintService::FindDefaultPrinter(deadline); }, deadline);
+    const PrintService::SharedDeadline deadline = NewDeadline();
+    const PrintService::PasswordPrompt prompt = PromptOnThisThread();
+    const std::optional<PrintService::FoundPrinter> found = RunAnswering(
+        [deadline, prompt] { return PrintService::FindDefaultPrinter(deadline, prompt); },
+        [deadline] { return deadline->HasExpired(); });
     m_problem.clear();
+    m_declined = false;
     if (!found || !found->printer) {
         m_printerName.clear();
         m_problem = found ? found->problem : kNoAnswer;
@@ -30,12 +55,15 @@ std::unique_ptr<PrintDevice> DefaultPrinter::CreateDefaultPrinterDevice()
     }
     m_printerName = found->printer->name;
     const QString printer = found->printer->name;
-    const auto submit = [this, printer](const QByteArray &pdf, const QString &jobName) {
-        const QDeadlineTimer taken = Deadline();
+    const auto submit = [this, printer, prompt](const QByteArray &pdf, const QString &jobName) {
+        const PrintService::SharedDeadline taken = NewDeadline();
         const std::optional<PrintService::Submitted> sent = RunAnswering(
-            [printer, jobName, pdf, taken] { return PrintService::SubmitDocument(printer, jobName, pdf, taken); },
-            taken);
+            [printer, jobName, pdf, taken, prompt] {
+                return PrintService::SubmitDocument(printer, jobName, pdf, taken, prompt);
+            },
+            [taken] { return taken->HasExpired(); });
         m_problem = !sent ? kNoAnswer : sent->problem;
+        m_declined = sent && sent->declined;
         return sent ? sent->job : 0;
     };
     return std::make_unique<PageDevice>(PageDevice::Format::Pdf, found->printer->paper, submit);

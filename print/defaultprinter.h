@@ -2,6 +2,7 @@
 #pragma once
 
 #include "print/printeraccess.h"
+#include "print/printservice.h"
 
 #include <QDeadlineTimer>
 #include <QString>
@@ -10,23 +11,30 @@
 // name of the last one found is kept, and replaced when the default changes.
 // The print service is asked on a worker thread, and the window answers
 // meanwhile; it gets kServiceSeconds to find the printer and as long again
-// to take the document, unless the whole run is bound to one deadline.
+// to take the document, unless the whole run is bound to one deadline. The
+// time a user spends answering a password prompt is not counted.
 class DefaultPrinter final : public PrinterAccess {
 public:
     static constexpr int kServiceSeconds = 20;
 
     // One deadline for finding the printer and taking the document together.
-    void BindRunTo(QDeadlineTimer deadline) { m_runDeadline = deadline; }
+    void BindRunTo(QDeadlineTimer deadline);
 
     std::unique_ptr<PrintDevice> CreateDefaultPrinterDevice() override;
     QString LastProblem() const override { return m_problem; }
+    bool UserDeclined() const override { return m_declined; }
+    // `prompt` runs on the application's main thread, where the print run is.
+    void SetPasswordPrompt(PasswordPrompt prompt) override { m_prompt = std::move(prompt); }
 
     const QString &LastPrinterName() const { return m_printerName; }
 
 private:
-    QDeadlineTimer Deadline() const;
+    PrintService::SharedDeadline NewDeadline();
+    PrintService::PasswordPrompt PromptOnThisThread() const;
 
     QString m_printerName;
     QString m_problem;
-    QDeadlineTimer m_runDeadline{QDeadlineTimer::Forever};
+    bool m_declined = false;
+    PasswordPrompt m_prompt;
+    std::optional<PrintService::SharedDeadline> m_runDeadline;
 };

@@ -26,7 +26,7 @@ struct CupsLibrary {
     X(cupsFindDestDefault) X(cupsGetDestMediaByName) X(cupsGetDestMediaDefault) X(ippNewRequest)                \
     X(ippAddString) X(ippFindAttribute) X(ippGetString) X(ippGetInteger) X(ippDelete) X(cupsDoRequest)          \
     X(cupsLastError) X(cupsStartDocument) X(cupsWriteRequestData) X(cupsFinishDocument) X(cupsCancelJob2)     \
-    X(cupsLastErrorString) X(cupsSetPasswordCB2) X(ippGetCollection) X(pwgMediaForPWG) X(cupsGetFd) X(cupsFindDestReady)
+    X(cupsLastErrorString) X(cupsSetPasswordCB2) X(ippGetCollection) X(pwgMediaForPWG) X(cupsGetFd) X(cupsFindDestReady) X(cupsSetUser)
 #define VELVORN_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
     VELVORN_CUPS_CALLS(VELVORN_CUPS_MEMBER)
 #undef VELVORN_CUPS_MEMBER
@@ -58,16 +58,21 @@ private:
 #undef VELVORN_CUPS_CALLS
 };
 
-// A connection to the print service that gives up at its deadline: every
-// quarter second that a call waits for an answer, the deadline is checked.
+// A connection to the print service that gives up at its deadline, less
+// `keptMsecs` kept for a later step: every quarter second that a call waits
+// for an answer, the deadline is checked. A printer that asks for a password
+// gets it from the prompt, three times at most.
 class Connection {
 public:
-    Connection(const CupsLibrary &cups, QDeadlineTimer deadline) : m_cups(cups), m_deadline(deadline)
+    Connection(const CupsLibrary &cups, PrintService::SharedDeadline deadline, PrintService::PasswordPrompt prompt,
+               QString printer, qint64 keptMsecs = 0)
+        : m_cups(cups), m_deadline(std::move(deadline)), m_prompt(std::move(prompt)), m_printer(std::move(printer)),
+          m_keptMsecs(keptMsecs)
     {
         // The library's settings are the calling thread's own; without this
         // it would ask for a password on the terminal, with no deadline.
-        cups.cupsSetPasswordCB2(&Connection::NoPassword, this);
-        const int msec = int(std::clamp<qint64>(deadline.remainingTime(), 1, 60000));
+        cups.cupsSetPasswordCB2(&Connection::AskPassword, this);
+        const int msec = int(std::clamp<qint64>(m_deadline->RemainingTime() - m_keptMsecs, 1, 60000));
         m_http = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1,
                                    msec, nullptr);
         if (m_http)
@@ -79,17 +84,25 @@ public:
     {
         if (m_http)
             m_cups.httpClose(m_http);
+        m_cups.cupsSetPasswordCB2(nullptr, nullptr);
     }
 
     http_t *Http() const { return m_http; }
-    bool TimedOut() const { return m_deadline.hasExpired(); }
-    bool PasswordAsked() const { return m_passwordAsked; }
+    bool TimedOut() const { return m_deadline->RemainingTime() <= m_keptMsecs; }
+    bool PasswordAsked() const { return m_passwordsAsked > 0; }
+    bool Declined() const { return m_declined; }
 
     // Why the last call on this connection failed, in the service's words.
     QString Problem() const
     {
-        if (m_passwordAsked)
+        if (m_passwordsAsked > 0 && m_passwordsGiven == 0)
             return QString::fromLatin1(PrintService::kPasswordAsked);
+        // Asked once more after the last password given: that one was refused.
+        const ipp_status_t status = m_cups.cupsLastError();
+        if (m_passwordsGiven > 0
+            && (m_passwordsAsked > m_passwordsGiven || status == IPP_STATUS_ERROR_NOT_AUTHORIZED
+                || status == IPP_STATUS_ERROR_NOT_AUTHENTICATED))
+            return QString::fromLatin1(PrintService::kPasswordRefused);
         if (!m_http)
             return QStringLiteral("The print service cannot be reached.");
         if (TimedOut())
@@ -99,21 +112,47 @@ public:
     }
 
 private:
-    static const char *NoPassword(const char *, http_t *, const char *, const char *, void *connection)
+    static constexpr int kPasswordTries = 3;
+
+    static const char *AskPassword(const char *, http_t *, const char *, const char *, void *data)
     {
-        static_cast<Connection *>(connection)->m_passwordAsked = true;
-        return nullptr;
+        auto &connection = *static_cast<Connection *>(data);
+        const bool refusedBefore = connection.m_passwordsGiven > 0;
+        ++connection.m_passwordsAsked;
+        if (!connection.m_prompt || connection.m_declined || connection.m_passwordsGiven >= kPasswordTries)
+            return nullptr;
+        // The time the user takes to answer does not count against the run.
+        if (!connection.m_deadline->Hold())
+            return nullptr;
+        const std::optional<PrinterLogin> login = connection.m_prompt(connection.m_printer, refusedBefore);
+        connection.m_deadline->Release();
+        if (!login) {
+            connection.m_declined = true;
+            return nullptr;
+        }
+        ++connection.m_passwordsGiven;
+        connection.m_user = login->user.toUtf8();
+        connection.m_cups.cupsSetUser(connection.m_user.constData());
+        connection.m_password = login->password.toUtf8();
+        return connection.m_password.constData();
     }
 
     static int KeepWaiting(http_t *, void *connection)
     {
-        return static_cast<Connection *>(connection)->m_deadline.hasExpired() ? 0 : 1;
+        return static_cast<Connection *>(connection)->TimedOut() ? 0 : 1;
     }
 
     const CupsLibrary &m_cups;
-    QDeadlineTimer m_deadline;
+    PrintService::SharedDeadline m_deadline;
+    PrintService::PasswordPrompt m_prompt;
+    QString m_printer;
+    qint64 m_keptMsecs = 0;
     http_t *m_http = nullptr;
-    bool m_passwordAsked = false;
+    int m_passwordsAsked = 0;
+    int m_passwordsGiven = 0;
+    bool m_declined = false;
+    QByteArray m_user;
+    QByteArray m_password;
 };
 
 struct DestsDeleter {
@@ -347,12 +386,44 @@ int CreateJob(const CupsLibrary &cups, http_t *http, const char *printer, const 
 
 namespace PrintService {
 
-FoundPrinter FindDefaultPrinter(QDeadlineTimer deadline)
+bool Deadline::HasExpired() const
+{
+    const std::lock_guard lock(m_mutex);
+    return !m_heldSince.isValid() && m_deadline.hasExpired();
+}
+
+qint64 Deadline::RemainingTime() const
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_heldSince.isValid())
+        return m_deadline.remainingTime() + m_heldSince.elapsed();
+    return m_deadline.remainingTime();
+}
+
+bool Deadline::Hold()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_deadline.hasExpired())
+        return false;
+    m_heldSince.start();
+    return true;
+}
+
+void Deadline::Release()
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_heldSince.isValid())
+        return;
+    m_deadline += m_heldSince.elapsed();
+    m_heldSince.invalidate();
+}
+
+FoundPrinter FindDefaultPrinter(const SharedDeadline &deadline, const PasswordPrompt &prompt)
 {
     const CupsLibrary &cups = CupsLibrary::Get();
     if (!cups.loaded)
         return {std::nullopt, QStringLiteral("The print service's library cannot be loaded.")};
-    const Connection connection(cups, deadline);
+    const Connection connection(cups, deadline, prompt, QString());
     if (!connection.Http())
         return {std::nullopt, connection.Problem()};
     const std::unique_ptr<cups_dest_t, DestsDeleter> dest(cups.cupsGetNamedDest(connection.Http(), nullptr, nullptr),
@@ -379,7 +450,7 @@ FoundPrinter FindDefaultPrinter(QDeadlineTimer deadline)
 }
 
 Submitted SubmitDocument(const QString &printer, const QString &jobName, const QByteArray &pdf,
-                         QDeadlineTimer deadline)
+                         const SharedDeadline &deadline, const PasswordPrompt &prompt)
 {
     const CupsLibrary &cups = CupsLibrary::Get();
     if (!cups.loaded)
@@ -388,9 +459,10 @@ Submitted SubmitDocument(const QString &printer, const QString &jobName, const Q
     const QByteArray title = jobName.toUtf8();
     int job = 0;
     QString problem;
+    bool declined = false;
     {
         // The last two seconds are kept for cancelling.
-        const Connection connection(cups, QDeadlineTimer(std::max<qint64>(0, deadline.remainingTime() - 2000)));
+        const Connection connection(cups, deadline, prompt, printer, 2000);
         if (!connection.Http())
             return {0, connection.Problem()};
         job = CreateJob(cups, connection.Http(), name.constData(), title.constData());
@@ -403,15 +475,17 @@ Submitted SubmitDocument(const QString &printer, const QString &jobName, const Q
             && !connection.TimedOut())
             return {job, {}};
         problem = connection.Problem();
+        declined = connection.Declined();
     }
     if (job > 0) {
         // A job that was created but not finished must not print later,
         // also when its number came after the deadline.
-        const Connection cancel(cups, QDeadlineTimer(std::max<qint64>(2000, deadline.remainingTime())));
+        const auto cancelling = std::make_shared<Deadline>(QDeadlineTimer(std::max<qint64>(2000, deadline->RemainingTime())));
+        const Connection cancel(cups, cancelling, {}, printer);
         if (cancel.Http())
             cups.cupsCancelJob2(cancel.Http(), name.constData(), job, 0);
     }
-    return {0, problem};
+    return {0, problem, declined};
 }
 
 } // namespace PrintService

@@ -2,10 +2,14 @@
 #pragma once
 
 #include "print/pagedevice.h"
+#include "print/printeraccess.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QString>
 
+#include <memory>
+#include <mutex>
 #include <optional>
 
 // The system's print service, through its client library. The library (and
@@ -13,6 +17,30 @@
 // start-up. Every call blocks at most until its deadline and is meant for a
 // worker thread: each opens a connection of its own.
 namespace PrintService {
+
+// A deadline for the print service's calls that stands still while the
+// user is asked for a password, shared by the thread that waits for the
+// service and the one that calls it.
+class Deadline {
+public:
+    explicit Deadline(QDeadlineTimer deadline) : m_deadline(deadline) {}
+
+    bool HasExpired() const;
+    qint64 RemainingTime() const; // in milliseconds; while held, as at the hold
+    // Stops the clock; false, and nothing held, when the deadline has passed.
+    bool Hold();
+    // Starts it again, the deadline moved on by the time held.
+    void Release();
+
+private:
+    mutable std::mutex m_mutex;
+    QDeadlineTimer m_deadline;
+    QElapsedTimer m_heldSince;
+};
+using SharedDeadline = std::shared_ptr<Deadline>;
+
+// Called on the thread that calls the service, with the deadline held.
+using PasswordPrompt = ::PasswordPrompt;
 
 struct Printer {
     QString name;
@@ -29,20 +57,23 @@ struct FoundPrinter {
 // margins; nothing when there is none, the service does not answer in time
 // or its library cannot be loaded. Paper the service does not state is the
 // locale's; paper stated wider than tall is taken upright.
-FoundPrinter FindDefaultPrinter(QDeadlineTimer deadline);
+FoundPrinter FindDefaultPrinter(const SharedDeadline &deadline, const PasswordPrompt &prompt = {});
 
 struct Submitted {
-    int job = 0;     // 0 when the document was not accepted
-    QString problem; // the service's reason, when it was not
+    int job = 0;            // 0 when the document was not accepted
+    QString problem;        // the service's reason, when it was not
+    bool declined = false;  // the user declined to give a password
 };
 
 // Sends a finished PDF to a printer as one job named `jobName`. A job
 // created but not finished is cancelled, also when its number comes after
-// the deadline. A printer that asks for a password is not given one.
+// the deadline. A printer that asks for a password gets it from `prompt`,
+// three times at most; without a prompt it gets none.
 Submitted SubmitDocument(const QString &printer, const QString &jobName, const QByteArray &pdf,
-                         QDeadlineTimer deadline);
+                         const SharedDeadline &deadline, const PasswordPrompt &prompt = {});
 
-// The reason given when a printer asked for a password.
+// The reasons given when a printer asked for a password.
 inline constexpr char kPasswordAsked[] = "The printer asks for a password that was not given.";
+inline constexpr char kPasswordRefused[] = "The printer refused the password.";
 
 } // namespace PrintService

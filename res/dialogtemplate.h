@@ -26,6 +26,7 @@ enum : unsigned {
     Group = 1u << 1,   // starts a new control group (radio buttons)
     Default = 1u << 2, // the dialog's default push button
     Sunken = 1u << 3,  // a sunken border
+    Password = 1u << 4, // an edit box that shows its text masked
 };
 }
 

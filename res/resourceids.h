@@ -28,6 +28,11 @@ inline constexpr int Print = 1114;
 // Title prompt
 inline constexpr int TitleEdit = 1115;
 
+// Password prompt
+inline constexpr int UserEdit = 1116;
+inline constexpr int PasswordEdit = 1117;
+inline constexpr int PasswordQuestion = 1118;
+
 // The id of the cell of string s (0..5) at fret f (0..14): numbered string
 // by string, the ids skip 1069.
 constexpr int Cell(int string, int fret)

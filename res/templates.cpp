@@ -79,6 +79,19 @@ DialogTemplate AboutBoxTemplate()
     }};
 }
 
+DialogTemplate PasswordPromptTemplate()
+{
+    return {"Printer Password", 199, 100, kDialogFace, 8, false, {
+        {Id::Ok,               K::PushButton, "OK",        45, 79, 50, 14, S::Default | S::TabStop},
+        {Id::Cancel,           K::PushButton, "Cancel",    105, 79, 50, 14, S::TabStop},
+        {Id::PasswordQuestion, K::Label,      "",          21, 7, 156, 18, S::Group},
+        {kNoId,                K::Label,      "User name:", 21, 31, 50, 8},
+        {Id::UserEdit,         K::EditBox,    "",          75, 29, 102, 12, S::TabStop, "User name"},
+        {kNoId,                K::Label,      "Password:", 21, 51, 50, 8},
+        {Id::PasswordEdit,     K::EditBox,    "",          75, 49, 102, 12, S::TabStop | S::Password, "Password"},
+    }};
+}
+
 DialogTemplate TitlePromptTemplate()
 {
     return {"Chord or Scale Title", 199, 73, kDialogFace, 8, false, {

@@ -9,3 +9,4 @@ DialogTemplate MainWindowTemplate();
 DialogTemplate AboutBoxTemplate();
 // The title prompt of a print run (template 131).
 DialogTemplate TitlePromptTemplate();
+DialogTemplate PasswordPromptTemplate();

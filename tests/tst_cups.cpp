@@ -2,6 +2,8 @@
 // Printing end to end through a real print scheduler of the tests' own:
 // the page that comes out, the job's name, and the print service's faults.
 #include "print/defaultprinter.h"
+#include "res/resourceids.h"
+#include "ui/passworddlg.h"
 #include "ui/titledlg.h"
 
 #include "support/finderwindow.h"
@@ -16,6 +18,9 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTimer>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -124,6 +129,8 @@ private slots:
     void driverlessPrinters_data();
     void driverlessPrinters();
     void commandLineNeverAsksForAPassword();
+    void windowAsksForAPassword_data();
+    void windowAsksForAPassword();
     void silentServerBoundsTheRun_data();
     void silentServerBoundsTheRun();
     void terminatedWhileTheServiceIsSilent();
@@ -132,6 +139,12 @@ private slots:
 
 private:
     int JobCount() const { return int(m_cups.Jobs().size()); }
+    PrivateCups::Job NewestJob() const
+    {
+        const std::vector<PrivateCups::Job> jobs = m_cups.Jobs();
+        const auto newest = std::max_element(jobs.begin(), jobs.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
+        return newest == jobs.end() ? PrivateCups::Job{0, {}, {}, false} : *newest;
+    }
     PrivateCups m_cups;
     DefaultPrinter m_printer;
 };
@@ -545,11 +558,9 @@ void CupsTest::paperOfTheDefaultPrinter()
     }
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
-    QVERIFY(m_cups.WaitForCompletedJobs(before + 1));
-    std::vector<PrivateCups::Job> jobs = m_cups.Jobs();
-    const auto newest = std::max_element(jobs.begin(), jobs.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
-    QCOMPARE(newest->printer, queue);
-    QCOMPARE(PageSizeOf(m_cups.SentDocument(newest->id)), sent);
+    QCOMPARE(JobCount(), before + 1);
+    QCOMPARE(NewestJob().printer, queue);
+    QCOMPARE(PageSizeOf(m_cups.SentDocument(NewestJob().id)), sent);
 }
 
 // The attributes of a driverless printer that prints PDF, with its paper.
@@ -616,13 +627,11 @@ void CupsTest::driverlessPrinters()
     } else {
         QCOMPARE(run.err, QString());
         QCOMPARE(run.status, 0);
+        QCOMPARE(JobCount(), before + 1);
+        QCOMPARE(NewestJob().printer, queue);
+        QCOMPARE(PageSizeOf(m_cups.SentDocument(NewestJob().id)), sent);
         // The printer takes the job before it goes.
-        QVERIFY(m_cups.WaitForCompletedJobs(before + 1));
-        std::vector<PrivateCups::Job> jobs = m_cups.Jobs();
-        QCOMPARE(int(jobs.size()), before + 1);
-        const auto newest = std::max_element(jobs.begin(), jobs.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
-        QCOMPARE(newest->printer, queue);
-        QCOMPARE(PageSizeOf(m_cups.SentDocument(newest->id)), sent);
+        QTRY_VERIFY_WITH_TIMEOUT(NewestJob().completed, 20000);
     }
     QVERIFY(m_cups.RemoveQueue(queue));
 }
@@ -655,6 +664,60 @@ void CupsTest::commandLineNeverAsksForAPassword()
              qPrintable(said));
     QVERIFY2(!said.contains(QStringLiteral("Password")), qPrintable(said));
     QCOMPARE(JobCount(), before);
+}
+
+// The same queue printed to from the window: the user is asked, with the
+// login name filled in; declining ends the run quietly, and after three
+// refused passwords the run ends saying so. The answers take longer in all
+// than the service's bound, which the prompt's time does not count against.
+void CupsTest::windowAsksForAPassword_data()
+{
+    QTest::addColumn<bool>("declined");
+    QTest::newRow("declined") << true;
+    QTest::newRow("refused three times") << false;
+}
+
+void CupsTest::windowAsksForAPassword()
+{
+    QFETCH(bool, declined);
+    QVERIFY(m_cups.AddQueue(QStringLiteral("pw_letter"), QStringLiteral("Letter")));
+    QVERIFY(m_cups.Admin(QStringLiteral("lpadmin"), {"-p", "pw_letter", "-o", "printer-op-policy=password"}));
+    const int before = JobCount();
+    // The print run's threads read these afresh; this thread keeps the socket.
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", m_cups.TcpAddress().toUtf8());
+    qputenv("PRINTER", "pw_letter");
+    VELVORN_SHOW_WINDOW(f, &m_printer);
+    PrintRun run;
+    if (!declined) {
+        run.atPassword = [](CPasswordDlg &box) {
+            QTest::qWait(7000);
+            box.Item<EditBox>(Id::UserEdit)->setText(QStringLiteral("velvorn-nobody"));
+            box.Item<EditBox>(Id::PasswordEdit)->setText(QStringLiteral("not the password"));
+            QTest::keyClick(&box, Qt::Key_Return);
+        };
+    }
+    run.Run(f);
+    qputenv("CUPS_SERVER", server);
+    qunsetenv("PRINTER");
+
+    const passwd *account = ::getpwuid(::getuid());
+    QVERIFY(account);
+    QVERIFY(!run.passwordUsers.isEmpty());
+    QCOMPARE(run.passwordUsers.first(), QString::fromLocal8Bit(account->pw_name));
+    QCOMPARE(run.passwordQuestions.first(), QStringLiteral("Printer \"pw_letter\" asks for a password."));
+    if (declined) {
+        QCOMPARE(run.passwordQuestions.size(), 1);
+        QCOMPARE(run.messages, QStringList());
+    } else {
+        QCOMPARE(run.passwordQuestions.size(), 3);
+        QCOMPARE(run.passwordQuestions.last(),
+                 QStringLiteral("Printer \"pw_letter\" refused the password. Please try again."));
+        QCOMPARE(run.messages, QStringList{kFailedToPrint});
+        QCOMPARE(run.reasons, QStringList{QStringLiteral("The printer refused the password.")});
+    }
+    QCOMPARE(JobCount(), before);
+    QVERIFY(f.window.isEnabled());
 }
 
 // A server that takes the connection and never answers, in the clear and

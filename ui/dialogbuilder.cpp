@@ -111,8 +111,12 @@ QWidget *CreateControl(const ControlRow &row, QWidget &dialog, ControlHost *host
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
         return box;
     }
-    case ControlKind::EditBox:
-        return new EditBox(host, row.id, &dialog);
+    case ControlKind::EditBox: {
+        auto *edit = new EditBox(host, row.id, &dialog);
+        if (row.style & ControlStyle::Password)
+            edit->setEchoMode(QLineEdit::Password);
+        return edit;
+    }
     case ControlKind::Picture: {
         auto *picture = new QLabel(&dialog);
         // Through an icon, so that a sharper @2x picture serves a scaled screen.

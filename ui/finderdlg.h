@@ -5,6 +5,7 @@
 #include "print/chartpage.h"
 #include "print/pagemeasures.h"
 #include "print/printdevice.h"
+#include "print/printeraccess.h"
 #include "ui/dialog.h"
 
 #include <QIcon>
@@ -16,7 +17,6 @@
 class ChartNavigator;
 class DropDownList;
 class ListBox;
-class PrinterAccess;
 class RadioButton;
 class TextLabel;
 class UpDownControl;
@@ -127,6 +127,7 @@ private:
     void RebuildFrom(model::FinderState state);
     void Show(const model::FinderState &state, const Changes &changes);
     void ShowPrintMessage(const QString &text, const QString &reason = {});
+    std::optional<PrinterLogin> AskPrinterPassword(const QString &printer, bool refusedBefore);
 
     struct EventEntry;
     static const EventEntry EventTable[];

@@ -7,10 +7,14 @@
 #include "print/modeltext.h"
 #include "print/printeraccess.h"
 #include "print/printrun.h"
+#include "ui/passworddlg.h"
 #include "ui/titledlg.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,12 +64,18 @@ void CFinderDlg::PrintChart()
         // Nothing in the window may change while the run asks the print
         // service, prompts for the title or prints.
         const DisabledWhileAlive disabled(*this);
+        m_printers.SetPasswordPrompt([this](const QString &printer, bool refusedBefore) {
+            return AskPrinterPassword(printer, refusedBefore);
+        });
         [this] {
             const std::unique_ptr<PrintDevice> printer = m_printers.CreateDefaultPrinterDevice();
-            if (!printer) {
+            // A user who declined to give a password has been told enough.
+            if (!printer && !m_printers.UserDeclined()) {
                 ShowPrintMessage(QString::fromLatin1(kNoPrinterMessage), m_printers.LastProblem());
                 return;
             }
+            if (!printer)
+                return;
             const ReleaseOnExit releaseFont(PrintFont);
             if (const QString problem = PreparePage(*printer, PrintScreenFont(), PageLayout, PrintFont);
                 !problem.isEmpty()) {
@@ -78,7 +88,8 @@ void CFinderDlg::PrintChart()
             if (prompt.DoModal() != Dialog::Confirmed)
                 return;
             PrintTitle = prompt.TitleText;
-            if (PrintPage(*printer, m_shown, PrintTitle, PageLayout, PrintFont.Handle()) == PageOutcome::Failed)
+            if (PrintPage(*printer, m_shown, PrintTitle, PageLayout, PrintFont.Handle()) == PageOutcome::Failed
+                && !m_printers.UserDeclined())
                 ShowPrintMessage(QString::fromLatin1(kFailedToPrint), m_printers.LastProblem());
         }();
     }
@@ -94,6 +105,16 @@ void CFinderDlg::OnCancel()
         return;
     }
     Dialog::OnCancel();
+}
+
+std::optional<PrinterLogin> CFinderDlg::AskPrinterPassword(const QString &printer, bool refusedBefore)
+{
+    CPasswordDlg prompt(this, printer, refusedBefore);
+    const passwd *account = ::getpwuid(::getuid());
+    prompt.UserName = account ? QString::fromLocal8Bit(account->pw_name) : qEnvironmentVariable("USER");
+    if (prompt.DoModal() != Dialog::Confirmed)
+        return std::nullopt;
+    return PrinterLogin{prompt.UserName, prompt.Password};
 }
 
 ScreenFont CFinderDlg::PrintScreenFont() const

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/printrun.h"
 
+#include "res/resourceids.h"
+#include "ui/editbox.h"
+#include "ui/passworddlg.h"
+#include "ui/textlabel.h"
 #include "ui/titledlg.h"
 #include "support/finderwindow.h"
 #include "support/windowdriver.h"
@@ -20,7 +24,14 @@ void PrintRun::Run(FinderWindow &f)
         if (!modal || !modal->isVisible() || handled.contains(modal))
             return;
         handled << modal;
-        if (auto *prompt = qobject_cast<CTitleDlg *>(modal)) {
+        if (auto *password = qobject_cast<CPasswordDlg *>(modal)) {
+            passwordQuestions << password->Item<TextLabel>(Id::PasswordQuestion)->text();
+            passwordUsers << password->Item<EditBox>(Id::UserEdit)->text();
+            if (atPassword)
+                atPassword(*password);
+            else
+                QTest::keyClick(password, Qt::Key_Escape);
+        } else if (auto *prompt = qobject_cast<CTitleDlg *>(modal)) {
             promptOpened = true;
             promptTitle = prompt->TitleText;
             okEnabledAtOpen = prompt->GetDlgItem(1)->isEnabled();

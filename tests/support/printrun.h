@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class CPasswordDlg;
 class CTitleDlg;
 struct FinderWindow;
 
@@ -13,6 +14,9 @@ struct FinderWindow;
 // message box read and dismissed with OK.
 struct PrintRun {
     std::function<void(CTitleDlg &prompt)> atPrompt; // default: Enter accepts the title
+    std::function<void(CPasswordDlg &prompt)> atPassword; // default: Escape declines
+    QStringList passwordQuestions; // what each password prompt said
+    QStringList passwordUsers;     // the user name each opened with
     bool promptOpened = false;
     QString promptTitle;
     bool okEnabledAtOpen = false;
