@@ -103,10 +103,10 @@ public:
             && (m_passwordsAsked > m_passwordsGiven || status == IPP_STATUS_ERROR_NOT_AUTHORIZED
                 || status == IPP_STATUS_ERROR_NOT_AUTHENTICATED))
             return QString::fromLatin1(PrintService::kPasswordRefused);
-        if (!m_http)
-            return QStringLiteral("The print service cannot be reached.");
         if (TimedOut())
             return QStringLiteral("The print service did not answer in time.");
+        if (!m_http)
+            return QStringLiteral("The print service cannot be reached.");
         const char *reason = m_cups.cupsLastErrorString();
         return reason && *reason ? QString::fromUtf8(reason) : QStringLiteral("The print service gave no reason.");
     }

@@ -721,27 +721,36 @@ void CupsTest::windowAsksForAPassword()
 }
 
 // A server that takes the connection and never answers, in the clear and
-// with TLS required: the whole run ends within its bound.
+// with TLS required, and one that answers the first connection (finding
+// the printer) after 17 seconds and never the next (sending the page): the
+// whole run ends within its bound.
 void CupsTest::silentServerBoundsTheRun_data()
 {
     QTest::addColumn<QString>("encryption");
-    QTest::newRow("in the clear") << "IfRequested";
-    QTest::newRow("TLS required") << "Required";
+    QTest::addColumn<bool>("answersFirst");
+    QTest::addColumn<QString>("said");
+    const QString late = QStringLiteral("  The print service did not answer in time.");
+    QTest::newRow("in the clear") << "IfRequested" << false << QStringLiteral("Can not set up default printer.") + late;
+    QTest::newRow("TLS required") << "Required" << false << QStringLiteral("Can not set up default printer.") + late;
+    QTest::newRow("first answer late, then silent") << "IfRequested" << true << kFailedToPrint + late;
 }
 
 void CupsTest::silentServerBoundsTheRun()
 {
     QFETCH(QString, encryption);
-    const SilentServer server;
+    QFETCH(bool, answersFirst);
+    QFETCH(QString, said);
+    const SilentServer silent;
+    const SlowThenSilentServer slow(PrivateCups::Folder() + QStringLiteral("/cups.sock"), 17000);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("CUPS_SERVER"), server.Address());
+    environment.insert(QStringLiteral("CUPS_SERVER"), answersFirst ? slow.Address() : silent.Address());
     environment.insert(QStringLiteral("CUPS_ENCRYPTION"), encryption);
     QElapsedTimer took;
     took.start();
     const CommandLineRun run = PrintFromCommandLine({}, environment);
     QVERIFY2(took.elapsed() < 22000, qPrintable(QStringLiteral("the run took %1 ms").arg(took.elapsed())));
     QCOMPARE(run.status, 1);
-    QCOMPARE(run.err, QStringLiteral("velvorn: Can not set up default printer.  The print service did not answer in time.\n"));
+    QCOMPARE(run.err, QStringLiteral("velvorn: ") + said + QLatin1Char('\n'));
 }
 
 void CupsTest::terminatedWhileTheServiceIsSilent()

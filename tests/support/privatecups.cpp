@@ -10,7 +10,11 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/un.h>
+
+#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -146,6 +150,92 @@ bool DriverlessPrinter::Start(PrivateCups &cups, const QString &name, const QByt
                       {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
                        QStringLiteral("ipp://localhost:%1/ipp/print").arg(port), QStringLiteral("-m"),
                        QStringLiteral("everywhere")});
+}
+
+SlowThenSilentServer::SlowThenSilentServer(const QString &schedulerSocket, int delayMsecs)
+    : m_schedulerSocket(QFile::encodeName(schedulerSocket)), m_delayMsecs(delayMsecs)
+{
+    m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (m_listener >= 0 && ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+        && ::listen(m_listener, 16) == 0
+        && ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        m_port = ntohs(address.sin_port);
+    m_relay = std::thread([this] { Relay(); });
+}
+
+SlowThenSilentServer::~SlowThenSilentServer()
+{
+    m_stop = true;
+    m_relay.join();
+    if (m_listener >= 0)
+        ::close(m_listener);
+}
+
+QString SlowThenSilentServer::Address() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(m_port);
+}
+
+void SlowThenSilentServer::Relay()
+{
+    // Waits for a descriptor to be readable, a tenth of a second at a time,
+    // until the server is asked to stop.
+    const auto readable = [this](int fd, int msecs) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_stop && waited.elapsed() < msecs) {
+            pollfd ready{fd, POLLIN, 0};
+            if (::poll(&ready, 1, 100) > 0)
+                return true;
+        }
+        return false;
+    };
+    if (!readable(m_listener, 60000))
+        return;
+    const int client = ::accept(m_listener, nullptr, nullptr);
+    const int scheduler = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, m_schedulerSocket.constData(), sizeof address.sun_path - 1);
+    if (client < 0 || scheduler < 0
+        || ::connect(scheduler, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        if (client >= 0)
+            ::close(client);
+        if (scheduler >= 0)
+            ::close(scheduler);
+        return;
+    }
+    // On the first connection the client's bytes go on at once and the
+    // scheduler's first answer waits; later connections are never taken.
+    bool delayed = false;
+    char chunk[65536];
+    while (!m_stop) {
+        pollfd ready[2] = {{client, POLLIN, 0}, {scheduler, POLLIN, 0}};
+        if (::poll(ready, 2, 100) <= 0)
+            continue;
+        if (ready[0].revents & POLLIN) {
+            const ssize_t got = ::recv(client, chunk, sizeof chunk, 0);
+            if (got <= 0)
+                break;
+            ::send(scheduler, chunk, size_t(got), MSG_NOSIGNAL);
+        }
+        if (ready[1].revents & POLLIN) {
+            const ssize_t got = ::recv(scheduler, chunk, sizeof chunk, 0);
+            if (got <= 0)
+                break;
+            if (!delayed) {
+                readable(-1, m_delayMsecs);
+                delayed = true;
+            }
+            ::send(client, chunk, size_t(got), MSG_NOSIGNAL);
+        }
+    }
+    ::close(client);
+    ::close(scheduler);
 }
 
 QString SilentServer::Address() const

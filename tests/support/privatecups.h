@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 // A print scheduler of the tests' own: its own configuration folder and
@@ -81,6 +83,29 @@ public:
 private:
     QProcess m_bus;
     QProcess m_printer;
+};
+
+// A print server that answers late and then goes silent: a relay on TCP to
+// the private scheduler that holds back the scheduler's first answer on the
+// first connection for `delayMsecs` and then relays that connection; later
+// connections are never answered. It ends with the object.
+class SlowThenSilentServer {
+public:
+    SlowThenSilentServer(const QString &schedulerSocket, int delayMsecs);
+    SlowThenSilentServer(const SlowThenSilentServer &) = delete;
+    SlowThenSilentServer &operator=(const SlowThenSilentServer &) = delete;
+    ~SlowThenSilentServer();
+    QString Address() const; // 127.0.0.1:PORT
+
+private:
+    void Relay();
+
+    QByteArray m_schedulerSocket;
+    int m_delayMsecs;
+    int m_listener = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_relay;
 };
 
 // A free TCP port on the loopback address, for a server about to start.
