@@ -2,6 +2,7 @@
 // The print run on the test printer: every path from the Print button to
 // the end of the job, the title prompt and the messages.
 #include "print/chartpage.h"
+#include "print/printrun.h"
 #include "ui/titledlg.h"
 #include "ui/editbox.h"
 
@@ -13,7 +14,7 @@
 #include <QFile>
 
 namespace {
-const QString kFailedToPrint = QStringLiteral("Failed to print.  Make sure the printer is on and has paper.");
+const QString kFailedMessage = QStringLiteral("Failed to print.  Make sure the printer is on and has paper.");
 
 enum class Fault { None, NoPrinter, SmallPage, NoFont, StartDocFails, StartPageFails, TitleFails, FretNumberFails,
                    CellFails, JobRefused, CancelButton, EscapeKey, CloseBox };
@@ -59,6 +60,8 @@ private slots:
     void everyPathEndsCleanly();
     void checkPageSize_data();
     void checkPageSize();
+    void titleCentredOnWiderPaper_data();
+    void titleCentredOnWiderPaper();
     void promptOpensWithTheChosenEntry();
     void okNeedsAtLeastOneCharacter();
     void titlesPrintAsTyped_data();
@@ -80,11 +83,11 @@ void PrintJobTest::everyPathEndsCleanly_data()
     QTest::newRow("no print font") << Fault::NoFont << false << "Failed to set up the printer font." << "";
     QTest::newRow("document not started") << Fault::StartDocFails << true << "" << "StartDoc";
     QTest::newRow("page not started") << Fault::StartPageFails << true << "" << "StartDoc StartPage EndPage EndDoc";
-    QTest::newRow("title not drawn") << Fault::TitleFails << true << kFailedToPrint << "StartDoc StartPage AbortDoc";
-    QTest::newRow("fret number not drawn") << Fault::FretNumberFails << true << kFailedToPrint
+    QTest::newRow("title not drawn") << Fault::TitleFails << true << kFailedMessage << "StartDoc StartPage AbortDoc";
+    QTest::newRow("fret number not drawn") << Fault::FretNumberFails << true << kFailedMessage
                                            << "StartDoc StartPage AbortDoc";
-    QTest::newRow("cell not drawn") << Fault::CellFails << true << kFailedToPrint << "StartDoc StartPage AbortDoc";
-    QTest::newRow("job refused") << Fault::JobRefused << true << kFailedToPrint << "StartDoc StartPage EndPage EndDoc";
+    QTest::newRow("cell not drawn") << Fault::CellFails << true << kFailedMessage << "StartDoc StartPage AbortDoc";
+    QTest::newRow("job refused") << Fault::JobRefused << true << kFailedMessage << "StartDoc StartPage EndPage EndDoc";
     QTest::newRow("Cancel button") << Fault::CancelButton << true << "" << "";
     QTest::newRow("Escape key") << Fault::EscapeKey << true << "" << "";
     QTest::newRow("close box") << Fault::CloseBox << true << "" << "";
@@ -149,6 +152,35 @@ void PrintJobTest::checkPageSize()
     PrintLog log;
     TestPrintDevice device(script, log);
     QCOMPARE(CheckPageSize(device, 8.5f, 11.0f), accepted);
+}
+
+// The title's centre is 4.25 inches into the printable area on Letter and
+// A4 alike, and half the paper's width on wider paper.
+void PrintJobTest::titleCentredOnWiderPaper_data()
+{
+    QTest::addColumn<int>("paperWidth"); // at 600 dpi
+    QTest::addColumn<int>("titleCentre");
+    QTest::newRow("Letter") << 5100 << 2550;
+    QTest::newRow("A4") << 4961 << 2550;
+    QTest::newRow("Tabloid") << 6600 << 3300;
+    QTest::newRow("A3") << 7016 << 3508;
+}
+
+void PrintJobTest::titleCentredOnWiderPaper()
+{
+    QFETCH(int, paperWidth);
+    QFETCH(int, titleCentre);
+    PrintScript script;
+    script.physicalWidth = paperWidth;
+    script.horzRes = paperWidth - 300;
+    script.physicalHeight = 7200;
+    script.vertRes = 6900;
+    PrintLog log;
+    TestPrintDevice device(script, log);
+    PageMeasures layout;
+    FontObject printFont;
+    QCOMPARE(PreparePage(device, ScreenFont{QStringLiteral("Sans"), 11}, layout, printFont), QString());
+    QCOMPARE(layout.TitleCenterX, titleCentre);
 }
 
 void PrintJobTest::promptOpensWithTheChosenEntry()
