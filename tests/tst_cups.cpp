@@ -139,6 +139,7 @@ private slots:
 
 private:
     int JobCount() const { return int(m_cups.Jobs().size()); }
+    void PrintsOnPaper(const QString &queue, const QString &paperLocale, QSize sent);
     PrivateCups::Job NewestJob() const
     {
         const std::vector<PrivateCups::Job> jobs = m_cups.Jobs();
@@ -453,6 +454,14 @@ CommandLineRun PrintFromCommandLine(const QStringList &arguments,
     return {velvorn.exitStatus() == QProcess::NormalExit ? velvorn.exitCode() : -1,
             QString::fromUtf8(velvorn.readAllStandardError())};
 }
+
+// The size of a PDF's first page in whole points, as pdfinfo gives it.
+QSize PageSizeOf(const QString &pdf)
+{
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(PdfInfo(pdf));
+    return size.hasMatch() ? QSize(qRound(size.captured(1).toDouble()), qRound(size.captured(2).toDouble())) : QSize();
+}
 } // namespace
 
 void CupsTest::commandLinePrints()
@@ -493,12 +502,30 @@ void CupsTest::commandLineJobRefused()
     QCOMPARE(run.err, QStringLiteral("velvorn: %1  Destination \"%2\" is not accepting jobs.\n").arg(kFailedToPrint, kQueue));
 }
 
-// The size of a PDF's first page in whole points, as pdfinfo gives it.
-QSize PageSizeOf(const QString &pdf)
+// `queue` as the default printer, chosen through PRINTER as a user may, in
+// a locale whose paper is `paperLocale`'s: the command line prints a page
+// of size `sent`, or refuses the paper and sends nothing.
+void CupsTest::PrintsOnPaper(const QString &queue, const QString &paperLocale, QSize sent)
 {
-    const QRegularExpressionMatch size =
-        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(PdfInfo(pdf));
-    return size.hasMatch() ? QSize(qRound(size.captured(1).toDouble()), qRound(size.captured(2).toDouble())) : QSize();
+    const int before = JobCount();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PRINTER"), queue);
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.insert(QStringLiteral("LC_PAPER"), paperLocale + QStringLiteral(".UTF-8"));
+    const CommandLineRun run = PrintFromCommandLine({}, environment);
+    if (sent.isEmpty()) {
+        QCOMPARE(run.err, QStringLiteral("velvorn: The printer page must be at least 8.500000 x 11.000000.\n"));
+        QCOMPARE(run.status, 1);
+        QCOMPARE(JobCount(), before);
+        return;
+    }
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(JobCount(), before + 1);
+    QCOMPARE(NewestJob().printer, queue);
+    QCOMPARE(PageSizeOf(m_cups.SentDocument(NewestJob().id)), sent);
+    // The printer takes the job before the test goes on.
+    QTRY_VERIFY_WITH_TIMEOUT(NewestJob().completed, 20000);
 }
 
 // Each queue as the default printer, chosen through PRINTER as a user may;
@@ -544,23 +571,7 @@ void CupsTest::paperOfTheDefaultPrinter()
     }();
     QVERIFY(queuesMade);
 
-    const int before = JobCount();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PRINTER"), queue);
-    environment.remove(QStringLiteral("LC_ALL"));
-    environment.insert(QStringLiteral("LC_PAPER"), paperLocale + QStringLiteral(".UTF-8"));
-    const CommandLineRun run = PrintFromCommandLine({}, environment);
-    if (sent.isEmpty()) {
-        QCOMPARE(run.status, 1);
-        QCOMPARE(run.err, QStringLiteral("velvorn: The printer page must be at least 8.500000 x 11.000000.\n"));
-        QCOMPARE(JobCount(), before);
-        return;
-    }
-    QCOMPARE(run.err, QString());
-    QCOMPARE(run.status, 0);
-    QCOMPARE(JobCount(), before + 1);
-    QCOMPARE(NewestJob().printer, queue);
-    QCOMPARE(PageSizeOf(m_cups.SentDocument(NewestJob().id)), sent);
+    PrintsOnPaper(queue, paperLocale, sent);
 }
 
 // The attributes of a driverless printer that prints PDF, with its paper.
@@ -596,43 +607,27 @@ QByteArray StatedPaper(const char *name, int width, int length)
 // paper is the other one, so the page's size can only come from the printer.
 void CupsTest::driverlessPrinters_data()
 {
+    QTest::addColumn<QString>("queue");
     QTest::addColumn<QByteArray>("paper");
     QTest::addColumn<QString>("paperLocale");
     QTest::addColumn<QSize>("sent"); // empty when the paper is refused
-    QTest::newRow("A4") << StatedPaper("iso_a4_210x297mm", 21000, 29700) << "en_US" << QSize(595, 842);
-    QTest::newRow("Letter") << StatedPaper("na_letter_8.5x11in", 21590, 27940) << "de_DE" << QSize(612, 792);
-    QTest::newRow("A5") << StatedPaper("iso_a5_148x210mm", 14800, 21000) << "en_US" << QSize();
-    QTest::newRow("media-ready only") << QByteArray("ATTR keyword media-ready iso_a4_210x297mm\n") << "en_US"
-                                      << QSize(595, 842);
+    QTest::newRow("A4") << "ipp_a4" << StatedPaper("iso_a4_210x297mm", 21000, 29700) << "en_US" << QSize(595, 842);
+    QTest::newRow("Letter") << "ipp_letter" << StatedPaper("na_letter_8.5x11in", 21590, 27940) << "de_DE"
+                            << QSize(612, 792);
+    QTest::newRow("A5") << "ipp_a5" << StatedPaper("iso_a5_148x210mm", 14800, 21000) << "en_US" << QSize();
+    QTest::newRow("loaded paper only") << "ipp_ready" << QByteArray("ATTR keyword media-ready iso_a4_210x297mm\n")
+                                       << "en_US" << QSize(595, 842);
 }
 
 void CupsTest::driverlessPrinters()
 {
+    QFETCH(QString, queue);
     QFETCH(QByteArray, paper);
     QFETCH(QString, paperLocale);
     QFETCH(QSize, sent);
-    const QString queue = QStringLiteral("ipp_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char('-'), QLatin1Char('_'));
     DriverlessPrinter printer;
     QVERIFY(printer.Start(m_cups, queue, DriverlessAttributes(paper)));
-    const int before = JobCount();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PRINTER"), queue);
-    environment.remove(QStringLiteral("LC_ALL"));
-    environment.insert(QStringLiteral("LC_PAPER"), paperLocale + QStringLiteral(".UTF-8"));
-    const CommandLineRun run = PrintFromCommandLine({}, environment);
-    if (sent.isEmpty()) {
-        QCOMPARE(run.err, QStringLiteral("velvorn: The printer page must be at least 8.500000 x 11.000000.\n"));
-        QCOMPARE(run.status, 1);
-        QCOMPARE(JobCount(), before);
-    } else {
-        QCOMPARE(run.err, QString());
-        QCOMPARE(run.status, 0);
-        QCOMPARE(JobCount(), before + 1);
-        QCOMPARE(NewestJob().printer, queue);
-        QCOMPARE(PageSizeOf(m_cups.SentDocument(NewestJob().id)), sent);
-        // The printer takes the job before it goes.
-        QTRY_VERIFY_WITH_TIMEOUT(NewestJob().completed, 20000);
-    }
+    PrintsOnPaper(queue, paperLocale, sent);
     QVERIFY(m_cups.RemoveQueue(queue));
 }
 

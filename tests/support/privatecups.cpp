@@ -47,36 +47,38 @@ bool RunTool(const QString &program, const QStringList &arguments, QByteArray *o
     return true;
 }
 
-} // namespace
-
-int FreeTcpPort()
+// A socket listening on a port of the loopback address that the system
+// chooses; -1 when there is none.
+int ListenOnLoopback(int &port)
 {
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    int port = 0;
-    if (probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
-        && ::getsockname(probe, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+    if (listener >= 0 && ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+        && ::listen(listener, 16) == 0
+        && ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) == 0) {
         port = ntohs(address.sin_port);
+        return listener;
+    }
+    if (listener >= 0)
+        ::close(listener);
+    return -1;
+}
+
+} // namespace
+
+int FreeTcpPort()
+{
+    int port = 0;
+    const int probe = ListenOnLoopback(port);
     if (probe >= 0)
         ::close(probe);
     return port;
 }
 
-SilentServer::SilentServer()
-{
-    m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
-        && ::listen(m_socket, 16) == 0
-        && ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-        m_port = ntohs(address.sin_port);
-}
+SilentServer::SilentServer() : m_socket(ListenOnLoopback(m_port)) {}
 
 SilentServer::~SilentServer()
 {
@@ -153,17 +155,9 @@ bool DriverlessPrinter::Start(PrivateCups &cups, const QString &name, const QByt
 }
 
 SlowThenSilentServer::SlowThenSilentServer(const QString &schedulerSocket, int delayMsecs)
-    : m_schedulerSocket(QFile::encodeName(schedulerSocket)), m_delayMsecs(delayMsecs)
+    : m_schedulerSocket(QFile::encodeName(schedulerSocket)), m_delayMsecs(delayMsecs),
+      m_listener(ListenOnLoopback(m_port))
 {
-    m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (m_listener >= 0 && ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
-        && ::listen(m_listener, 16) == 0
-        && ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-        m_port = ntohs(address.sin_port);
     m_relay = std::thread([this] { Relay(); });
 }
 

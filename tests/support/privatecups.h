@@ -102,8 +102,8 @@ private:
 
     QByteArray m_schedulerSocket;
     int m_delayMsecs;
-    int m_listener = -1;
     int m_port = 0;
+    int m_listener = -1;
     std::atomic<bool> m_stop{false};
     std::thread m_relay;
 };
@@ -122,6 +122,6 @@ public:
     QString Address() const; // 127.0.0.1:PORT
 
 private:
-    int m_socket = -1;
     int m_port = 0;
+    int m_socket = -1;
 };
