@@ -661,20 +661,65 @@ void CupsTest::commandLineNeverAsksForAPassword()
     QCOMPARE(JobCount(), before);
 }
 
+namespace {
+
+// A system account with a password of the test's own, for as long as the
+// object lives: the print service checks a password against the system's
+// accounts. Only root can make one.
+class TemporaryAccount {
+public:
+    TemporaryAccount()
+    {
+        if (::geteuid() != 0)
+            return;
+        QProcess::execute(QStringLiteral("userdel"), {name}); // left by a test that crashed
+        made = QProcess::execute(QStringLiteral("useradd"),
+                                 {QStringLiteral("-M"), QStringLiteral("-s"), QStringLiteral("/usr/sbin/nologin"), name})
+               == 0;
+        QProcess setPassword;
+        setPassword.start(QStringLiteral("chpasswd"));
+        setPassword.write((name + QLatin1Char(':') + password + QLatin1Char('\n')).toUtf8());
+        setPassword.closeWriteChannel();
+        made = made && setPassword.waitForFinished(10000) && setPassword.exitCode() == 0;
+    }
+    TemporaryAccount(const TemporaryAccount &) = delete;
+    TemporaryAccount &operator=(const TemporaryAccount &) = delete;
+    ~TemporaryAccount()
+    {
+        if (made)
+            QProcess::execute(QStringLiteral("userdel"), {name});
+    }
+
+    const QString name = QStringLiteral("velvorn-print-test");
+    const QString password = QStringLiteral("right-%1").arg(QCoreApplication::applicationPid());
+    bool made = false;
+};
+
+enum class Answer { Declines, RightPassword, WrongPassword };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Answer)
+
 // The same queue printed to from the window: the user is asked, with the
-// login name filled in; declining ends the run quietly, and after three
-// refused passwords the run ends saying so. The answers take longer in all
-// than the service's bound, which the prompt's time does not count against.
+// login name filled in. The right password prints; declining ends the run
+// quietly; after three refused passwords the run ends saying so. Those
+// answers take longer in all than the service's bound, which the prompt's
+// time does not count against.
 void CupsTest::windowAsksForAPassword_data()
 {
-    QTest::addColumn<bool>("declined");
-    QTest::newRow("declined") << true;
-    QTest::newRow("refused three times") << false;
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("declined") << Answer::Declines;
+    QTest::newRow("right password") << Answer::RightPassword;
+    QTest::newRow("refused three times") << Answer::WrongPassword;
 }
 
 void CupsTest::windowAsksForAPassword()
 {
-    QFETCH(bool, declined);
+    QFETCH(Answer, answer);
+    const TemporaryAccount account;
+    if (answer == Answer::RightPassword && !account.made)
+        QSKIP("only root can make the account whose password the print service checks");
     QVERIFY(m_cups.AddQueue(QStringLiteral("pw_letter"), QStringLiteral("Letter")));
     QVERIFY(m_cups.Admin(QStringLiteral("lpadmin"), {"-p", "pw_letter", "-o", "printer-op-policy=password"}));
     const int before = JobCount();
@@ -684,11 +729,12 @@ void CupsTest::windowAsksForAPassword()
     qputenv("PRINTER", "pw_letter");
     VELVORN_SHOW_WINDOW(f, &m_printer);
     PrintRun run;
-    if (!declined) {
-        run.atPassword = [](CPasswordDlg &box) {
-            QTest::qWait(7000);
-            box.Item<EditBox>(Id::UserEdit)->setText(QStringLiteral("velvorn-nobody"));
-            box.Item<EditBox>(Id::PasswordEdit)->setText(QStringLiteral("not the password"));
+    if (answer != Answer::Declines) {
+        run.atPassword = [&](CPasswordDlg &box) {
+            QTest::qWait(answer == Answer::WrongPassword ? 7000 : 0);
+            box.Item<EditBox>(Id::UserEdit)->setText(account.name);
+            box.Item<EditBox>(Id::PasswordEdit)
+                ->setText(answer == Answer::RightPassword ? account.password : QStringLiteral("not the password"));
             QTest::keyClick(&box, Qt::Key_Return);
         };
     }
@@ -696,12 +742,21 @@ void CupsTest::windowAsksForAPassword()
     qputenv("CUPS_SERVER", server);
     qunsetenv("PRINTER");
 
-    const passwd *account = ::getpwuid(::getuid());
-    QVERIFY(account);
+    const passwd *login = ::getpwuid(::getuid());
+    QVERIFY(login);
     QVERIFY(!run.passwordUsers.isEmpty());
-    QCOMPARE(run.passwordUsers.first(), QString::fromLocal8Bit(account->pw_name));
+    QCOMPARE(run.passwordUsers.first(), QString::fromLocal8Bit(login->pw_name));
     QCOMPARE(run.passwordQuestions.first(), QStringLiteral("Printer \"pw_letter\" asks for a password."));
-    if (declined) {
+    QVERIFY(f.window.isEnabled());
+    if (answer == Answer::RightPassword) {
+        QCOMPARE(run.passwordQuestions.size(), 1);
+        QCOMPARE(run.messages, QStringList());
+        QCOMPARE(JobCount(), before + 1);
+        QCOMPARE(NewestJob().printer, QStringLiteral("pw_letter"));
+        QTRY_VERIFY_WITH_TIMEOUT(NewestJob().completed, 20000);
+        return;
+    }
+    if (answer == Answer::Declines) {
         QCOMPARE(run.passwordQuestions.size(), 1);
         QCOMPARE(run.messages, QStringList());
     } else {
@@ -712,7 +767,6 @@ void CupsTest::windowAsksForAPassword()
         QCOMPARE(run.reasons, QStringList{QStringLiteral("The printer refused the password.")});
     }
     QCOMPARE(JobCount(), before);
-    QVERIFY(f.window.isEnabled());
 }
 
 // A server that takes the connection and never answers, in the clear and

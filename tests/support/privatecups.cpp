@@ -282,11 +282,11 @@ bool PrivateCups::WriteConfiguration()
         "PreserveJobFiles Yes\n"
         "Browsing No\n"
         "WebInterface No\n"
-        "DefaultAuthType None\n"
+        "DefaultAuthType Basic\n"
         "DefaultPolicy open\n"
         "<Policy open>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n"
         "<Policy password>\n"
-        "  <Limit Create-Job Print-Job Send-Document>\n    AuthType Basic\n    Require user @SYSTEM\n"
+        "  <Limit Create-Job Print-Job Send-Document>\n    AuthType Basic\n    Require valid-user\n"
         "    Order deny,allow\n  </Limit>\n"
         "  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n"
         "<Location />\n  Order deny,allow\n</Location>\n").arg(Folder()).arg(m_tcpPort).toUtf8();
