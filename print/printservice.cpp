@@ -85,6 +85,8 @@ public:
         if (m_http)
             m_cups.httpClose(m_http);
         m_cups.cupsSetPasswordCB2(nullptr, nullptr);
+        // The password is not left in memory once the call is over.
+        m_password.fill('\0');
     }
 
     http_t *Http() const { return m_http; }
