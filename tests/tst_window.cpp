@@ -63,6 +63,8 @@ private slots:
     void colourDecisions_data();
     void colourDecisions();
     void aboutBoxFromMoreInfo();
+    void focusReturnsWhenABoxCloses_data();
+    void focusReturnsWhenABoxCloses();
     void windowMenuAboutCommand_data();
     void windowMenuAboutCommand();
     void keysEndTheProgram_data();
@@ -232,6 +234,42 @@ void WindowTest::aboutBoxFromMoreInfo()
     WhenModalOpens([](QDialog &about) { QTest::keyClick(&about, Qt::Key_Escape); });
     Click(*f.window.GetDlgItem(Id::MoreInfo));
     QVERIFY(f.window.isEnabled());
+}
+
+// A box opened from a button by keyboard gives the focus back to that
+// button when it closes, so the next Enter does not end the program.
+void WindowTest::focusReturnsWhenABoxCloses_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("printerAvailable");
+    QTest::addColumn<int>("closingKey");
+    QTest::newRow("About box, Enter") << Id::MoreInfo << true << int(Qt::Key_Return);
+    QTest::newRow("print message, Enter") << Id::Print << false << int(Qt::Key_Return);
+    QTest::newRow("title prompt, Escape") << Id::Print << true << int(Qt::Key_Escape);
+}
+
+void WindowTest::focusReturnsWhenABoxCloses()
+{
+    QFETCH(int, button);
+    QFETCH(bool, printerAvailable);
+    QFETCH(int, closingKey);
+    VELVORN_SHOW_WINDOW(f);
+    f.printers.available = printerAvailable;
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QWidget *pressed = f.window.GetDlgItem(button);
+    pressed->setFocus();
+    QCOMPARE(QApplication::focusWidget(), pressed);
+    bool closed = false;
+    WhenModalOpens([&](QDialog &box) {
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(closingKey));
+        closed = true;
+    });
+    QTest::keyClick(pressed, Qt::Key_Space);
+    QVERIFY(closed);
+    QVERIFY(f.window.isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), pressed);
 }
 
 void WindowTest::windowMenuAboutCommand_data()

@@ -128,16 +128,30 @@ void Dialog::OnCancel()
     done(Cancelled);
 }
 
-int RunModalOver(QDialog &box, QWidget *owner)
+DisabledOwner::DisabledOwner(QWidget *owner)
+    : m_owner(owner), m_wasEnabled(owner && owner->isEnabled()), m_focus(owner ? owner->focusWidget() : nullptr)
 {
-    QPointer<QWidget> guardedOwner = owner;
-    const bool ownerWasEnabled = owner && owner->isEnabled();
     if (owner)
         owner->setEnabled(false);
+}
+
+DisabledOwner::~DisabledOwner()
+{
+    if (!m_owner)
+        return;
+    m_owner->setEnabled(m_wasEnabled);
+    // Disabling the window took the focus from its control; a keyboard user
+    // goes on from where they were, as when a box closes over any window.
+    if (m_wasEnabled && m_focus && m_focus->isEnabled() && m_focus->isVisible()) {
+        m_owner->activateWindow();
+        m_focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+int RunModalOver(QDialog &box, QWidget *owner)
+{
+    const DisabledOwner disabled(owner);
     // A window keeps its own enabled state when its owner is disabled.
     box.setEnabled(true);
-    const int result = box.exec();
-    if (guardedOwner)
-        guardedOwner->setEnabled(ownerWasEnabled);
-    return result;
+    return box.exec();
 }

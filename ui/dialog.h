@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QPointer>
 
 #include <unordered_map>
 
@@ -94,5 +95,20 @@ private:
 };
 
 // Runs `box` modally with `owner` disabled meanwhile, as an owned modal box
-// does; the owner's enabled state is restored afterwards.
+// does; the owner's enabled state and focus are restored afterwards.
 int RunModalOver(QDialog &box, QWidget *owner);
+
+// Keeps a window disabled while alive; then enables it again as it was and
+// gives the focus back to the control that had it.
+class DisabledOwner {
+public:
+    explicit DisabledOwner(QWidget *owner);
+    DisabledOwner(const DisabledOwner &) = delete;
+    DisabledOwner &operator=(const DisabledOwner &) = delete;
+    ~DisabledOwner();
+
+private:
+    QPointer<QWidget> m_owner;
+    bool m_wasEnabled;
+    QPointer<QWidget> m_focus;
+};

@@ -18,19 +18,6 @@
 
 namespace {
 
-// Keeps the main window disabled for the rest of the run and enables it
-// again however the run ends.
-class DisabledWhileAlive {
-public:
-    explicit DisabledWhileAlive(QWidget &window) : m_window(window) { m_window.setEnabled(false); }
-    DisabledWhileAlive(const DisabledWhileAlive &) = delete;
-    DisabledWhileAlive &operator=(const DisabledWhileAlive &) = delete;
-    ~DisabledWhileAlive() { m_window.setEnabled(true); }
-
-private:
-    QWidget &m_window;
-};
-
 // Releases the print font before the printer it was made on goes.
 class ReleaseOnExit {
 public:
@@ -63,7 +50,7 @@ void CFinderDlg::PrintChart()
         const PrintingWhileAlive printing(m_printing);
         // Nothing in the window may change while the run asks the print
         // service, prompts for the title or prints.
-        const DisabledWhileAlive disabled(*this);
+        const DisabledOwner disabled(this);
         m_printers.SetPasswordPrompt([this](const QString &printer, bool refusedBefore) {
             return AskPrinterPassword(printer, refusedBefore);
         });
