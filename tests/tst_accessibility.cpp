@@ -70,6 +70,7 @@ private slots:
     void namesFollowTheChart();
     void listItemsSpoken();
     void tuningKeysAreSpinButtons();
+    void tuningKeysHaveValues();
     void actionsAreTheUsers_data();
     void actionsAreTheUsers();
     void nothingWhereTheUserCannotAct_data();
@@ -148,6 +149,26 @@ void AccessibilityTest::cellsSayTheirNotes()
     QAccessibleInterface *cell = Table(f)->cellAt(7, column);
     QCOMPARE(cell->text(QAccessible::Description),
              QStringLiteral("String %1, fret 7").arg(6 - column));
+}
+
+// A tuning key's value is its open note in semitones above G, however it
+// changes. (The screen-reader walk hears the value-change events.)
+void AccessibilityTest::tuningKeysHaveValues()
+{
+    VELVORN_SHOW_WINDOW(f);
+    QAccessibleValueInterface *low = Of(&f.Spin(0))->valueInterface();
+    QVERIFY(low);
+    QCOMPARE(low->currentValue().toInt(), 9); // E
+    QCOMPARE(low->minimumValue().toInt(), 0);
+    QCOMPARE(low->maximumValue().toInt(), 11);
+    QCOMPARE(low->minimumStepSize().toInt(), 1);
+
+    f.Spin(0).setFocus();
+    QTest::keyClick(&f.Spin(0), Qt::Key_Up);
+    QCOMPARE(low->currentValue().toInt(), 10); // F
+    ChooseItem(f.Tunings(), 8);               // Dad Gad: D A D G A D
+    QCOMPARE(low->currentValue().toInt(), 7);
+    QCOMPARE(Of(&f.Spin(4))->valueInterface()->currentValue().toInt(), 2);
 }
 
 void AccessibilityTest::namesFollowTheChart()

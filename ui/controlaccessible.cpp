@@ -50,10 +50,11 @@ public:
     }
 };
 
-// A tuning key as a spin button: its value is the string's open note as it
-// is said, and increasing or decreasing it steps the string as the upper or
-// lower arrow does.
-class SpinAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+// A tuning key as a spin button: its value is the string's open note, in
+// semitones above G as a number and as it is said as text, and increasing or
+// decreasing it steps the string as the upper or lower arrow does.
+class SpinAccessible final : public QAccessibleWidget, public QAccessibleTextInterface,
+                             public QAccessibleValueInterface {
 public:
     explicit SpinAccessible(UpDownControl *spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
 
@@ -61,8 +62,17 @@ public:
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
+
+    // The value moves only by steps, as the user moves it.
+    QVariant currentValue() const override { return Spin()->ValueNumber(); }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return 11; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
     QString text(QAccessible::Text type) const override
     {
         if (type == QAccessible::Value)

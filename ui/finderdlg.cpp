@@ -206,7 +206,7 @@ void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
     for (int string = 0; string < model::kStringCount; ++string) {
         if (changes.openNotes.test(string)) {
             ChartControls[string]->setText(ModelText(view.openNotes[string]));
-            m_spins[string]->SetSpokenValue(ModelText(model::spokenText(view.openNotes[string])));
+            m_spins[string]->SetValue(state.openNotes[string], ModelText(model::spokenText(view.openNotes[string])));
             m_shown.openNotes[string] = view.openNotes[string];
         }
         if (!changes.strings.test(string))

@@ -85,15 +85,17 @@ void UpDownControl::focusOutEvent(QFocusEvent *event)
     update();
 }
 
-void UpDownControl::SetSpokenValue(const QString &value)
+void UpDownControl::SetValue(int number, const QString &spoken)
 {
-    if (value == m_spokenValue)
+    if (number == m_valueNumber && spoken == m_spokenValue)
         return;
-    const QString old = std::exchange(m_spokenValue, value);
+    m_valueNumber = number;
+    const QString old = std::exchange(m_spokenValue, spoken);
     if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent changed(this, 0, old, value);
+        QAccessibleTextUpdateEvent changed(this, 0, old, spoken);
         QAccessible::updateAccessibility(&changed);
-        QAccessibleValueChangeEvent valueChanged(this, value);
+        // Screen readers speak a spin button's value from this event.
+        QAccessibleValueChangeEvent valueChanged(this, number);
         QAccessible::updateAccessibility(&valueChanged);
     }
 }

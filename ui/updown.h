@@ -20,9 +20,12 @@ public:
     int Position() const { return m_position; }
     // One step as the arrows make it: +1 up, -1 down; nothing while disabled.
     void Step(int delta);
-    // What the control stands for, as a screen reader says it; the dialog
-    // writes it.
-    void SetSpokenValue(const QString &value);
+    // What the control stands for, a number (for a tuning key the open
+    // note's semitone above G, as the Key list counts) and how a screen
+    // reader says it; the dialog
+    // writes both, and assistive technology hears of every change.
+    void SetValue(int number, const QString &spoken);
+    int ValueNumber() const { return m_valueNumber; }
     const QString &SpokenValue() const { return m_spokenValue; }
 
     QSize sizeHint() const override;
@@ -43,5 +46,6 @@ private:
     int m_position = 0;
     int m_pressedDelta = 0; // the arrow held down, for auto-repeat and drawing
     QTimer m_repeat;
+    int m_valueNumber = 0;
     QString m_spokenValue;
 };

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A screen reader's walk through the window, over AT-SPI: read the whole
 first chart with each cell's string and fret, step the 6th string from E to
-F through its tuning key's action and hear the chart change, and toggle
+F through its tuning key's action and hear the key's new value and the
+chart change, and toggle
 "Numbers" and hear degrees. Prints what it checked; exits 1 on the first
 thing that is not as a guitarist would hear it."""
 
@@ -121,6 +122,11 @@ def main():
     renamed = []
     pyatspi.Registry.registerEventListener(
         lambda event: renamed.append(event.source), "object:property-change:accessible-name")
+    # A screen reader speaks a spin button's new value from these events.
+    values = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: values.append((event.source.name, event.source.queryValue().currentValue)),
+        "object:property-change:accessible-value")
 
     # The 6th string from E to F, through its tuning key.
     key = find(app, lambda n: n.getRole() == pyatspi.ROLE_SPIN_BUTTON and n.name == "String 6 tuning")
@@ -139,6 +145,8 @@ def main():
         fail("the 6th string's header reads %r" % table.getColumnDescription(0))
     if not renamed:
         fail("no cell told the screen reader that its name changed")
+    if ("String 6 tuning", 10.0) not in values:
+        fail("the tuning key did not say its new value, F (10 semitones above G): %s" % values)
     print("stepped string 6 from E to F and heard %d cells change" % len(renamed))
 
     # "Numbers": the chart in degrees.
