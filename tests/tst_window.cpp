@@ -62,6 +62,7 @@ private slots:
     void cellColourFollowsItsText();
     void colourDecisions_data();
     void colourDecisions();
+    void coloursReadableOnADarkPalette();
     void aboutBoxFromMoreInfo();
     void focusReturnsWhenABoxCloses_data();
     void focusReturnsWhenABoxCloses();
@@ -209,6 +210,35 @@ void WindowTest::colourDecisions()
         Click(f.Radio(Id::Numbers));
     const std::optional<QColor> decided = f.window.ColourLabel(f.window.GetDlgItem(control));
     QCOMPARE(decided ? decided->name() : QString(), colour);
+}
+
+// On a dark desktop palette the tuning row and the marks are lightened
+// until they stand out 4.5:1 against the window, as text must; on the
+// light palette above they stay exactly as they are.
+void WindowTest::coloursReadableOnADarkPalette()
+{
+    VELVORN_SHOW_WINDOW(f);
+    QPalette dark = f.window.palette();
+    const QColor background(0x22, 0x20, 0x20);
+    dark.setColor(QPalette::Window, background);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    f.window.setPalette(dark);
+    const auto contrast = [&background](const QColor &colour) {
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        return (std::max(luminance(colour), luminance(background)) + 0.05)
+               / (std::min(luminance(colour), luminance(background)) + 0.05);
+    };
+    const std::optional<QColor> tuning = f.window.ColourLabel(f.window.GetDlgItem(Id::TuningHeader));
+    const std::optional<QColor> mark = f.window.ColourLabel(f.window.GetDlgItem(Id::Cell(1, 2)));
+    QVERIFY(tuning && mark);
+    QVERIFY2(contrast(*tuning) >= 4.5, qPrintable(tuning->name()));
+    QVERIFY2(contrast(*mark) >= 4.5, qPrintable(mark->name()));
+    // Still blue and still red.
+    QVERIFY(tuning->blue() > tuning->red() && tuning->blue() > tuning->green());
+    QVERIFY(mark->red() > mark->green() && mark->red() > mark->blue());
 }
 
 void WindowTest::aboutBoxFromMoreInfo()

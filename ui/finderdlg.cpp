@@ -18,10 +18,47 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+#include <cmath>
+
 
 namespace {
 const QColor kMarkedCellColour(255, 0, 0);
 const QColor kTuningColour(0, 0, 255);
+
+// The relative luminance of a colour, and the contrast of two, as the web's
+// accessibility guidelines reckon them.
+double Luminance(const QColor &colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor &a, const QColor &b)
+{
+    const double lighter = std::max(Luminance(a), Luminance(b));
+    const double darker = std::min(Luminance(a), Luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The chart's colour as it can be read on the window's background: as it is
+// on a light one, and on a dark one mixed with white until it stands out
+// as the guidelines ask of text (4.5:1).
+QColor ReadableOn(const QColor &colour, const QColor &background)
+{
+    if (Luminance(background) >= 0.18)
+        return colour;
+    QColor mixed = colour;
+    for (int whiteParts = 1; whiteParts <= 20 && Contrast(mixed, background) < 4.5; ++whiteParts) {
+        const double white = whiteParts / 20.0;
+        mixed = QColor::fromRgbF(float(colour.redF() + (1 - colour.redF()) * white),
+                                 float(colour.greenF() + (1 - colour.greenF()) * white),
+                                 float(colour.blueF() + (1 - colour.blueF()) * white));
+    }
+    return mixed;
+}
 
 QIcon LoadAppIcon()
 {
@@ -283,10 +320,12 @@ std::optional<QColor> CFinderDlg::ColourLabel(const QWidget *control) const
 {
     if (const auto *label = qobject_cast<const TextLabel *>(control)) {
         if (const auto cell = CellOf(label->ControlId()))
-            return m_shown.cells[cell->first][cell->second].marked ? std::optional(kMarkedCellColour) : std::nullopt;
+            return m_shown.cells[cell->first][cell->second].marked
+                       ? std::optional(ReadableOn(kMarkedCellColour, palette().color(QPalette::Window)))
+                       : std::nullopt;
     }
     if (IsTuningLabel(control))
-        return kTuningColour;
+        return ReadableOn(kTuningColour, palette().color(QPalette::Window));
     return std::nullopt;
 }
 
