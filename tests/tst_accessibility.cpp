@@ -69,6 +69,7 @@ private slots:
     void cellsSayTheirNotes();
     void namesFollowTheChart();
     void listItemsSpoken();
+    void includedNotesSayTheyAreIncluded();
     void tuningKeysAreSpinButtons();
     void tuningKeysHaveValues();
     void actionsAreTheUsers_data();
@@ -196,7 +197,33 @@ void AccessibilityTest::listItemsSpoken()
     Click(f.Radio(Id::Numbers));
     QCOMPARE(f.Included().item(3)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("flat 3"));
     QCOMPARE(f.Included().item(8)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("sharp 5"));
-    QCOMPARE(f.Included().item(0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("1"));
+    QCOMPARE(f.Included().item(0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("1, included"));
+}
+
+// What a screen reader says of each Included Notes item, G to F sharp.
+QStringList SpokenIncluded(FinderWindow &f)
+{
+    QStringList said;
+    for (int row = 0; row < f.Included().count(); ++row)
+        said << f.Included().item(row)->data(Qt::AccessibleTextRole).toString();
+    return said;
+}
+
+// The Included Notes items say whether each note is included, after the
+// user's toggle and after a chord change alike.
+void AccessibilityTest::includedNotesSayTheyAreIncluded()
+{
+    VELVORN_SHOW_WINDOW(f);
+    const QStringList major{"G, included", "G sharp", "A", "A sharp", "B, included", "C", "C sharp",
+                            "D, included", "D sharp", "E", "F", "F sharp"};
+    QCOMPARE(SpokenIncluded(f), major);
+    ClickItem(f.Included(), 4); // B left out
+    QCOMPARE(SpokenIncluded(f)[4], QStringLiteral("B"));
+    ClickItem(f.Included(), 1); // G sharp added
+    QCOMPARE(SpokenIncluded(f)[1], QStringLiteral("G sharp, included"));
+    ClickItem(f.Chords(), 6); // Minor: G A# D
+    QCOMPARE(SpokenIncluded(f), (QStringList{"G, included", "G sharp", "A", "A sharp, included", "B", "C",
+                                             "C sharp", "D, included", "D sharp", "E", "F", "F sharp"}));
 }
 
 void AccessibilityTest::tuningKeysAreSpinButtons()

@@ -267,7 +267,7 @@ void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
             spoken << ModelText(model::spokenText(item));
         }
         m_included->ReplaceContent(items);
-        m_included->SetSpokenTexts(spoken);
+        m_included->SetSpokenTexts(spoken, QStringLiteral(", included"));
         m_shown.includedItems = view.includedItems;
     }
     if (changes.selection) {

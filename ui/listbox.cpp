@@ -47,11 +47,21 @@ void ListBox::ReplaceContent(const QStringList &texts)
     setUpdatesEnabled(true);
 }
 
-void ListBox::SetSpokenTexts(const QStringList &spoken)
+void ListBox::SetSpokenTexts(const QStringList &spoken, const QString &selectedWord)
+{
+    m_spoken = spoken;
+    m_selectedWord = selectedWord;
+    SpeakSelection();
+}
+
+void ListBox::SpeakSelection()
 {
     const QScopedValueRollback guard(m_programChange, true);
-    for (int row = 0; row < count() && row < spoken.size(); ++row)
-        item(row)->setData(Qt::AccessibleTextRole, spoken[row]);
+    for (int row = 0; row < count() && row < m_spoken.size(); ++row) {
+        const QString said = item(row)->isSelected() ? m_spoken[row] + m_selectedWord : m_spoken[row];
+        if (item(row)->data(Qt::AccessibleTextRole).toString() != said)
+            item(row)->setData(Qt::AccessibleTextRole, said);
+    }
 }
 
 int ListBox::GetCount() const
@@ -197,6 +207,8 @@ void ListBox::mouseMoveEvent(QMouseEvent *event)
 
 void ListBox::OnSelectionChanged()
 {
+    if (!m_selectedWord.isEmpty())
+        SpeakSelection();
     if (m_programChange) {
         m_accepted = selectionModel()->selection();
         return;

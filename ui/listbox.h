@@ -24,8 +24,10 @@ public:
     // items their texts are replaced in place and the selection is kept, for
     // the caller to replace; otherwise the list is emptied and refilled.
     void ReplaceContent(const QStringList &texts);
-    // The items as a screen reader says them, item by item.
-    void SetSpokenTexts(const QStringList &spoken);
+    // The items as a screen reader says them, item by item; a selected item
+    // is said with `selectedWord` after it (", included"), where the
+    // selection means more than a highlight.
+    void SetSpokenTexts(const QStringList &spoken, const QString &selectedWord = {});
     int GetCount() const;
     // The selected item of a single-selection list, or -1.
     int GetCurSel() const;
@@ -57,6 +59,7 @@ private:
     void OnSelectionChanged();
     void ReportToolChange();
     void RestoreAccepted();
+    void SpeakSelection();
 
     bool m_multiple = false;
     bool m_programChange = false; // set while the program itself changes the list
@@ -64,4 +67,6 @@ private:
     bool m_userInput = false;     // set while the mouse or the keyboard acts on the list
     bool m_toolChangePending = false;
     QItemSelection m_accepted;    // the selection as the program last knew it
+    QStringList m_spoken;
+    QString m_selectedWord;
 };
