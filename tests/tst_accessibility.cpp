@@ -42,7 +42,7 @@ QAccessibleTableInterface *Table(FinderWindow &f)
 
 QString CellName(FinderWindow &f, int fret, int column)
 {
-    return Table(f)->cellAt(fret, column)->text(QAccessible::Name);
+    return Table(f)->cellAt(column, fret)->text(QAccessible::Name);
 }
 
 // The names of a string's fifteen cells, fret 0 first.
@@ -89,27 +89,29 @@ void AccessibilityTest::chartIsATable()
     QVERIFY(chart);
     QCOMPARE(chart->parent()->object(), &f.window);
     QAccessibleTableInterface *table = chart->tableInterface();
-    QCOMPARE(table->rowCount(), 15);
-    QCOMPARE(table->columnCount(), 6);
+    // A row for each string, 6 at the top, and a column for each fret.
+    QCOMPARE(table->rowCount(), 6);
+    QCOMPARE(table->columnCount(), 15);
     QCOMPARE(chart->childCount(), 90);
-    QCOMPARE(table->columnDescription(0), QStringLiteral("String 6, E"));
-    QCOMPARE(table->columnDescription(2), QStringLiteral("String 4, D"));
-    QCOMPARE(table->columnDescription(5), QStringLiteral("String 1, E"));
-    QCOMPARE(table->rowDescription(0), QStringLiteral("Fret 0"));
-    QCOMPARE(table->rowDescription(14), QStringLiteral("Fret 14"));
+    QCOMPARE(table->rowDescription(0), QStringLiteral("String 6, E"));
+    QCOMPARE(table->rowDescription(2), QStringLiteral("String 4, D"));
+    QCOMPARE(table->rowDescription(5), QStringLiteral("String 1, E"));
+    QCOMPARE(table->columnDescription(0), QStringLiteral("Fret 0"));
+    QCOMPARE(table->columnDescription(14), QStringLiteral("Fret 14"));
 
     // The cells are the chart's labels, at their places; none is a child of
     // the window besides.
-    QAccessibleInterface *cell = table->cellAt(3, 0);
+    QAccessibleInterface *cell = table->cellAt(0, 3);
     QCOMPARE(cell->object(), f.window.GetDlgItem(Id::Cell(0, 3)));
     QCOMPARE(cell->role(), QAccessible::Cell);
     QCOMPARE(cell->parent(), chart);
-    QCOMPARE(chart->indexOfChild(cell), 3 * 6 + 0);
+    QCOMPARE(chart->indexOfChild(cell), 0 * 15 + 3);
+    QCOMPARE(chart->child(2 * 15 + 7)->object(), f.window.GetDlgItem(Id::Cell(2, 7)));
     QAccessibleTableCellInterface *place = cell->tableCellInterface();
-    QCOMPARE(place->rowIndex(), 3);
-    QCOMPARE(place->columnIndex(), 0);
-    QCOMPARE(place->rowHeaderCells().first()->text(QAccessible::Name), QStringLiteral("Fret 3"));
-    QCOMPARE(place->columnHeaderCells().first()->text(QAccessible::Name), QStringLiteral("String 6, E"));
+    QCOMPARE(place->rowIndex(), 0);
+    QCOMPARE(place->columnIndex(), 3);
+    QCOMPARE(place->columnHeaderCells().first()->text(QAccessible::Name), QStringLiteral("Fret 3"));
+    QCOMPARE(place->rowHeaderCells().first()->text(QAccessible::Name), QStringLiteral("String 6, E"));
     QCOMPARE(place->table(), chart);
     QAccessibleInterface *window = Of(&f.window);
     for (int index = 0; index < window->childCount(); ++index)
@@ -147,7 +149,7 @@ void AccessibilityTest::cellsSayTheirNotes()
     if (key != 0)
         ClickItem(f.Keys(), key);
     QCOMPARE(SpokenString(f, column).join('|'), names);
-    QAccessibleInterface *cell = Table(f)->cellAt(7, column);
+    QAccessibleInterface *cell = Table(f)->cellAt(column, 7);
     QCOMPARE(cell->text(QAccessible::Description),
              QStringLiteral("String %1, fret 7").arg(6 - column));
 }
@@ -244,7 +246,7 @@ void AccessibilityTest::tuningKeysAreSpinButtons()
     QCOMPARE(notified.count(), 1);
     QCOMPARE(f.window.ChartControls[0]->text(), QStringLiteral("F"));
     QCOMPARE(low->text(QAccessible::Value), QStringLiteral("F"));
-    QCOMPARE(Table(f)->columnDescription(0), QStringLiteral("String 6, F"));
+    QCOMPARE(Table(f)->rowDescription(0), QStringLiteral("String 6, F"));
     QCOMPARE(CellName(f, 2, 0), QStringLiteral("G"));
     low->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
     QCOMPARE(low->text(QAccessible::Value), QStringLiteral("F sharp"));

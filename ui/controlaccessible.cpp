@@ -243,7 +243,7 @@ int StringNumber(int string)
     return model::kStringCount - string;
 }
 
-// A header of the chart: a fret's row, or a string's column with its open note.
+// A header of the chart: a fret's column, or a string's row with its open note.
 class ChartHeaderAccessible final : public QAccessibleInterface {
 public:
     ChartHeaderAccessible(QAccessibleInterface *table, CFinderDlg *window, bool column, int index)
@@ -263,7 +263,7 @@ public:
     {
         if (type != QAccessible::Name || !isValid())
             return {};
-        if (!m_column)
+        if (m_column)
             return QStringLiteral("Fret %1").arg(m_index);
         const std::string_view open = m_window->ShownView().openNotes[size_t(m_index)];
         return QStringLiteral("String %1, %2").arg(StringNumber(m_index)).arg(ModelText(model::spokenText(open)));
@@ -280,8 +280,12 @@ private:
     int m_index;
 };
 
-// The chart as a table: 15 rows of frets by 6 columns of strings, whose
-// cells are the chart's labels.
+// The chart as a table whose cells are the chart's labels: a row for each
+// string and a column for each fret, the screen's chart turned a quarter.
+// Walking a string is then moving along a row, and screen readers say the
+// one cell with its fret, rather than reading the whole row of strings at
+// a fret; a move to the next string reads that string's row. The keys keep
+// their meaning on the screen.
 class ChartTableAccessible final : public QAccessibleObject, public QAccessibleTableInterface {
 public:
     explicit ChartTableAccessible(ChartTable *table)
@@ -313,7 +317,7 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         const std::optional<ChartPlace> place = child ? PlaceOf(child->object()) : std::nullopt;
-        return place ? place->fret * columnCount() + place->string : -1;
+        return place ? place->string * columnCount() + place->fret : -1;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
@@ -348,7 +352,7 @@ public:
     {
         if (!isValid() || row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
             return nullptr;
-        return QAccessible::queryAccessibleInterface(m_window->GetDlgItem(Id::Cell(column, row)));
+        return QAccessible::queryAccessibleInterface(m_window->GetDlgItem(Id::Cell(row, column)));
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface *> selectedCells() const override { return {}; }
@@ -356,8 +360,8 @@ public:
     QString rowDescription(int row) const override { return Header(false, row)->text(QAccessible::Name); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return model::kStringCount; }
-    int rowCount() const override { return model::kFretCount; }
+    int columnCount() const override { return model::kFretCount; }
+    int rowCount() const override { return model::kStringCount; }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -368,17 +372,17 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
-    // The header of a column (a string) or of a row (a fret).
+    // The header of a column (a fret) or of a row (a string).
     QAccessibleInterface *Header(bool column, int index) const
     {
         if (m_headers.empty()) {
             auto *self = const_cast<ChartTableAccessible *>(this);
-            for (int string = 0; string < columnCount(); ++string)
+            for (int fret = 0; fret < columnCount(); ++fret)
                 m_headers.push_back(QAccessible::registerAccessibleInterface(
-                    new ChartHeaderAccessible(self, m_window, true, string)));
-            for (int fret = 0; fret < rowCount(); ++fret)
+                    new ChartHeaderAccessible(self, m_window, true, fret)));
+            for (int string = 0; string < rowCount(); ++string)
                 m_headers.push_back(QAccessible::registerAccessibleInterface(
-                    new ChartHeaderAccessible(self, m_window, false, fret)));
+                    new ChartHeaderAccessible(self, m_window, false, string)));
         }
         return QAccessible::accessibleInterface(m_headers[size_t(column ? index : columnCount() + index)]);
     }
@@ -426,10 +430,10 @@ public:
     }
 
     bool isSelected() const override { return false; }
-    QList<QAccessibleInterface *> columnHeaderCells() const override { return {TableOf()->Header(true, m_place.string)}; }
-    QList<QAccessibleInterface *> rowHeaderCells() const override { return {TableOf()->Header(false, m_place.fret)}; }
-    int columnIndex() const override { return m_place.string; }
-    int rowIndex() const override { return m_place.fret; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {TableOf()->Header(true, m_place.fret)}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {TableOf()->Header(false, m_place.string)}; }
+    int columnIndex() const override { return m_place.fret; }
+    int rowIndex() const override { return m_place.string; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return Table(); }

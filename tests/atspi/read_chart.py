@@ -85,8 +85,10 @@ def expected_cells(open_notes, key, included, spoken):
 
 
 def read_chart(table):
+    """The chart as the screen shows it, fret by fret; the table has a row for
+    each string and a column for each fret."""
     cells = table.queryTable()
-    return [[cells.getAccessibleAt(fret, column).name for column in range(6)] for fret in range(15)]
+    return [[cells.getAccessibleAt(column, fret).name for column in range(6)] for fret in range(15)]
 
 
 def main():
@@ -97,7 +99,7 @@ def main():
     if not chart:
         fail("no table in the window")
     table = chart.queryTable()
-    if (table.nRows, table.nColumns) != (15, 6):
+    if (table.nRows, table.nColumns) != (6, 15):
         fail("the chart is %d by %d" % (table.nRows, table.nColumns))
 
     # The first view: G major in standard tuning, by note name.
@@ -108,15 +110,15 @@ def main():
         fail("the first chart reads %s" % heard)
     for fret in range(15):
         for column in range(6):
-            cell = table.getAccessibleAt(fret, column)
+            cell = table.getAccessibleAt(column, fret)
             place = "String %d, fret %d" % (6 - column, fret)
             if cell.description != place:
                 fail("cell %d/%d says %r, not %r" % (fret, column, cell.description, place))
-    headers = [table.getColumnDescription(column) for column in range(6)]
+    headers = [table.getRowDescription(row) for row in range(6)]
     if headers != ["String 6, E", "String 5, A", "String 4, D", "String 3, G", "String 2, B", "String 1, E"]:
-        fail("the column headers read %s" % headers)
-    if table.getRowDescription(3) != "Fret 3":
-        fail("row 3 is %r" % table.getRowDescription(3))
+        fail("the row headers read %s" % headers)
+    if table.getColumnDescription(3) != "Fret 3":
+        fail("column 3 is %r" % table.getColumnDescription(3))
     print("read the first chart: 90 cells with their string and fret")
 
     renamed = []
@@ -141,8 +143,8 @@ def main():
     heard = read_chart(chart)
     if heard != expected_cells("F A D G B E".split(), "G", major, by_name):
         fail("after the step the chart reads %s" % heard)
-    if table.getColumnDescription(0) != "String 6, F":
-        fail("the 6th string's header reads %r" % table.getColumnDescription(0))
+    if table.getRowDescription(0) != "String 6, F":
+        fail("the 6th string's header reads %r" % table.getRowDescription(0))
     if not renamed:
         fail("no cell told the screen reader that its name changed")
     if ("String 6 tuning", 10.0) not in values:
