@@ -9,9 +9,11 @@ if [[ "${1:-}" == "--tests" ]]; then
     # A private print scheduler for the printing tests with the filters a
     # driverless queue needs, simulated driverless printers (and the D-Bus
     # daemon they need), a PDF renderer to look at what was printed, and an X
-    # server with an accessibility bus and a client for the screen-reader test.
+    # server with an accessibility bus and a client for the screen-reader test;
+    # Orca with speech-dispatcher and espeak-ng, a window manager and xdotool
+    # for the walk that hears what the desktop's screen reader says.
     packages+=(cups-daemon cups-client cups-filters cups-ipp-utils dbus-daemon poppler-utils xvfb at-spi2-core dbus-x11
-               python3-pyatspi)
+               python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool)
 fi
 
 if [[ "${1:-}" == "--package" ]]; then

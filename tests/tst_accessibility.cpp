@@ -110,7 +110,10 @@ void AccessibilityTest::chartIsATable()
     QAccessibleTableCellInterface *place = cell->tableCellInterface();
     QCOMPARE(place->rowIndex(), 0);
     QCOMPARE(place->columnIndex(), 3);
-    QCOMPARE(place->columnHeaderCells().first()->text(QAccessible::Name), QStringLiteral("Fret 3"));
+    // The fret is said after the note, from the description, not before it
+    // from a header.
+    QVERIFY(place->columnHeaderCells().isEmpty());
+    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("String 6, fret 3"));
     QCOMPARE(place->rowHeaderCells().first()->text(QAccessible::Name), QStringLiteral("String 6, E"));
     QCOMPARE(place->table(), chart);
     QAccessibleInterface *window = Of(&f.window);
@@ -235,6 +238,7 @@ void AccessibilityTest::tuningKeysAreSpinButtons()
     QCOMPARE(low->role(), QAccessible::SpinBox);
     QCOMPARE(low->text(QAccessible::Name), QStringLiteral("String 6 tuning"));
     QCOMPARE(low->text(QAccessible::Value), QStringLiteral("E"));
+    QCOMPARE(Of(f.window.GetDlgItem(Id::TuningHeader))->text(QAccessible::Name), QStringLiteral("Tuning E A D G B E"));
     QCOMPARE(low->textInterface()->text(0, low->textInterface()->characterCount()), QStringLiteral("E"));
     QCOMPARE(Of(&f.Spin(5))->text(QAccessible::Name), QStringLiteral("String 1 tuning"));
     QVERIFY(low->actionInterface()->actionNames().contains(QAccessibleActionInterface::increaseAction()));
@@ -246,10 +250,16 @@ void AccessibilityTest::tuningKeysAreSpinButtons()
     QCOMPARE(notified.count(), 1);
     QCOMPARE(f.window.ChartControls[0]->text(), QStringLiteral("F"));
     QCOMPARE(low->text(QAccessible::Value), QStringLiteral("F"));
+    // The tuning is said in one line, and the open-string label says the
+    // new note; where it is, its description.
+    QCOMPARE(Of(f.window.GetDlgItem(Id::TuningHeader))->text(QAccessible::Name), QStringLiteral("Tuning F A D G B E"));
+    QCOMPARE(Of(f.window.ChartControls[0])->text(QAccessible::Name), QStringLiteral("F"));
+    QCOMPARE(Of(f.window.ChartControls[0])->text(QAccessible::Description), QStringLiteral("String 6 open note"));
     QCOMPARE(Table(f)->rowDescription(0), QStringLiteral("String 6, F"));
     QCOMPARE(CellName(f, 2, 0), QStringLiteral("G"));
     low->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
     QCOMPARE(low->text(QAccessible::Value), QStringLiteral("F sharp"));
+    QCOMPARE(Of(f.window.ChartControls[0])->text(QAccessible::Name), QStringLiteral("F sharp"));
     low->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     low->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     QCOMPARE(f.window.ChartControls[0]->text(), QStringLiteral("E"));

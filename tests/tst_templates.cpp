@@ -157,7 +157,8 @@ void TemplatesTest::accessibleNames_data()
     // (tst_accessibility).
     QTest::newRow("the leftmost spin") << Id::FirstSpin << "String 6 tuning";
     QTest::newRow("the rightmost spin") << Id::FirstSpin + 5 << "String 1 tuning";
-    QTest::newRow("an open-string label") << Id::FirstOpenString << "String 6 open note";
+    // An open-string label says its note (its description says which string).
+    QTest::newRow("an open-string label") << Id::FirstOpenString << "E";
 }
 
 void TemplatesTest::accessibleNames()

@@ -430,7 +430,10 @@ public:
     }
 
     bool isSelected() const override { return false; }
-    QList<QAccessibleInterface *> columnHeaderCells() const override { return {TableOf()->Header(true, m_place.fret)}; }
+    // A screen reader says a cell's column header before the cell on every
+    // move along a row; the fret is in the cell's description instead, said
+    // after the note, so that walking a string says its note first.
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {TableOf()->Header(false, m_place.string)}; }
     int columnIndex() const override { return m_place.fret; }
     int rowIndex() const override { return m_place.string; }

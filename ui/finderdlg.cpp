@@ -142,6 +142,10 @@ bool CFinderDlg::InitMainWindow()
     ChartNavigator::Cells cells{};
     for (int string = 0; string < model::kStringCount; ++string) {
         ChartControls[string] = Item<TextLabel>(Id::FirstOpenString + string);
+        // An open-string label says its note, so that the window's
+        // announcement names the tuning; which string it is, "String 6 open
+        // note", is its description.
+        ChartControls[string]->setAccessibleDescription(ChartControls[string]->accessibleName());
         for (int fret = 0; fret < model::kFretCount; ++fret) {
             ChartControls[ChartIndex(string, fret)] = Item<TextLabel>(Id::Cell(string, fret));
             cells[size_t(fret * ChartNavigator::kColumns + string)] = ChartControls[ChartIndex(string, fret)];
@@ -240,10 +244,20 @@ void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
     const model::FinderView view = model::computeView(state);
     // A screen reader hears of every cell whose name changes.
     const bool speaking = QAccessible::isActive();
+    if (changes.openNotes.any()) {
+        // The tuning in one line, which is what a screen reader announces of
+        // the window besides its title ("Tuning E A D G B E").
+        QStringList tuning{QStringLiteral("Tuning")};
+        for (std::string_view open : view.openNotes)
+            tuning << ModelText(model::spokenText(open));
+        GetDlgItem(Id::TuningHeader)->setAccessibleName(tuning.join(QLatin1Char(' ')));
+    }
     for (int string = 0; string < model::kStringCount; ++string) {
         if (changes.openNotes.test(string)) {
+            const QString &spoken = ModelText(model::spokenText(view.openNotes[string]));
             ChartControls[string]->setText(ModelText(view.openNotes[string]));
-            m_spins[string]->SetValue(state.openNotes[string], ModelText(model::spokenText(view.openNotes[string])));
+            ChartControls[string]->setAccessibleName(spoken);
+            m_spins[string]->SetValue(state.openNotes[string], spoken);
             m_shown.openNotes[string] = view.openNotes[string];
         }
         if (!changes.strings.test(string))

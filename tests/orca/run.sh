@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the desktop's own screen reader, Orca, headless: an X server and a
+# window manager of their own, a private D-Bus session with the
+# accessibility bus, speech-dispatcher speaking through espeak-ng into a
+# null audio driver. Then the program, and the keyboard walk that checks
+# what Orca said. Every server it starts ends however the walk ends.
+# Usage: run.sh VELVORN_EXECUTABLE
+set -euo pipefail
+program="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+folder="$(mktemp -d)"
+xvfb=""
+finish() {
+    # speech-dispatcher leaves its daemon running; it is ended by its pid file.
+    for pidfile in "$folder"/run/speech-dispatcher/pid/*.pid; do
+        [[ -e "$pidfile" ]] && kill "$(cat "$pidfile")" 2>/dev/null
+    done
+    [[ -z "$xvfb" ]] || { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; }
+    rm -rf "$folder"
+}
+trap finish EXIT
+
+display=99
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$folder/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
+
+export DISPLAY=":$display"
+export HOME="$folder/home" XDG_RUNTIME_DIR="$folder/run" XDG_CONFIG_HOME="$folder/config"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher" "$folder/orca"
+chmod 700 "$XDG_RUNTIME_DIR"
+# No sound card: espeak-ng speaks into libao's null driver, which keeps
+# speech-dispatcher (and so Orca) going.
+printf '%s\n' 'AudioOutputMethod "libao"' 'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"' \
+    'DefaultModule espeak-ng' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+echo "default_driver=null" >"$HOME/.libao"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
+# No print service: the print message the walk opens is the one a machine
+# without a printer shows.
+export CUPS_SERVER="$folder/no-print-service.sock"
+
+dbus-run-session -- bash -c '
+    folder="$0"; program="$1"; here="$2"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$folder/bus.log" 2>&1 &
+    openbox >"$folder/openbox.log" 2>&1 &
+    sleep 1
+    /usr/bin/python3 "$here/orca_logged.py" "$folder/orca.debug" -u "$folder/orca" -d braille \
+        -d braille-monitor >"$folder/orca.log" 2>&1 &
+    # Orca takes some seconds to start listening.
+    sleep 6
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$folder/velvorn.log" 2>&1 &
+    /usr/bin/python3 "$here/walk.py" "$folder/orca.debug"
+    status=$?
+    kill %4 %3 %2 %1 2>/dev/null
+    [[ $status -eq 0 ]] || { sed "s/^/velvorn: /" "$folder/velvorn.log" | head -n 40;
+                             sed "s/^/orca: /" "$folder/orca.log" | tail -n 20; }
+    exit $status' "$folder" "$program" "$here"

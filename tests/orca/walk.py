@@ -1,0 +1,102 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A blind guitarist's walk through the window by keyboard, with Orca
+speaking: step a tuning key, walk string 5 of G major from fret 0 to 14,
+and open and close the About box and a print message. Keys go in with
+xdotool; what Orca said is read from its debug file, step by step.
+Prints the transcript; exits 1 on the first thing not said as it should be.
+Usage: walk.py ORCA_DEBUG_FILE"""
+
+import re
+import subprocess
+import sys
+import time
+
+DEBUG = sys.argv[1]
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
+KEY_ECHO = {"tab", "up", "down", "left", "right", "space", "return", "enter", "shift", "left shift"}
+said_so_far = 0
+
+
+def utterances():
+    with open(DEBUG, encoding="utf-8", errors="replace") as log:
+        return [m.group(1).strip().rstrip(".") for m in (SPEECH.search(line) for line in log) if m]
+
+
+def fresh(wait=1.4):
+    """What Orca said since the last call, key echo left out."""
+    global said_so_far
+    time.sleep(wait)
+    spoken = utterances()
+    new = spoken[said_so_far:]
+    said_so_far = len(spoken)
+    return [text for text in new if text and text.lower().rstrip(". ") not in KEY_ECHO]
+
+
+def press(key):
+    subprocess.run(["xdotool", "key", key], check=True)
+    heard = fresh()
+    print("%-10s -> %s" % (key, " | ".join(heard)))
+    return heard
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def tab_to(wanted, presses=40):
+    for _ in range(presses):
+        heard = press("Tab")
+        if any(wanted in text for text in heard):
+            return heard
+    fail("Tab never reached %r" % wanted)
+
+
+def main():
+    end = time.time() + 40
+    while time.time() < end and not any("push button" in t for t in utterances()):
+        time.sleep(0.5)
+    if not any("push button" in t for t in utterances()):
+        fail("Orca said nothing of the window: %s" % utterances())
+    # The window is announced with its tuning, once.
+    opening = next(t for t in utterances() if "dialog" in t)
+    print("opening    -> " + opening)
+    if "Tuning E A D G B E" not in opening or "open note" in opening:
+        fail("the window was announced as %r, not with its tuning" % opening)
+    fresh(0.5)
+
+    # A tuning key says its string's new note when stepped.
+    tab_to("String 5 tuning")
+    if not any("A sharp" in text for text in press("Up")):
+        fail("stepping string 5 up did not say A sharp")
+    if not any(text.startswith("A") and "sharp" not in text for text in press("Down")):
+        fail("stepping string 5 down did not say A")
+
+    # Walking string 5 of G major: each fret's note comes first.
+    tab_to("Fret chart")
+    press("Right")
+    expected = ["no note", "B", "no note", "no note", "D", "no note", "no note", "no note", "no note", "G",
+                "no note", "no note", "no note", "B"]
+    for fret, note in enumerate(expected, start=1):
+        heard = press("Down")
+        if not heard or not heard[0].startswith(note):
+            fail("fret %d of string 5 said %r, not %r first" % (fret, heard, note))
+
+    # The focus comes back to the button that opened a box.
+    tab_to("More info")
+    press("space")
+    time.sleep(1)
+    if not any("More info" in text for text in press("Return")):
+        fail("closing the About box did not bring the focus back to More info")
+    tab_to("Print")
+    press("space")
+    time.sleep(1)
+    if not any("Print" in text for text in press("Return")):
+        fail("closing the print message did not bring the focus back to Print")
+    print("Orca said every step as it should")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
