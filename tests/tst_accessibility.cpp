@@ -69,6 +69,9 @@ private slots:
     void cellsSayTheirNotes();
     void namesFollowTheChart();
     void listItemsSpoken();
+    void radioButtonsAreLabelledByTheirGroup_data();
+    void radioButtonsAreLabelledByTheirGroup();
+    void commonTuningsSaysItsValue();
     void includedNotesSayTheyAreIncluded();
     void tuningKeysAreSpinButtons();
     void tuningKeysHaveValues();
@@ -203,6 +206,39 @@ void AccessibilityTest::listItemsSpoken()
     QCOMPARE(f.Included().item(3)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("flat 3"));
     QCOMPARE(f.Included().item(8)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("sharp 5"));
     QCOMPARE(f.Included().item(0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("1, included"));
+}
+
+void AccessibilityTest::radioButtonsAreLabelledByTheirGroup_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("Notes") << Id::Notes << "Display";
+    QTest::newRow("Numbers") << Id::Numbers << "Display";
+    QTest::newRow("Chords") << Id::Chords << "Show";
+    QTest::newRow("Scales") << Id::Scales << "Show";
+}
+
+// Each radio button is labelled by the group box drawn around it.
+void AccessibilityTest::radioButtonsAreLabelledByTheirGroup()
+{
+    QFETCH(int, button);
+    QFETCH(QString, group);
+    VELVORN_SHOW_WINDOW(f);
+    const auto labels = Of(f.window.GetDlgItem(button))->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), group);
+}
+
+// Common Tunings offers the tuning shown as its text, which screen readers
+// say as a drop-down list's value.
+void AccessibilityTest::commonTuningsSaysItsValue()
+{
+    VELVORN_SHOW_WINDOW(f);
+    QAccessibleTextInterface *shown = Of(&f.Tunings())->textInterface();
+    QVERIFY(shown);
+    QCOMPARE(shown->text(0, shown->characterCount()), QStringLiteral("Standard"));
+    ChooseItem(f.Tunings(), 8);
+    QCOMPARE(shown->text(0, shown->characterCount()), QStringLiteral("Dad Gad"));
 }
 
 // What a screen reader says of each Included Notes item, G to F sharp.

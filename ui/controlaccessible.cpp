@@ -12,6 +12,7 @@
 #include "ui/updown.h"
 
 #include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QPushButton>
 
 #include <optional>
@@ -48,13 +49,53 @@ public:
         else
             QAccessibleWidget::doAction(action);
     }
+    // A radio button is labelled by the group box drawn around it, which is
+    // its sibling on the screen rather than its parent: screen readers say
+    // the group's name when the focus comes into the group.
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> found = QAccessibleWidget::relations(match);
+        if (role() != QAccessible::RadioButton || !(match & QAccessible::Label) || !widget()->parentWidget())
+            return found;
+        for (QGroupBox *group : widget()->parentWidget()->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
+            if (group->geometry().contains(widget()->geometry()))
+                found.append({QAccessible::queryAccessibleInterface(group), QAccessible::Label});
+        }
+        return found;
+    }
+};
+
+// What a control shows, as read-only text: screen readers say a spin
+// button's and a drop-down list's value from it.
+class ShownTextInterface : public QAccessibleTextInterface {
+public:
+    virtual QString ShownText() const = 0;
+
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return ShownText().mid(start, end - start); }
+    int characterCount() const override { return int(ShownText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
 };
 
 // A tuning key as a spin button: its value is the string's open note, in
 // semitones above G as a number and as it is said as text, and increasing or
 // decreasing it steps the string as the upper or lower arrow does.
-class SpinAccessible final : public QAccessibleWidget, public QAccessibleTextInterface,
-                             public QAccessibleValueInterface {
+class SpinAccessible final : public QAccessibleWidget, public ShownTextInterface, public QAccessibleValueInterface {
 public:
     explicit SpinAccessible(UpDownControl *spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
 
@@ -93,26 +134,8 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
-    // The value as read-only text, which is what screen readers say of a
-    // spin button.
-    void selection(int, int *start, int *end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return Spin()->SpokenValue().mid(start, end - start); }
-    int characterCount() const override { return int(Spin()->SpokenValue().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int *start, int *end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
+    QString ShownText() const override { return Spin()->SpokenValue(); }
+    using ShownTextInterface::text;
 
 private:
     UpDownControl *Spin() const { return static_cast<UpDownControl *>(widget()); }
@@ -167,10 +190,19 @@ private:
 };
 
 // A drop-down list whose items are its children, each of which can be
-// chosen; pressing the list opens its popup.
-class DropDownAccessible final : public QAccessibleWidget {
+// chosen; pressing the list opens its popup. The item shown is its text.
+class DropDownAccessible final : public QAccessibleWidget, public ShownTextInterface {
 public:
     explicit DropDownAccessible(DropDownList *list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString ShownText() const override { return List()->currentText(); }
+    using ShownTextInterface::text;
     ~DropDownAccessible() override
     {
         for (QAccessible::Id id : m_items)

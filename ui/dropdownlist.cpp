@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dropdownlist.h"
 
+#include <QAccessible>
 #include <QSignalBlocker>
 
 DropDownList::DropDownList(ControlHost *host, int id, QWidget *parent)
@@ -8,8 +9,23 @@ DropDownList::DropDownList(ControlHost *host, int id, QWidget *parent)
 {
     setEditable(false);
     setInsertPolicy(NoInsert);
+    connect(this, &QComboBox::currentIndexChanged, this, &DropDownList::AnnounceCurrentItem);
     // `activated` comes from the user only, never from the program's changes.
     connect(this, &QComboBox::activated, this, [this] { Report(Notification::ComboSelChange); });
+}
+
+void DropDownList::AnnounceCurrentItem()
+{
+    // Screen readers learn of a new item in a focused drop-down list from its
+    // list's selection, which assistive technology cannot ask of this Qt; the
+    // item shown takes the screen reader's focus instead, so it is said.
+    if (!hasFocus() || !QAccessible::isActive() || currentIndex() < 0)
+        return;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this);
+    if (QAccessibleInterface *item = list ? list->child(currentIndex()) : nullptr) {
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 int DropDownList::AddString(const QString &text)

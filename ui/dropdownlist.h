@@ -23,4 +23,7 @@ public:
     // tool makes it: reported like a choice in the popup; refused while the
     // list is disabled.
     void ChooseItem(int index);
+
+private:
+    void AnnounceCurrentItem();
 };

@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Runs Orca with its debug file written line by line, so that every
-utterance is in the file when the test reads it, however Orca ends.
+utterance is in the file when the test reads it, however Orca ends. Orca
+refuses to start beside another of the user's Orcas; this one has a display,
+a session bus and a speech server of its own, so it starts beside a screen
+reader the user may be running, and leaves that one alone.
 Usage: orca_logged.py DEBUG_FILE ORCA_ARGUMENTS..."""
 
 import builtins
@@ -13,7 +16,7 @@ real_open = builtins.open
 
 
 def line_buffered_open(file, mode="r", *args, **kwargs):
-    if file == debug_file and "w" in mode or file == debug_file and "a" in mode:
+    if file == debug_file and ("w" in mode or "a" in mode):
         kwargs["buffering"] = 1
         args = ()
     return real_open(file, mode, *args, **kwargs)
@@ -21,4 +24,6 @@ def line_buffered_open(file, mode="r", *args, **kwargs):
 
 builtins.open = line_buffered_open
 sys.argv = ["/usr/bin/orca", "--debug-file=" + debug_file] + sys.argv[2:]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
+launcher["main"].__globals__["otherOrcas"] = lambda: []
+sys.exit(launcher["main"]())

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A blind guitarist's walk through the window by keyboard, with Orca
-speaking: step a tuning key, walk string 5 of G major from fret 0 to 14,
-and open and close the About box and a print message. Keys go in with
+speaking: hear the window's tuning, Common Tunings' value and the radio
+buttons' groups, step a
+tuning key, walk string 5 of G major from fret 0 to 14, and open and close
+the About box and a print message. Keys go in with
 xdotool; what Orca said is read from its debug file, step by step.
 Prints the transcript; exits 1 on the first thing not said as it should be.
 Usage: walk.py ORCA_DEBUG_FILE"""
@@ -65,6 +67,20 @@ def main():
     if "Tuning E A D G B E" not in opening or "open note" in opening:
         fail("the window was announced as %r, not with its tuning" % opening)
     fresh(0.5)
+
+    # Common Tunings says its value on focus and on every change.
+    if not any("Standard" in text for text in tab_to("Common Tunings")):
+        fail("Common Tunings did not say its value, Standard")
+    if not any("Open E" in text for text in press("Down")):
+        fail("Common Tunings did not say its new value, Open E")
+    if not any("Standard" in text for text in press("Up")):
+        fail("Common Tunings did not say its new value, Standard")
+
+    # Radio buttons say the group they are in.
+    if not any("Display" in text for text in tab_to("Notes")):
+        fail("the Notes radio button did not say its group, Display")
+    if not any("Show" in text for text in tab_to("Chords")):
+        fail("the Chords radio button did not say its group, Show")
 
     # A tuning key says its string's new note when stepped.
     tab_to("String 5 tuning")
