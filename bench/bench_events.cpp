@@ -15,6 +15,8 @@
 
 #include "support/testprintdevice.h"
 
+#include "benchmain.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -217,10 +219,5 @@ BENCHMARK(BM_CommonTuningFloor);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -12,14 +12,9 @@ xvfb=""
 # dbus-run-session, which this shell waits for rather than becoming it.
 trap '[[ -z "$xvfb" ]] || { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; }; rm -rf "$folder"' EXIT
 
-# A display number nobody uses.
-display=99
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$folder/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
-
-export DISPLAY=":$display"
+# shellcheck source=../support/xvfb.sh
+source "$here/../support/xvfb.sh"
+start_xvfb "$folder"
 # The X keyboard library copies strings with strndup from buffers that hold
 # no terminating zero; strndup stops at its length, but AddressSanitizer's
 # strict string checks read on, so they are off for this test.

@@ -21,13 +21,9 @@ finish() {
 }
 trap finish EXIT
 
-display=99
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$folder/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
-
-export DISPLAY=":$display"
+# shellcheck source=../support/xvfb.sh
+source "$here/../support/xvfb.sh"
+start_xvfb "$folder"
 export HOME="$folder/home" XDG_RUNTIME_DIR="$folder/run" XDG_CONFIG_HOME="$folder/config"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher" "$folder/orca"
 chmod 700 "$XDG_RUNTIME_DIR"
