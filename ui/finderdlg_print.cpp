@@ -56,13 +56,12 @@ void CFinderDlg::PrintChart()
         });
         [this] {
             const std::unique_ptr<PrintDevice> printer = m_printers.CreateDefaultPrinterDevice();
-            // A user who declined to give a password has been told enough.
-            if (!printer && !m_printers.UserDeclined()) {
-                ShowPrintMessage(QString::fromLatin1(kNoPrinterMessage), m_printers.LastProblem());
+            if (!printer) {
+                // A user who declined to give a password has been told enough.
+                if (!m_printers.UserDeclined())
+                    ShowPrintMessage(QString::fromLatin1(kNoPrinterMessage), m_printers.LastProblem());
                 return;
             }
-            if (!printer)
-                return;
             const ReleaseOnExit releaseFont(PrintFont);
             if (const QString problem = PreparePage(*printer, PrintScreenFont(), PageLayout, PrintFont);
                 !problem.isEmpty()) {
