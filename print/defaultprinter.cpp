@@ -6,12 +6,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-const QString kNoAnswer = QStringLiteral("The print service did not answer in time.");
-
-} // namespace
-
 void DefaultPrinter::BindRunTo(QDeadlineTimer deadline)
 {
     m_runDeadline = std::make_shared<PrintService::Deadline>(deadline);
@@ -50,7 +44,7 @@ std::unique_ptr<PrintDevice> DefaultPrinter::CreateDefaultPrinterDevice()
     m_declined = false;
     if (!found || !found->printer) {
         m_printerName.clear();
-        m_problem = found ? found->problem : kNoAnswer;
+        m_problem = found ? found->problem : QString::fromLatin1(PrintService::kNoAnswer);
         return nullptr;
     }
     m_printerName = found->printer->name;
@@ -62,7 +56,7 @@ std::unique_ptr<PrintDevice> DefaultPrinter::CreateDefaultPrinterDevice()
                 return PrintService::SubmitDocument(printer, jobName, pdf, taken, prompt);
             },
             [taken] { return taken->HasExpired(); });
-        m_problem = !sent ? kNoAnswer : sent->problem;
+        m_problem = sent ? sent->problem : QString::fromLatin1(PrintService::kNoAnswer);
         m_declined = sent && sent->declined;
         return sent ? sent->job : 0;
     };

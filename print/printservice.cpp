@@ -106,7 +106,7 @@ public:
                 || status == IPP_STATUS_ERROR_NOT_AUTHENTICATED))
             return QString::fromLatin1(PrintService::kPasswordRefused);
         if (TimedOut())
-            return QStringLiteral("The print service did not answer in time.");
+            return QString::fromLatin1(PrintService::kNoAnswer);
         if (!m_http)
             return QStringLiteral("The print service cannot be reached.");
         const char *reason = m_cups.cupsLastErrorString();

@@ -72,6 +72,8 @@ struct Submitted {
 Submitted SubmitDocument(const QString &printer, const QString &jobName, const QByteArray &pdf,
                          const SharedDeadline &deadline, const PasswordPrompt &prompt = {});
 
+// The reason given when the service stayed silent until the deadline.
+inline constexpr char kNoAnswer[] = "The print service did not answer in time.";
 // The reasons given when a printer asked for a password.
 inline constexpr char kPasswordAsked[] = "The printer asks for a password that was not given.";
 inline constexpr char kPasswordRefused[] = "The printer refused the password.";
