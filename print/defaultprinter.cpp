@@ -45,6 +45,7 @@ std::unique_ptr<PrintDevice> DefaultPrinter::CreateDefaultPrinterDevice()
     if (!found || !found->printer) {
         m_printerName.clear();
         m_problem = found ? found->problem : QString::fromLatin1(PrintService::kNoAnswer);
+        m_declined = found && found->declined;
         return nullptr;
     }
     m_printerName = found->printer->name;

@@ -431,12 +431,14 @@ FoundPrinter FindDefaultPrinter(const SharedDeadline &deadline, const PasswordPr
     const std::unique_ptr<cups_dest_t, DestsDeleter> dest(cups.cupsGetNamedDest(connection.Http(), nullptr, nullptr),
                                                           DestsDeleter{&cups});
     if (!dest || connection.TimedOut())
-        return {std::nullopt, connection.TimedOut() || connection.PasswordAsked() ? connection.Problem()
-                                                                                  : QStringLiteral("There is no default printer.")};
+        return {std::nullopt,
+                connection.TimedOut() || connection.PasswordAsked() ? connection.Problem()
+                                                                    : QStringLiteral("There is no default printer."),
+                connection.Declined()};
     const std::unique_ptr<cups_dinfo_t, DestInfoDeleter> info(cups.cupsCopyDestInfo(connection.Http(), dest.get()),
                                                               DestInfoDeleter{&cups});
     if (!info || connection.TimedOut())
-        return {std::nullopt, connection.Problem()};
+        return {std::nullopt, connection.Problem(), connection.Declined()};
     Media media;
     const bool stated = DefaultMedia(cups, connection.Http(), dest.get(), info.get(), media);
     if (connection.TimedOut())

@@ -50,7 +50,8 @@ struct Printer {
 // What the service answered: the default printer, or why there is none.
 struct FoundPrinter {
     std::optional<Printer> printer;
-    QString problem; // the service's reason, when there is no printer
+    QString problem;       // the service's reason, when there is no printer
+    bool declined = false; // the user declined to give a password
 };
 
 // The default printer (a queue or a class) with its default paper and

@@ -703,25 +703,33 @@ Q_DECLARE_METATYPE(Answer)
 
 // The same queue printed to from the window: the user is asked, with the
 // login name filled in. The right password prints; declining ends the run
-// quietly; after three refused passwords the run ends saying so. Those
+// quietly, also when the printer asks already as it is looked up; after three refused passwords the run ends saying so. Those
 // answers take longer in all than the service's bound, which the prompt's
 // time does not count against.
 void CupsTest::windowAsksForAPassword_data()
 {
     QTest::addColumn<Answer>("answer");
-    QTest::newRow("declined") << Answer::Declines;
-    QTest::newRow("right password") << Answer::RightPassword;
-    QTest::newRow("refused three times") << Answer::WrongPassword;
+    QTest::addColumn<QString>("policy");
+    QTest::addColumn<QString>("question");
+    const QString printerAsks = QStringLiteral("Printer \"pw_letter\" asks for a password.");
+    QTest::newRow("declined") << Answer::Declines << "password" << printerAsks;
+    // Before the printer is found, it is the service that asks.
+    QTest::newRow("declined when looking up")
+        << Answer::Declines << "password-to-look-up" << QStringLiteral("The print service asks for a password.");
+    QTest::newRow("right password") << Answer::RightPassword << "password" << printerAsks;
+    QTest::newRow("refused three times") << Answer::WrongPassword << "password" << printerAsks;
 }
 
 void CupsTest::windowAsksForAPassword()
 {
     QFETCH(Answer, answer);
+    QFETCH(QString, policy);
+    QFETCH(QString, question);
     const TemporaryAccount account;
     if (answer == Answer::RightPassword && !account.made)
         QSKIP("only root can make the account whose password the print service checks");
     QVERIFY(m_cups.AddQueue(QStringLiteral("pw_letter"), QStringLiteral("Letter")));
-    QVERIFY(m_cups.Admin(QStringLiteral("lpadmin"), {"-p", "pw_letter", "-o", "printer-op-policy=password"}));
+    QVERIFY(m_cups.Admin(QStringLiteral("lpadmin"), {"-p", "pw_letter", "-o", "printer-op-policy=" + policy}));
     const int before = JobCount();
     // The print run's threads read these afresh; this thread keeps the socket.
     const QByteArray server = qgetenv("CUPS_SERVER");
@@ -746,7 +754,7 @@ void CupsTest::windowAsksForAPassword()
     QVERIFY(login);
     QVERIFY(!run.passwordUsers.isEmpty());
     QCOMPARE(run.passwordUsers.first(), QString::fromLocal8Bit(login->pw_name));
-    QCOMPARE(run.passwordQuestions.first(), QStringLiteral("Printer \"pw_letter\" asks for a password."));
+    QCOMPARE(run.passwordQuestions.first(), question);
     QVERIFY(f.window.isEnabled());
     if (answer == Answer::RightPassword) {
         QCOMPARE(run.passwordQuestions.size(), 1);

@@ -274,7 +274,8 @@ bool PrivateCups::WriteConfiguration()
                                         | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
 
     m_tcpPort = FreeTcpPort();
-    // Over TCP, the "password" policy asks for one before a job is made.
+    // Over TCP, the "password" policy asks for one before a job is made,
+    // "password-to-look-up" already when the printer is looked up.
     const QByteArray scheduler = QStringLiteral(
         "Listen %1/cups.sock\n"
         "Listen 127.0.0.1:%2\n"
@@ -288,6 +289,10 @@ bool PrivateCups::WriteConfiguration()
         "<Policy password>\n"
         "  <Limit Create-Job Print-Job Send-Document>\n    AuthType Basic\n    Require valid-user\n"
         "    Order deny,allow\n  </Limit>\n"
+        "  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n"
+        "<Policy password-to-look-up>\n"
+        "  <Limit Get-Printer-Attributes Create-Job Print-Job Send-Document>\n    AuthType Basic\n"
+        "    Require valid-user\n    Order deny,allow\n  </Limit>\n"
         "  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n"
         "<Location />\n  Order deny,allow\n</Location>\n").arg(Folder()).arg(m_tcpPort).toUtf8();
     const QByteArray files = QStringLiteral(
