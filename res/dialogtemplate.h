@@ -42,6 +42,13 @@ struct ControlRow {
 
 inline constexpr int kNoId = -1;
 
+// A key of the dialog's accelerator table: pressed anywhere in the dialog,
+// it sends the command `id`. Keys as Qt writes them ("Ctrl+I").
+struct AcceleratorRow {
+    std::string keys;
+    int id;
+};
+
 // A whole dialog: the controls in template order, which is also the tab order.
 struct DialogTemplate {
     std::string caption;
@@ -51,4 +58,5 @@ struct DialogTemplate {
     int fontPoints = 8;
     bool minimiseButton = false;
     std::vector<ControlRow> controls;
+    std::vector<AcceleratorRow> accelerators = {};
 };

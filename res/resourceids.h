@@ -24,6 +24,7 @@ inline constexpr int IncludedNotes = 1111;
 inline constexpr int ChordList = 1112;
 inline constexpr int ScaleList = 1113;
 inline constexpr int Print = 1114;
+inline constexpr int SpeakIncludedNotes = 1119; // an accelerator, no control
 
 // Title prompt
 inline constexpr int TitleEdit = 1115;

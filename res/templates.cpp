@@ -63,6 +63,7 @@ DialogTemplate MainWindowTemplate()
         {Id::Print,         K::PushButton,   "Print",           51, 251,  38,  10, S::TabStop},
     }};
     AppendChartGrid(window.controls);
+    window.accelerators = {{"Ctrl+I", Id::SpeakIncludedNotes}};
     return window;
 }
 

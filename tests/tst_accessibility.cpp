@@ -7,6 +7,7 @@
 #include "support/windowdriver.h"
 
 #include "ui/chartnavigator.h"
+#include "ui/spokennotice.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -73,6 +74,7 @@ private slots:
     void radioButtonsAreLabelledByTheirGroup();
     void commonTuningsSaysItsValue();
     void includedNotesSayTheyAreIncluded();
+    void keySpeaksTheIncludedNotes();
     void tuningKeysAreSpinButtons();
     void tuningKeysHaveValues();
     void actionsAreTheUsers_data();
@@ -265,6 +267,45 @@ void AccessibilityTest::includedNotesSayTheyAreIncluded()
     ClickItem(f.Chords(), 6); // Minor: G A# D
     QCOMPARE(SpokenIncluded(f), (QStringList{"G, included", "G sharp", "A", "A sharp, included", "B", "C",
                                              "C sharp", "D, included", "D sharp", "E", "F", "F sharp"}));
+}
+
+// Ctrl+I says the included notes as they stand, wherever the focus is,
+// after the user's toggles, a chord change and in Numbers mode; nothing of
+// the window changes. The notice is what a screen reader is told of.
+void AccessibilityTest::keySpeaksTheIncludedNotes()
+{
+    VELVORN_SHOW_WINDOW(f);
+    // A window's keys work only while it is the active window.
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    auto *notice = f.window.findChild<SpokenNotice *>();
+    QVERIFY(notice);
+    QAccessibleInterface *said = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(said->role(), QAccessible::Notification);
+    QCOMPARE(said->parent()->role(), QAccessible::Application);
+    QCOMPARE(said->text(QAccessible::Name), QStringLiteral("Included notes"));
+    QStringList heard;
+    const auto pressKey = [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+        heard << said->text(QAccessible::Description);
+    };
+    pressKey();
+    ClickItem(f.Included(), 1); // G sharp added
+    f.Included().setFocus();
+    pressKey();
+    ClickItem(f.Chords(), 6); // Minor: G A# D
+    Click(f.Radio(Id::Numbers));
+    pressKey();
+    Click(f.Radio(Id::Notes));
+    for (int row : {0, 3, 7})
+        ClickItem(f.Included(), row); // nothing left
+    pressKey();
+    QCOMPARE(heard, (QStringList{"G, B, D", "G, G sharp, B, D", "1, flat 3, 5", "none"}));
+
+    // Said, not shown: the key changes no pixel of the window.
+    const QImage before = f.window.grab().toImage();
+    pressKey();
+    QCOMPARE(f.window.grab().toImage(), before);
 }
 
 void AccessibilityTest::tuningKeysAreSpinButtons()

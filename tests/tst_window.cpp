@@ -52,7 +52,7 @@ const QColor kBlue(0, 0, 255);
 class WindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void eventTableHasTwentyOneEntries();
+    void eventTableHasTwentyTwoEntries();
     void spinRefreshesItsOwnStringOnly();
     void eventsThatRedrawTheWholeChart_data();
     void eventsThatRedrawTheWholeChart();
@@ -75,9 +75,9 @@ private slots:
     void applicationEndsWithItsWindow();
 };
 
-void WindowTest::eventTableHasTwentyOneEntries()
+void WindowTest::eventTableHasTwentyTwoEntries()
 {
-    QCOMPARE(CFinderDlg::EventTableSize(), 21);
+    QCOMPARE(CFinderDlg::EventTableSize(), 22);
 
     // The two entries this desktop never delivers still answer as listed.
     VELVORN_SHOW_WINDOW(f);

@@ -14,6 +14,7 @@ enum class Notification {
     ComboSelChange, // the user chose an item of a drop-down list
     DeltaPos,       // an up-down control proposes to move by a delta
     EditChange,     // an edit box's text changed (also when the program set it)
+    Accelerator,    // a key of the dialog's accelerator table was pressed
 };
 
 // The dialog side of the controls: user actions come in as notifications,

@@ -4,7 +4,9 @@
 #include "ui/controlaccessible.h"
 #include "ui/dialogbuilder.h"
 
+#include <QKeySequence>
 #include <QPointer>
+#include <QShortcut>
 
 Dialog::Dialog(DialogTemplate dialogTemplate, QWidget *parent) : QDialog(parent), m_template(std::move(dialogTemplate))
 {
@@ -44,6 +46,11 @@ void Dialog::BuildControls()
     m_controls = DialogBuilder::Build(m_template, m_baseUnits, *this, this);
     const QRect client = DialogBuilder::ToPixels(m_baseUnits, 0, 0, m_template.width, m_template.height);
     setFixedSize(client.size());
+    for (const AcceleratorRow &accelerator : m_template.accelerators) {
+        auto *shortcut = new QShortcut(QKeySequence(QString::fromStdString(accelerator.keys)), this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, id = accelerator.id] { Notify(Notification::Accelerator, id, 0); });
+    }
 }
 
 int Dialog::DoModal()

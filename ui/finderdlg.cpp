@@ -11,6 +11,7 @@
 #include "ui/dropdownlist.h"
 #include "ui/listbox.h"
 #include "ui/radiobutton.h"
+#include "ui/spokennotice.h"
 #include "ui/textlabel.h"
 #include "ui/updown.h"
 
@@ -112,6 +113,7 @@ bool CFinderDlg::InitMainWindow()
     m_tunings = Item<DropDownList>(Id::CommonTunings);
     for (int button = 0; button < int(m_radios.size()); ++button)
         m_radios[button] = Item<RadioButton>(Id::Notes + button);
+    m_includedNotice = new SpokenNotice(QStringLiteral("Included notes"), this);
 
     Dialog::OnInitDialog();
     // The window menu belongs to the window manager on this desktop, so

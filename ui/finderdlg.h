@@ -18,6 +18,7 @@ class ChartNavigator;
 class DropDownList;
 class ListBox;
 class RadioButton;
+class SpokenNotice;
 class TextLabel;
 class UpDownControl;
 
@@ -65,6 +66,8 @@ public:
 
     // Chords, scales and the included notes
     void ApplyChordOrScale();
+    // Says the included notes to a screen reader, in the list's order.
+    void SpeakIncludedNotes();
     int SetItemSelected(ListBox &list, int index, bool select);
     bool IsItemSelected(const ListBox *list, int index) const;
     bool IsTextSelected(const ListBox *list, const QString &text) const;
@@ -142,6 +145,7 @@ private:
     std::array<RadioButton *, 4> m_radios{};
     std::array<UpDownControl *, model::kStringCount> m_spins{};
     ChartNavigator *m_navigator = nullptr;
+    SpokenNotice *m_includedNotice = nullptr;
     model::FinderView m_shown;
     std::optional<std::pair<model::FinderState, int>> m_openingState;
     bool m_printing = false;

@@ -56,6 +56,7 @@ const CFinderDlg::EventEntry CFinderDlg::EventTable[] = {
     {M::Command,       N::ListSelChange,  Id::IncludedNotes, &Run<&CFinderDlg::RefreshChart>},
     {M::Command,       N::ComboSelChange, Id::CommonTunings, &Run<&CFinderDlg::ApplyCommonTuning>},
     {M::Command,       N::Clicked,        Id::Print,         &Run<&CFinderDlg::PrintChart>},
+    {M::Command,       N::Accelerator,    Id::SpeakIncludedNotes, &Run<&CFinderDlg::SpeakIncludedNotes>},
 };
 
 int CFinderDlg::EventTableSize()

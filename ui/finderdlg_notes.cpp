@@ -3,7 +3,9 @@
 // the chosen chord or scale and then open to the user's own edits.
 #include "ui/finderdlg.h"
 
+#include "print/modeltext.h"
 #include "ui/listbox.h"
+#include "ui/spokennotice.h"
 
 #include <algorithm>
 
@@ -28,6 +30,18 @@ void CFinderDlg::DeriveIncludedNotes(model::FinderState &state, Changes &changes
     // keeps its texts.
     if (model::chosenEntry(state))
         changes.strings.set();
+}
+
+void CFinderDlg::SpeakIncludedNotes()
+{
+    const model::FinderState state = ReadState();
+    const model::FinderView view = model::computeView(state);
+    QStringList spoken;
+    for (int offset = 0; offset < model::kPitchCount; ++offset) {
+        if (state.included.test(offset))
+            spoken << ModelText(model::spokenText(view.includedItems[offset]));
+    }
+    m_includedNotice->Say(spoken.isEmpty() ? QStringLiteral("none") : spoken.join(QStringLiteral(", ")));
 }
 
 int CFinderDlg::SetItemSelected(ListBox &list, int index, bool select)

@@ -3,8 +3,9 @@
 """A blind guitarist's walk through the window by keyboard, with Orca
 speaking: hear the window's tuning, Common Tunings' value and the radio
 buttons' groups, step a
-tuning key, walk string 5 of G major from fret 0 to 14, and open and close
-the About box and a print message. Keys go in with
+tuning key, walk string 5 of G major from fret 0 to 14, hear the included
+notes before and after a toggle, and open and close the About box and a
+print message. Keys go in with
 xdotool; what Orca said is read from its debug file, step by step.
 Prints the transcript; exits 1 on the first thing not said as it should be.
 Usage: walk.py ORCA_DEBUG_FILE"""
@@ -16,7 +17,8 @@ import time
 
 DEBUG = sys.argv[1]
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
-KEY_ECHO = {"tab", "up", "down", "left", "right", "space", "return", "enter", "shift", "left shift"}
+KEY_ECHO = {"tab", "up", "down", "left", "right", "space", "return", "enter", "shift", "left shift",
+            "left control"}
 said_so_far = 0
 
 
@@ -98,6 +100,22 @@ def main():
         heard = press("Down")
         if not heard or not heard[0].startswith(note):
             fail("fret %d of string 5 said %r, not %r first" % (fret, heard, note))
+
+    # One key says the included notes, wherever the focus is, and again
+    # after a toggle in Included Notes.
+    heard = press("ctrl+i")
+    if heard != ["notification Included notes", "G, B, D"]:
+        fail("Ctrl+I in the chart said %r, not the included notes G, B, D alone" % heard)
+    tab_to("Included Notes")
+    for _ in range(3):
+        if any(text.startswith("G sharp") for text in press("Down")):
+            break
+    else:
+        fail("Down in Included Notes never reached G sharp")
+    if not any(text in ("selected", "G sharp, included") for text in press("space")):
+        fail("including G sharp did not say so")
+    if not any("G, G sharp, B, D" in text for text in press("ctrl+i")):
+        fail("Ctrl+I in Included Notes did not say G, G sharp, B, D")
 
     # The focus comes back to the button that opened a box.
     tab_to("More info")
