@@ -8,7 +8,6 @@
 #include "print/pagedevice.h"
 #include "print/printrun.h"
 #include "res/templates.h"
-#include "ui/dialogbuilder.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -390,7 +389,7 @@ bool ReadFormat(Problem &problem, const QString &file, bool book, PageDevice::Fo
 ScreenFont WindowFont()
 {
     const QScreen *primary = QGuiApplication::primaryScreen();
-    return ScreenFontOf(DialogBuilder::DialogFont(MainWindowTemplate()),
+    return ScreenFontOf(MainWindowFont(),
                         primary ? qRound(primary->logicalDotsPerInchX()) : 96,
                         primary ? qRound(primary->logicalDotsPerInchY()) : 96);
 }
@@ -603,7 +602,7 @@ void KeepQtQuiet()
     });
 }
 
-int Run(const Arguments &arguments)
+int RunWithoutWindow(const Arguments &arguments)
 {
     const Options options;
     Problem problem;

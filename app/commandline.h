@@ -37,7 +37,7 @@ bool WorksWithoutWindow(const Arguments &arguments);
 void KeepQtQuiet();
 
 // The work without the window; needs a QGuiApplication.
-int Run(const Arguments &arguments);
+int RunWithoutWindow(const Arguments &arguments);
 
 // The window's opening state: the first view changed by the options.
 struct WindowStart {

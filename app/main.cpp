@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
         QGuiApplication application(programOnly.Count(), programOnly.Values());
         QCoreApplication::setApplicationName(QStringLiteral("velvorn"));
         QCoreApplication::setApplicationVersion(QStringLiteral(VELVORN_VERSION));
-        return CommandLine::Run(arguments);
+        return CommandLine::RunWithoutWindow(arguments);
     }
     // Bad options are refused before any window.
     int status = CommandLine::kDone;

@@ -7,11 +7,11 @@
 // what is shown.
 #include "model/finderview.h"
 #include "res/resourceids.h"
-#include "ui/dropdownlist.h"
+#include "controls/dropdownlist.h"
 #include "ui/finderdlg.h"
-#include "ui/listbox.h"
-#include "ui/radiobutton.h"
-#include "ui/textlabel.h"
+#include "controls/listbox.h"
+#include "controls/radiobutton.h"
+#include "controls/textlabel.h"
 
 #include "support/testprintdevice.h"
 

@@ -11,7 +11,7 @@
 #include "print/pagedevice.h"
 #include "print/printrun.h"
 #include "res/templates.h"
-#include "ui/dialogbuilder.h"
+#include "controls/dialogbuilder.h"
 
 #include "support/testprintdevice.h"
 

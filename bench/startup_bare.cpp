@@ -3,7 +3,7 @@
 // places and with the same texts, and nothing else: the floor of start-up.
 #include "firstpaint.h"
 #include "res/templates.h"
-#include "ui/dialogbuilder.h"
+#include "controls/dialogbuilder.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,23 +2,48 @@
 #include "print/modeltext.h"
 
 #include <array>
+#include <string>
 #include <unordered_map>
+
+namespace {
+
+// Looks a text up by its characters without copying it first.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+bool IsShortAscii(std::string_view text)
+{
+    if (text.size() > 2)
+        return false;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) > 127)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 const QString &ModelText(std::string_view text)
 {
     // The chart's texts, at most two characters, are found by their
-    // characters; the longer names by where the model stores them.
-    if (text.size() <= 2) {
+    // characters directly: the window writes ninety of them an event.
+    if (IsShortAscii(text)) {
         static std::array<QString, 128 * 128> shortTexts;
-        const auto character = [&text](size_t i) { return i < text.size() ? size_t(text[i]) & 127 : 0; };
-        QString &shown = shortTexts[character(0) * 128 + character(1)];
+        const size_t first = text.empty() ? 0 : size_t(text[0]);
+        const size_t second = text.size() < 2 ? 0 : size_t(text[1]);
+        QString &shown = shortTexts[first * 128 + second];
         if (shown.isNull())
             shown = QString::fromLatin1(text.data(), qsizetype(text.size()));
         return shown;
     }
-    static std::unordered_map<const char *, QString> names;
-    auto found = names.find(text.data());
-    if (found == names.end())
-        found = names.emplace(text.data(), QString::fromLatin1(text.data(), qsizetype(text.size()))).first;
+    // Every other text the model shows is one of a few dozen names, so each
+    // is made once and kept for the program's life.
+    static std::unordered_map<std::string, QString, TextHash, std::equal_to<>> texts;
+    auto found = texts.find(text);
+    if (found == texts.end())
+        found = texts.emplace(std::string(text), QString::fromUtf8(text.data(), qsizetype(text.size()))).first;
     return found->second;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "res/templates.h"
 
+#include "controls/dialogbuilder.h"
 #include "res/resourceids.h"
 
 #include <string>
@@ -65,6 +66,11 @@ DialogTemplate MainWindowTemplate()
     AppendChartGrid(window.controls);
     window.accelerators = {{"Ctrl+I", Id::SpeakIncludedNotes}};
     return window;
+}
+
+QFont MainWindowFont()
+{
+    return DialogBuilder::DialogFont(MainWindowTemplate());
 }
 
 DialogTemplate AboutBoxTemplate()

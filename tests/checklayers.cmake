@@ -1,12 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file includes a header of a layer above its own:
-# model <- print <- ui and res <- app.
-set(above_model "print|ui|res|app")
-set(above_print "ui|res|app")
+# model <- print <- controls <- ui and res <- app. The dialog toolkit in
+# controls/ knows nothing of the program: none of its files names the
+# window, the chart or a guitar's words.
+set(above_model "print|controls|ui|res|app")
+set(above_print "controls|ui|res|app")
+set(above_controls "ui|res|app")
 set(above_res "ui|app")
 set(above_ui "app")
 set(failures "")
-foreach(layer model print res ui)
+foreach(layer model print controls res ui)
     file(GLOB sources "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
     foreach(source ${sources})
         file(STRINGS "${source}" includes REGEX "^#include +\"(${above_${layer}})/")
@@ -15,7 +18,14 @@ foreach(layer model print res ui)
         endforeach()
     endforeach()
 endforeach()
+file(GLOB toolkit "${ROOT}/controls/*")
+foreach(source ${toolkit})
+    file(STRINGS "${source}" words REGEX "[Ff]inder|[Cc]hart|[Gg]uitar|[Ff]ret|[Tt]uning|[Cc]hord|[Ss]emitone|[Pp]itch")
+    foreach(line ${words})
+        string(APPEND failures "${source}: knows the program: ${line}\n")
+    endforeach()
+endforeach()
 if(failures)
-    message(FATAL_ERROR "Includes that run up a layer:\n${failures}")
+    message(FATAL_ERROR "Includes that run up a layer, or a toolkit that knows the program:\n${failures}")
 endif()
 message(STATUS "every include runs down the layers")

@@ -6,14 +6,21 @@
 #include "support/finderwindow.h"
 #include "support/windowdriver.h"
 
-#include "ui/chartnavigator.h"
-#include "ui/spokennotice.h"
+#include "ui/fretchart.h"
+#include "controls/spokennotice.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
 
+#include <functional>
+
 using namespace WindowDriver;
+
+using ToolAction = std::function<void(FinderWindow &)>;
+using UserChoice = std::function<void(ChartOracle::Expected &)>;
+Q_DECLARE_METATYPE(ToolAction)
+Q_DECLARE_METATYPE(UserChoice)
 
 namespace {
 
@@ -58,6 +65,12 @@ QStringList SpokenString(FinderWindow &f, int column)
 QAccessibleInterface *Of(QWidget *widget)
 {
     return QAccessible::queryAccessibleInterface(widget);
+}
+
+// A label's text colour as the window paints it.
+std::optional<QColor> Colour(FinderWindow &f, const QWidget *label)
+{
+    return f.window.Chart().Colour(label, f.window.palette().color(QPalette::Window));
 }
 
 } // namespace
@@ -107,11 +120,11 @@ void AccessibilityTest::chartIsATable()
     // The cells are the chart's labels, at their places; none is a child of
     // the window besides.
     QAccessibleInterface *cell = table->cellAt(0, 3);
-    QCOMPARE(cell->object(), f.window.GetDlgItem(Id::Cell(0, 3)));
+    QCOMPARE(cell->object(), f.window.Chart().Cell(0, 3));
     QCOMPARE(cell->role(), QAccessible::Cell);
     QCOMPARE(cell->parent(), chart);
     QCOMPARE(chart->indexOfChild(cell), 0 * 15 + 3);
-    QCOMPARE(chart->child(2 * 15 + 7)->object(), f.window.GetDlgItem(Id::Cell(2, 7)));
+    QCOMPARE(chart->child(2 * 15 + 7)->object(), f.window.Chart().Cell(2, 7));
     QAccessibleTableCellInterface *place = cell->tableCellInterface();
     QCOMPARE(place->rowIndex(), 0);
     QCOMPARE(place->columnIndex(), 3);
@@ -325,70 +338,78 @@ void AccessibilityTest::tuningKeysAreSpinButtons()
     QSignalSpy notified(&f.window, &Dialog::Notified);
     low->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
     QCOMPARE(notified.count(), 1);
-    QCOMPARE(f.window.ChartControls[0]->text(), QStringLiteral("F"));
+    QCOMPARE(f.window.Chart().OpenString(0)->text(), QStringLiteral("F"));
     QCOMPARE(low->text(QAccessible::Value), QStringLiteral("F"));
     // The tuning is said in one line, and the open-string label says the
     // new note; where it is, its description.
     QCOMPARE(Of(f.window.GetDlgItem(Id::TuningHeader))->text(QAccessible::Name), QStringLiteral("Tuning F A D G B E"));
-    QCOMPARE(Of(f.window.ChartControls[0])->text(QAccessible::Name), QStringLiteral("F"));
-    QCOMPARE(Of(f.window.ChartControls[0])->text(QAccessible::Description), QStringLiteral("String 6 open note"));
+    QCOMPARE(Of(f.window.Chart().OpenString(0))->text(QAccessible::Name), QStringLiteral("F"));
+    QCOMPARE(Of(f.window.Chart().OpenString(0))->text(QAccessible::Description), QStringLiteral("String 6 open note"));
     QCOMPARE(Table(f)->rowDescription(0), QStringLiteral("String 6, F"));
     QCOMPARE(CellName(f, 2, 0), QStringLiteral("G"));
     low->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
     QCOMPARE(low->text(QAccessible::Value), QStringLiteral("F sharp"));
-    QCOMPARE(Of(f.window.ChartControls[0])->text(QAccessible::Name), QStringLiteral("F sharp"));
+    QCOMPARE(Of(f.window.Chart().OpenString(0))->text(QAccessible::Name), QStringLiteral("F sharp"));
     low->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     low->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
-    QCOMPARE(f.window.ChartControls[0]->text(), QStringLiteral("E"));
+    QCOMPARE(f.window.Chart().OpenString(0)->text(), QStringLiteral("E"));
     QCOMPARE(notified.count(), 4);
 }
 
+// An assistive tool's action on the window (ToolAction), and what the user
+// thereby did (UserChoice), which the oracle is told.
 void AccessibilityTest::actionsAreTheUsers_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::newRow("Numbers, toggled") << "numbers";
-    QTest::newRow("Scales, pressed") << "scales";
-    QTest::newRow("a key row, selected") << "key";
-    QTest::newRow("an included note, selected") << "included";
-    QTest::newRow("Common Tunings item, pressed") << "tuning";
+    QTest::addColumn<ToolAction>("act");
+    QTest::addColumn<UserChoice>("chose");
+    QTest::addColumn<QString>("included");
+    QTest::addColumn<QString>("tuning");
+    const QString standard = QStringLiteral("E A D G B E");
+    QTest::newRow("Numbers, toggled")
+        << ToolAction([](FinderWindow &f) {
+               Of(&f.Radio(Id::Numbers))->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+           })
+        << UserChoice([](ChartOracle::Expected &e) { e.ClickNotes(false); }) << "1 3 5" << standard;
+    QTest::newRow("Scales, pressed")
+        << ToolAction([](FinderWindow &f) {
+               Of(&f.Radio(Id::Scales))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+           })
+        << UserChoice([](ChartOracle::Expected &e) { e.ClickChords(false); }) << "G A B C D E F#" << standard;
+    // Selecting a row as a screen reader does: one notification, once the
+    // request is done.
+    QTest::newRow("a key row, selected")
+        << ToolAction([](FinderWindow &f) { Of(&f.Keys())->tableInterface()->selectRow(2); })
+        << UserChoice([](ChartOracle::Expected &e) { e.ClickKey(2); }) << "A C# E" << standard;
+    QTest::newRow("an included note, selected")
+        << ToolAction([](FinderWindow &f) { Of(&f.Included())->tableInterface()->selectRow(10); })
+        << UserChoice([](ChartOracle::Expected &e) { e.ToggleIncluded(10); }) << "G B D F" << standard;
+    QTest::newRow("Common Tunings item, pressed")
+        << ToolAction([](FinderWindow &f) {
+               QAccessibleInterface *item = Of(&f.Tunings())->child(8);
+               QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Dad Gad"));
+               item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+           })
+        << UserChoice([](ChartOracle::Expected &e) { e.ChooseTuning(8); }) << "G B D" << "D A D G A D";
 }
 
 void AccessibilityTest::actionsAreTheUsers()
 {
-    QFETCH(QString, control);
+    QFETCH(ToolAction, act);
+    QFETCH(UserChoice, chose);
+    QFETCH(QString, included);
+    QFETCH(QString, tuning);
     VELVORN_SHOW_WINDOW(f);
     QSignalSpy notified(&f.window, &Dialog::Notified);
-    if (control == QLatin1String("numbers")) {
-        Of(&f.Radio(Id::Numbers))->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QVERIFY(f.Radio(Id::Numbers).isChecked());
-        QCOMPARE(CellText(f.window, 0, 3), QStringLiteral("1"));
-    } else if (control == QLatin1String("scales")) {
-        Of(&f.Radio(Id::Scales))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(f.Scales().isEnabled() && !f.Chords().isEnabled());
-        QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("G A B C D E F#"));
-    } else if (control == QLatin1String("key")) {
-        // Selecting a row as a screen reader does: one notification, once
-        // the request is done.
-        Of(&f.Keys())->tableInterface()->selectRow(2);
-        QTRY_COMPARE(notified.count(), 1);
-        QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("A C# E"));
-    } else if (control == QLatin1String("included")) {
-        Of(&f.Included())->tableInterface()->selectRow(10); // F
-        QTRY_COMPARE(notified.count(), 1);
-        QCOMPARE(CellText(f.window, 0, 1), QStringLiteral("F"));
-    } else {
-        QAccessibleInterface *tunings = Of(&f.Tunings());
-        QCOMPARE(tunings->childCount(), 9);
-        QCOMPARE(tunings->child(8)->text(QAccessible::Name), QStringLiteral("Dad Gad"));
-        tunings->child(8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(OpenNotes(f.window).join(' '), QStringLiteral("D A D G A D"));
-        QCOMPARE(tunings->text(QAccessible::Value), QStringLiteral("Dad Gad"));
-    }
+    act(f);
+    chose(f.expected);
+    QTRY_COMPARE(notified.count(), 1);
     QTest::qWait(50);
     QCOMPARE(notified.count(), 1);
+    QCOMPARE(SelectedItems(f.Included()).join(' '), included);
+    QCOMPARE(OpenNotes(f.window).join(' '), tuning);
     for (int string = 0; string < 6; ++string) {
         for (int fret = 0; fret < 15; ++fret)
-            QCOMPARE(CellText(f.window, string, fret), f.ExpectedCell(string, fret));
+            QCOMPARE(CellText(f.window, string, fret), f.expected.Cell(string, fret));
     }
 }
 
@@ -443,9 +464,9 @@ void AccessibilityTest::keyboardReachesEveryTuningKeyAndTheChart()
     // Up and Down step the focused tuning key.
     f.window.GetDlgItem(Id::FirstSpin + 5)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QCOMPARE(f.window.ChartControls[5]->text(), QStringLiteral("F"));
+    QCOMPARE(OpenNotes(f.window)[5], QStringLiteral("F"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(f.window.ChartControls[5]->text(), QStringLiteral("E"));
+    QCOMPARE(OpenNotes(f.window)[5], QStringLiteral("E"));
 }
 
 void AccessibilityTest::arrowsMoveTheFocusCell_data()
@@ -474,15 +495,15 @@ void AccessibilityTest::arrowsMoveTheFocusCell()
     f.window.activateWindow();
     f.window.GetDlgItem(Id::Print)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.window.GetDlgItem(Id::Cell(0, 0)));
+    QCOMPARE(QApplication::focusWidget(), f.window.Chart().Cell(0, 0));
     for (int key : keys) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key & ~int(Qt::KeyboardModifierMask)),
                         Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
     }
-    QWidget *focused = f.window.GetDlgItem(Id::Cell(column, fret));
+    QWidget *focused = f.window.Chart().Cell(column, fret);
     QCOMPARE(QApplication::focusWidget(), focused);
-    QCOMPARE(f.window.Navigator().Row(), fret);
-    QCOMPARE(f.window.Navigator().Column(), column);
+    QCOMPARE(f.window.Chart().FocusCell().fret, fret);
+    QCOMPARE(f.window.Chart().FocusCell().string, column);
     // What the screen reader is told of the focus: the cell has it.
     QVERIFY(Of(focused)->state().focused);
     QCOMPARE(Of(focused)->role(), QAccessible::Cell);
@@ -497,7 +518,7 @@ void AccessibilityTest::focusChangesNothingShown()
     const QStringList texts = StringCells(f.window, 0) + StringCells(f.window, 1);
     QList<std::optional<QColor>> colours;
     for (int fret = 0; fret < 15; ++fret)
-        colours << f.window.ColourLabel(f.window.GetDlgItem(Id::Cell(0, fret)));
+        colours << Colour(f, f.window.Chart().Cell(0, fret));
     f.window.activateWindow();
     f.window.GetDlgItem(Id::Print)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -505,11 +526,11 @@ void AccessibilityTest::focusChangesNothingShown()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(StringCells(f.window, 0) + StringCells(f.window, 1), texts);
     for (int fret = 0; fret < 15; ++fret)
-        QCOMPARE(f.window.ColourLabel(f.window.GetDlgItem(Id::Cell(0, fret))), colours[fret]);
+        QCOMPARE(Colour(f, f.window.Chart().Cell(0, fret)), colours[fret]);
 
     // A click on a cell takes no focus and changes nothing.
     QWidget *before = QApplication::focusWidget();
-    QTest::mouseClick(f.window.GetDlgItem(Id::Cell(3, 9)), Qt::LeftButton);
+    QTest::mouseClick(f.window.Chart().Cell(3, 9), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), before);
     QCOMPARE(StringCells(f.window, 0) + StringCells(f.window, 1), texts);
 }

@@ -2,13 +2,13 @@
 // The control layer on real widgets: the program's own changes raise no
 // notification, each user action raises exactly one, and the list, drop-down,
 // radio and up-down semantics the window relies on.
-#include "ui/dropdownlist.h"
-#include "ui/editbox.h"
-#include "ui/listbox.h"
-#include "ui/pushbutton.h"
-#include "ui/radiobutton.h"
-#include "ui/textlabel.h"
-#include "ui/updown.h"
+#include "controls/dropdownlist.h"
+#include "controls/editbox.h"
+#include "controls/listbox.h"
+#include "controls/pushbutton.h"
+#include "controls/radiobutton.h"
+#include "controls/textlabel.h"
+#include "controls/updown.h"
 
 #include "support/windowdriver.h"
 

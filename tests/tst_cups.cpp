@@ -10,7 +10,7 @@
 #include "support/printrun.h"
 #include "support/privatecups.h"
 #include "support/windowdriver.h"
-#include "ui/editbox.h"
+#include "controls/editbox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -191,7 +191,7 @@ void CupsTest::printsTheChartOnOnePage()
     // into it, which gives the printer's resolution.
     const QImage page = Render(pdf);
     QCOMPARE(page.size(), QSize(612, 792));
-    const PageMeasures &layout = f.window.PageLayout;
+    const PageMeasures &layout = f.window.LastPageLayout();
     const int dpi = layout.TitleCenterX * 4 / 17;
     QVERIFY(dpi >= 300);
     const auto point = [dpi](int pixels) { return 18 + pixels * 72 / dpi; };
@@ -307,10 +307,6 @@ void CupsTest::queueRejectingJobs()
 
 void CupsTest::twentyRunsEndCleanly()
 {
-    const auto spooled = [] {
-        return QDir::temp().entryList({QStringLiteral("velvorn-*.pdf")}, QDir::Files).size();
-    };
-    const qsizetype spooledBefore = spooled();
     const int before = JobCount();
     int accepted = 0;
     VELVORN_SHOW_WINDOW(f, &m_printer);
@@ -325,7 +321,7 @@ void CupsTest::twentyRunsEndCleanly()
             QVERIFY(m_cups.Admin(QStringLiteral("cupsdisable"), {kQueue}));
         run.Run(f);
         QVERIFY(f.window.isEnabled());
-        QVERIFY(f.window.PrintFont.IsEmpty());
+        QVERIFY(!f.window.HoldsPrintFont());
         QCOMPARE(run.messages.size(), path == 2 ? 1 : 0);
         accepted += path == 0 || path == 3 ? 1 : 0;
         QVERIFY(m_cups.Admin(QStringLiteral("cupsaccept"), {kQueue}));
@@ -333,8 +329,8 @@ void CupsTest::twentyRunsEndCleanly()
     }
     QVERIFY(m_cups.WaitForCompletedJobs(before + accepted));
     QCOMPARE(JobCount(), before + accepted);
-    // No spooled page outlives its run.
-    QCOMPARE(spooled(), spooledBefore);
+    // That no document outlives its run, cleanup() checks: the temporary
+    // folder is empty after every test.
 }
 
 void CupsTest::jobNameWithControlCharacters()
@@ -352,7 +348,7 @@ void CupsTest::jobNameWithControlCharacters()
     std::vector<PrivateCups::Job> jobs = m_cups.Jobs();
     std::sort(jobs.begin(), jobs.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
     QCOMPARE(jobs.back().title, QStringLiteral("tab here  bell"));
-    QCOMPARE(f.window.PrintTitle, QStringLiteral("tab\there\a\nbell"));
+    QCOMPARE(f.window.LastPrintTitle(), QStringLiteral("tab\there\a\nbell"));
 }
 
 void CupsTest::serviceSilentAfterOk()

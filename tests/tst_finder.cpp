@@ -10,11 +10,13 @@ using namespace WindowDriver;
 
 namespace {
 
+// Every cell against the oracle, which knows only what the test did.
 void VerifyWholeChart(FinderWindow &f)
 {
+    QCOMPARE(OpenNotes(f.window), f.expected.OpenNotes());
     for (int string = 0; string < 6; ++string) {
         for (int fret = 0; fret < 15; ++fret)
-            QCOMPARE(CellText(f.window, string, fret), f.ExpectedCell(string, fret));
+            QCOMPARE(CellText(f.window, string, fret), f.expected.Cell(string, fret));
     }
 }
 
@@ -52,8 +54,7 @@ void FinderTest::firstView()
     QCOMPARE(f.Keys().GetText(f.Keys().GetCurSel()), QStringLiteral("G"));
     QCOMPARE(f.Tunings().currentText(), QStringLiteral("Standard"));
     QVERIFY(f.Radio(Id::Notes).isChecked() && f.Radio(Id::Chords).isChecked());
-    QCOMPARE(f.window.DisplayMode, 0);
-    QCOMPARE(f.window.ShowMode, 0);
+    QCOMPARE(f.window.ExchangedModes(), std::pair(0, 0));
     QCOMPARE(f.Chords().GetText(f.Chords().GetCurSel()), QStringLiteral("Major"));
     QCOMPARE(f.Scales().GetText(f.Scales().GetCurSel()), QStringLiteral("Ionian Mode (Major)"));
     QVERIFY(f.Chords().isEnabled() && !f.Scales().isEnabled());
@@ -112,10 +113,13 @@ void FinderTest::everyEntryInNumbersMode()
     QFETCH(int, row);
     QFETCH(QString, labels);
     VELVORN_SHOW_WINDOW(f);
-    Click(f.Radio(Id::Numbers));
-    if (scale)
-        Click(f.Radio(Id::Scales));
-    ClickItem(scale ? f.Scales() : f.Chords(), row);
+    f.ClickRadio(Id::Numbers);
+    if (scale) {
+        f.ClickRadio(Id::Scales);
+        f.ClickScale(row);
+    } else {
+        f.ClickChord(row);
+    }
     QCOMPARE(SelectedItems(f.Included()).join(' '), labels);
     VerifyWholeChart(f);
 }
@@ -123,21 +127,21 @@ void FinderTest::everyEntryInNumbersMode()
 void FinderTest::stepsWrapAndKeepTheListedTuning()
 {
     VELVORN_SHOW_WINDOW(f);
-    ClickSpin(f.Spin(0), false);
-    QCOMPARE(f.window.ChartControls[0]->text(), QStringLiteral("D#"));
-    ClickSpin(f.Spin(0), false);
+    f.StepSpin(0, false);
+    QCOMPARE(OpenNotes(f.window)[0], QStringLiteral("D#"));
+    f.StepSpin(0, false);
     QCOMPARE(OpenNotes(f.window).join(' '), QStringLiteral("D A D G B E"));
     QCOMPARE(f.Tunings().currentText(), QStringLiteral("Standard"));
     VerifyWholeChart(f);
 
     // E up twice is F#, once more wraps to G; G down wraps to F#.
-    ClickSpin(f.Spin(5), true);
-    ClickSpin(f.Spin(5), true);
-    QCOMPARE(f.window.ChartControls[5]->text(), QStringLiteral("F#"));
-    ClickSpin(f.Spin(5), true);
-    QCOMPARE(f.window.ChartControls[5]->text(), QStringLiteral("G"));
-    ClickSpin(f.Spin(5), false);
-    QCOMPARE(f.window.ChartControls[5]->text(), QStringLiteral("F#"));
+    f.StepSpin(5, true);
+    f.StepSpin(5, true);
+    QCOMPARE(OpenNotes(f.window)[5], QStringLiteral("F#"));
+    f.StepSpin(5, true);
+    QCOMPARE(OpenNotes(f.window)[5], QStringLiteral("G"));
+    f.StepSpin(5, false);
+    QCOMPARE(OpenNotes(f.window)[5], QStringLiteral("F#"));
     VerifyWholeChart(f);
 }
 
@@ -148,7 +152,7 @@ void FinderTest::twelveStepsComeBack()
         QStringList seen;
         for (int press = 0; press < 12; ++press) {
             ClickSpin(f.Spin(2), up);
-            seen << f.window.ChartControls[2]->text();
+            seen << OpenNotes(f.window)[2];
         }
         QCOMPARE(seen.last(), QStringLiteral("D"));
         seen.removeDuplicates();
@@ -156,13 +160,14 @@ void FinderTest::twelveStepsComeBack()
     }
     // The handler's answer decides nothing but the spin's own position:
     // any proposal other than +1 lowers the note by exactly one semitone.
-    QCOMPARE(f.window.OnTuningSpin(2, 5), 0);
-    QCOMPARE(f.window.ChartControls[2]->text(), QStringLiteral("C#"));
-    QCOMPARE(f.window.OnTuningSpin(2, 0), 0);
-    QCOMPARE(f.window.OnTuningSpin(2, -5), 0);
-    QCOMPARE(f.window.ChartControls[2]->text(), QStringLiteral("B"));
-    QCOMPARE(f.window.OnTuningSpin(2, 1), 0);
-    QCOMPARE(f.window.ChartControls[2]->text(), QStringLiteral("C"));
+    const auto propose = [&f](int delta) { return f.window.Notify(Notification::DeltaPos, Id::FirstSpin + 2, delta); };
+    QCOMPARE(propose(5), 0);
+    QCOMPARE(OpenNotes(f.window)[2], QStringLiteral("C#"));
+    QCOMPARE(propose(0), 0);
+    QCOMPARE(propose(-5), 0);
+    QCOMPARE(OpenNotes(f.window)[2], QStringLiteral("B"));
+    QCOMPARE(propose(1), 0);
+    QCOMPARE(OpenNotes(f.window)[2], QStringLiteral("C"));
 }
 
 void FinderTest::commonTuningsRewriteEveryString_data()
@@ -180,11 +185,13 @@ void FinderTest::commonTuningsRewriteEveryString()
     QFETCH(int, row);
     QFETCH(QString, notes);
     VELVORN_SHOW_WINDOW(f);
-    ClickSpin(f.Spin(3), true);
+    f.StepSpin(3, true);
     // Marks in every cell show whether each string is computed again.
-    for (int cell = 6; cell < 96; ++cell)
-        f.window.ChartControls[cell]->setText(QStringLiteral("x"));
-    ChooseItem(f.Tunings(), row);
+    for (int string = 0; string < 6; ++string) {
+        for (int fret = 0; fret < 15; ++fret)
+            f.window.Chart().Cell(string, fret)->setText(QStringLiteral("x"));
+    }
+    f.ChooseTuning(row);
     QCOMPARE(OpenNotes(f.window).join(' '), notes);
     VerifyWholeChart(f);
 }
@@ -192,8 +199,8 @@ void FinderTest::commonTuningsRewriteEveryString()
 void FinderTest::sharpsThroughout()
 {
     VELVORN_SHOW_WINDOW(f);
-    ClickItem(f.Keys(), 5);
-    ClickItem(f.Chords(), 8);
+    f.ClickKey(5);
+    f.ClickChord(8);
     QCOMPARE(Items(f.Included()).join(' '), QStringLiteral("C C# D D# E F F# G G# A A# B"));
     QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("C D# G A#"));
     VerifyWholeChart(f);
@@ -202,15 +209,15 @@ void FinderTest::sharpsThroughout()
 void FinderTest::handMadeSetSurvivesATuningStepOnly()
 {
     VELVORN_SHOW_WINDOW(f);
-    ClickItem(f.Included(), 0);
+    f.ToggleIncluded(0);
     QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("B D"));
     QCOMPARE(CellText(f.window, 0, 3), QStringLiteral("|"));
-    ClickItem(f.Included(), 10); // F, not in the chord
-    ClickSpin(f.Spin(1), true);
+    f.ToggleIncluded(10); // F, not in the chord
+    f.StepSpin(1, true);
     QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("B D F"));
     VerifyWholeChart(f);
 
-    ClickItem(f.Keys(), 2);
+    f.ClickKey(2);
     QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("A C# E"));
     VerifyWholeChart(f);
 
@@ -225,14 +232,12 @@ void FinderTest::sourceListWithoutSelection()
     VELVORN_SHOW_WINDOW(f);
     ClickItem(f.Chords(), 8);
     const QStringList before = StringCells(f.window, 0);
-    f.window.SetItemSelected(f.Chords(), 8, false);
+    // The program empties the list, then the list's notification comes.
+    f.Chords().SetSel(false, 8);
     QCOMPARE(f.Chords().GetCurSel(), -1);
-    f.window.ApplyChordOrScale();
+    f.window.Notify(Notification::ListSelChange, Id::ChordList, 0);
     QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("G"));
     QCOMPARE(StringCells(f.window, 0), before); // not redrawn
-    QVERIFY(!f.window.IsItemSelected(&f.Included(), 3));
-    QVERIFY(f.window.IsTextSelected(&f.Included(), QStringLiteral("g")));
-    QVERIFY(!f.window.IsTextSelected(&f.Included(), QStringLiteral("Gb")));
 }
 
 void FinderTest::commonTuningWithoutSelectionChangesNothing()
@@ -241,7 +246,7 @@ void FinderTest::commonTuningWithoutSelectionChangesNothing()
     ClickSpin(f.Spin(0), true);
     const QStringList before = OpenNotes(f.window) + StringCells(f.window, 0);
     f.Tunings().SetCurSel(-1);
-    f.window.ApplyCommonTuning();
+    f.window.Notify(Notification::ComboSelChange, Id::CommonTunings, 0);
     QCOMPARE(OpenNotes(f.window) + StringCells(f.window, 0), before);
 }
 
@@ -257,45 +262,71 @@ void FinderTest::keyChangeKeepsTheChord()
     QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("D F# A C"));
 }
 
+// A random walk through real input, checked after every step against the
+// oracle. VELVORN_STORM_SEED chooses the seed, as for the storm.
 void FinderTest::randomStatesMatchAnIndependentChart()
 {
     VELVORN_SHOW_WINDOW(f);
-    const quint32 seed = QRandomGenerator::global()->generate();
+    const quint32 seed = qEnvironmentVariableIsSet("VELVORN_STORM_SEED")
+                             ? quint32(qEnvironmentVariableIntValue("VELVORN_STORM_SEED"))
+                             : QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
     for (int step = 0; step < 300; ++step) {
-        const int action = random.bounded(7);
-        switch (action) {
-        case 0:
-            ClickSpin(f.Spin(random.bounded(6)), random.bounded(2) == 0);
-            break;
-        case 1:
-            ClickItem(f.Keys(), random.bounded(12));
-            break;
-        case 2:
-            ClickItem(f.Included(), random.bounded(12));
-            break;
-        case 3:
-            Click(f.Radio(random.bounded(2) ? Id::Notes : Id::Numbers));
-            break;
-        case 4:
-            Click(f.Radio(random.bounded(2) ? Id::Chords : Id::Scales));
-            break;
-        case 5:
-            if (f.Chords().isEnabled())
-                ClickItem(f.Chords(), random.bounded(13));
-            else
-                ClickItem(f.Scales(), random.bounded(16));
-            break;
-        case 6:
-            f.Tunings().SetCurSel(random.bounded(9));
-            f.window.ApplyCommonTuning();
+        QString action;
+        switch (random.bounded(7)) {
+        case 0: {
+            const int string = random.bounded(6);
+            const bool up = random.bounded(2) == 0;
+            action = QStringLiteral("step string %1 %2").arg(string).arg(up ? "up" : "down");
+            f.StepSpin(string, up);
             break;
         }
+        case 1: {
+            const int row = random.bounded(12);
+            action = QStringLiteral("click key %1").arg(row);
+            f.ClickKey(row);
+            break;
+        }
+        case 2: {
+            const int row = random.bounded(12);
+            action = QStringLiteral("toggle included note %1").arg(row);
+            f.ToggleIncluded(row);
+            break;
+        }
+        case 3: {
+            const int id = random.bounded(2) ? Id::Notes : Id::Numbers;
+            action = id == Id::Notes ? QStringLiteral("click Notes") : QStringLiteral("click Numbers");
+            f.ClickRadio(id);
+            break;
+        }
+        case 4: {
+            const int id = random.bounded(2) ? Id::Chords : Id::Scales;
+            action = id == Id::Chords ? QStringLiteral("click Chords") : QStringLiteral("click Scales");
+            f.ClickRadio(id);
+            break;
+        }
+        case 5: {
+            // Either list, enabled or not: a disabled one takes no click.
+            const bool chords = random.bounded(2) == 0;
+            const int row = random.bounded(chords ? 13 : 16);
+            action = QStringLiteral("click %1 %2").arg(chords ? "chord" : "scale").arg(row);
+            chords ? f.ClickChord(row) : f.ClickScale(row);
+            break;
+        }
+        case 6: {
+            const int row = random.bounded(9);
+            action = QStringLiteral("choose tuning %1").arg(row);
+            f.ChooseTuning(row);
+            break;
+        }
+        }
+        const QString where = QStringLiteral("seed %1, step %2 (%3)").arg(seed).arg(step).arg(action);
+        QVERIFY2(OpenNotes(f.window) == f.expected.OpenNotes(), qPrintable(where));
+        QVERIFY2(SelectedItems(f.Included()) == f.expected.SelectedItems(), qPrintable(where));
         for (int string = 0; string < 6; ++string) {
             for (int fret = 0; fret < 15; ++fret) {
-                QVERIFY2(CellText(f.window, string, fret) == f.ExpectedCell(string, fret),
-                         qPrintable(QStringLiteral("seed %1, step %2, action %3, string %4, fret %5")
-                                        .arg(seed).arg(step).arg(action).arg(string).arg(fret)));
+                QVERIFY2(CellText(f.window, string, fret) == f.expected.Cell(string, fret),
+                         qPrintable(where + QStringLiteral(", string %1, fret %2").arg(string).arg(fret)));
             }
         }
     }

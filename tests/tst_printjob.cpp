@@ -4,7 +4,7 @@
 #include "print/chartpage.h"
 #include "print/printrun.h"
 #include "ui/titledlg.h"
-#include "ui/editbox.h"
+#include "controls/editbox.h"
 
 #include "support/finderwindow.h"
 #include "support/printrun.h"
@@ -115,7 +115,7 @@ void PrintJobTest::everyPathEndsCleanly()
         QVERIFY(!run.windowEnabledAtPrompt);
     QCOMPARE(f.printers.log.calls.join(' '), calls);
     QVERIFY(f.window.isEnabled());
-    QVERIFY(f.window.PrintFont.IsEmpty());
+    QVERIFY(!f.window.HoldsPrintFont());
     QCOMPARE(f.printers.log.LiveFonts(), 0);
     QCOMPARE(f.printers.log.devicesGone, f.printers.log.devicesMade);
     QCOMPARE(WindowDriver::StringCells(f.window, 0) + WindowDriver::SelectedItems(f.Included()), chart);
@@ -197,7 +197,7 @@ void PrintJobTest::promptOpensWithTheChosenEntry()
     PrintRun scale;
     scale.Run(f);
     QCOMPARE(scale.promptTitle, QStringLiteral("Diminshed Whole Tone"));
-    QCOMPARE(f.window.PrintTitle, QStringLiteral("Diminshed Whole Tone"));
+    QCOMPARE(f.window.LastPrintTitle(), QStringLiteral("Diminshed Whole Tone"));
     QCOMPARE(f.printers.log.documentName, QStringLiteral("Diminshed Whole Tone"));
 }
 
@@ -222,7 +222,7 @@ void PrintJobTest::okNeedsAtLeastOneCharacter()
     run.Run(f);
     QVERIFY(emptyDisabled);
     QVERIFY(blankEnabled);
-    QCOMPARE(f.window.PrintTitle, QStringLiteral(" "));
+    QCOMPARE(f.window.LastPrintTitle(), QStringLiteral(" "));
     QCOMPARE(f.printers.log.calls.size(), 4);
 }
 
@@ -297,7 +297,7 @@ void PrintJobTest::repeatedRunsLeaveNothingBehind()
         Arrange(paths[runNumber % std::size(paths)], f, run);
         run.Run(f);
         QVERIFY(f.window.isEnabled());
-        QVERIFY(f.window.PrintFont.IsEmpty());
+        QVERIFY(!f.window.HoldsPrintFont());
         QCOMPARE(f.printers.log.LiveFonts(), 0);
         QCOMPARE(f.printers.log.devicesGone, f.printers.log.devicesMade);
         f.printers.log.texts.clear();

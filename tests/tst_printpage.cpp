@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page on the test printer: the worked example of a 600 dpi
 // printer with a printable area of 4800 x 6360 pixels, and the measures.
+#include "print/modeltext.h"
 #include "print/pagemeasures.h"
 
 #include <memory>
+#include <string>
 
 #include "support/finderwindow.h"
 #include "support/printrun.h"
@@ -22,6 +24,7 @@ private slots:
     void sideColumn();
     void degreesPrintAsShown();
     void tooShortForAnyCellFont();
+    void modelTextsByTheirCharacters();
 
 private:
     // The page of the first view, printed once for the tests that read it.
@@ -46,7 +49,7 @@ void PrintPageTest::initTestCase()
 
 void PrintPageTest::workedExampleMeasures()
 {
-    const PageMeasures &page = m_window->window.PageLayout;
+    const PageMeasures &page = m_window->window.LastPageLayout();
     QCOMPARE(page.GridWidth, 2160);
     QCOMPARE(page.SideColumnWidth, 1560);
     QCOMPARE(page.TitleTop, 636);
@@ -207,9 +210,25 @@ void PrintPageTest::tooShortForAnyCellFont()
     f.printers.script.dpiY = 3; // let the page check pass
     PrintRun run;
     run.Run(f);
-    QCOMPARE(f.window.PageLayout.RowPitch, 0);
+    QCOMPARE(f.window.LastPageLayout().RowPitch, 0);
     QCOMPARE(run.messages, QStringList{QStringLiteral("Failed to print.  Make sure the printer is on and has paper.")});
     QCOMPARE(f.printers.log.LiveFonts(), 0);
+}
+
+// A text is found by its characters, wherever they are stored: a buffer
+// used again for other characters gives the new text, and a character past
+// ASCII is kept.
+void PrintPageTest::modelTextsByTheirCharacters()
+{
+    std::string name = "Minor 7th";
+    QCOMPARE(ModelText(name), QStringLiteral("Minor 7th"));
+    name.replace(0, 5, "Major");
+    QCOMPARE(ModelText(name), QStringLiteral("Major 7th"));
+    std::string note = "A#";
+    QCOMPARE(ModelText(note), QStringLiteral("A#"));
+    note = "Bb";
+    QCOMPARE(ModelText(note), QStringLiteral("Bb"));
+    QCOMPARE(ModelText("\xc3\xa9"), QString::fromUtf8("\xc3\xa9"));
 }
 
 QTEST_MAIN(PrintPageTest)

@@ -11,44 +11,42 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 using namespace WindowDriver;
 
 namespace {
 
 
-// Every invariant of the window, computed from what it shows; empty when
-// all hold, else the first that does not.
+// Every invariant of the window, against the oracle, which knows only the
+// actions the storm took; empty when all hold, else the first that does not.
 QString BrokenInvariant(FinderWindow &f)
 {
-    for (int string = 0; string < 6; ++string) {
-        if (!ChartOracle::NoteNames().contains(f.window.ChartControls[string]->text()))
-            return QStringLiteral("string %1 holds no note name").arg(string);
-    }
-    const bool notes = f.Radio(Id::Notes).isChecked();
-    if (notes == f.Radio(Id::Numbers).isChecked())
-        return QStringLiteral("not exactly one display button is on");
-    const bool chords = f.Radio(Id::Chords).isChecked();
-    if (chords == f.Radio(Id::Scales).isChecked())
-        return QStringLiteral("not exactly one show button is on");
+    const ChartOracle::Expected &expected = f.expected;
+    if (OpenNotes(f.window) != expected.OpenNotes())
+        return QStringLiteral("the tuning reads %1, not %2").arg(OpenNotes(f.window).join(' '),
+                                                                expected.OpenNotes().join(' '));
+    const bool notes = expected.ShowsNoteNames();
+    if (f.Radio(Id::Notes).isChecked() != notes || f.Radio(Id::Numbers).isChecked() == notes)
+        return QStringLiteral("the display buttons do not show %1").arg(notes ? "Notes" : "Numbers");
+    const bool chords = expected.ShowsChords();
+    if (f.Radio(Id::Chords).isChecked() != chords || f.Radio(Id::Scales).isChecked() == chords)
+        return QStringLiteral("the show buttons do not show %1").arg(chords ? "Chords" : "Scales");
     if (f.Chords().isEnabled() != chords || f.Scales().isEnabled() == chords)
         return QStringLiteral("the enabled list does not match the Show buttons");
-    const int keyRow = f.Keys().GetCurSel();
-    if (keyRow < 0)
-        return QStringLiteral("no key is selected");
-    ListBox &included = f.Included();
-    if (included.count() != 12)
-        return QStringLiteral("the Included Notes list holds %1 items").arg(included.count());
-    const QStringList items = ChartOracle::IncludedItems(f.Keys().GetText(keyRow), notes);
-    for (int k = 0; k < 12; ++k) {
-        if (included.item(k)->text() != items[k])
-            return QStringLiteral("included item %1 reads %2").arg(k).arg(included.item(k)->text());
-    }
+    if (f.Keys().GetCurSel() != expected.KeyRow())
+        return QStringLiteral("the key list is on row %1, not %2").arg(f.Keys().GetCurSel()).arg(expected.KeyRow());
+    if (Items(f.Included()) != expected.Items())
+        return QStringLiteral("the included notes read %1").arg(Items(f.Included()).join(' '));
+    if (SelectedItems(f.Included()) != expected.SelectedItems())
+        return QStringLiteral("the included notes selected are %1, not %2")
+            .arg(SelectedItems(f.Included()).join(' '), expected.SelectedItems().join(' '));
     for (int string = 0; string < 6; ++string) {
         for (int fret = 0; fret < 15; ++fret) {
-            const QString expected = f.ExpectedCell(string, fret);
-            if (CellText(f.window, string, fret) != expected)
+            const QString wanted = expected.Cell(string, fret);
+            if (CellText(f.window, string, fret) != wanted)
                 return QStringLiteral("cell %1/%2 reads %3, not %4")
-                    .arg(string).arg(fret).arg(CellText(f.window, string, fret), expected);
+                    .arg(string).arg(fret).arg(CellText(f.window, string, fret), wanted);
         }
     }
     if (!f.window.isEnabled())
@@ -74,30 +72,29 @@ void StormTest::randomActionsKeepEveryInvariant()
                             : 100000;
     QRandomGenerator random(seed);
     VELVORN_SHOW_WINDOW(f);
-    int prints = 0, checks = 0;
+    int prints = 0;
     for (int step = 0; step < actions; ++step) {
         QString action;
         switch (random.bounded(13)) {
         case 0: {
             const int row = random.bounded(12);
             action = QStringLiteral("click key %1").arg(row);
-            ClickItem(f.Keys(), row);
+            f.ClickKey(row);
             break;
         }
         case 1:
         case 2: {
             const int row = random.bounded(12);
             action = QStringLiteral("toggle included note %1").arg(row);
-            ClickItem(f.Included(), row);
+            f.ToggleIncluded(row);
             break;
         }
         case 3: {
             const bool chords = random.bounded(2) == 0;
-            ListBox &list = chords ? f.Chords() : f.Scales();
             const int row = random.bounded(chords ? 13 : 16);
             action = QStringLiteral("click %1 %2%3").arg(chords ? "chord" : "scale").arg(row)
-                         .arg(list.isEnabled() ? "" : " (disabled)");
-            ClickItem(list, row);
+                         .arg(chords == f.expected.ShowsChords() ? "" : " (disabled)");
+            chords ? f.ClickChord(row) : f.ClickScale(row);
             break;
         }
         case 4:
@@ -105,7 +102,7 @@ void StormTest::randomActionsKeepEveryInvariant()
             const int string = random.bounded(6);
             const bool up = random.bounded(2) == 0;
             action = QStringLiteral("spin %1 %2 by mouse").arg(string).arg(up ? "up" : "down");
-            ClickSpin(f.Spin(string), up);
+            f.StepSpin(string, up);
             break;
         }
         case 6: {
@@ -114,6 +111,7 @@ void StormTest::randomActionsKeepEveryInvariant()
             action = QStringLiteral("spin %1 %2 by key").arg(string).arg(up ? "up" : "down");
             f.Spin(string).setFocus();
             QTest::keyClick(&f.Spin(string), up ? Qt::Key_Up : Qt::Key_Down);
+            f.expected.StepString(string, up);
             break;
         }
         case 7: {
@@ -121,6 +119,10 @@ void StormTest::randomActionsKeepEveryInvariant()
             action = QStringLiteral("common tunings, %1 key").arg(down ? "Down" : "Up");
             f.Tunings().setFocus();
             QTest::keyClick(&f.Tunings(), down ? Qt::Key_Down : Qt::Key_Up);
+            // The list stops at its ends; a key there chooses nothing.
+            const int row = std::clamp(f.expected.TuningRow() + (down ? 1 : -1), 0, 8);
+            if (row != f.expected.TuningRow())
+                f.expected.ChooseTuning(row);
             break;
         }
         case 8:
@@ -128,25 +130,39 @@ void StormTest::randomActionsKeepEveryInvariant()
             static const int buttons[] = {Id::Notes, Id::Numbers, Id::Chords, Id::Scales};
             const int button = buttons[random.bounded(4)];
             action = QStringLiteral("click radio %1%2").arg(button).arg(f.Radio(button).isChecked() ? " (on)" : "");
-            Click(f.Radio(button));
+            f.ClickRadio(button);
             break;
         }
         case 10: {
-            action = QStringLiteral("Space on the included notes");
+            // The test puts the list's cursor on a row; Space toggles that
+            // row, Down only moves the cursor.
+            const int row = random.bounded(12);
+            const bool space = random.bounded(2) == 0;
+            action = QStringLiteral("%1 on included note %2").arg(space ? "Space" : "Down").arg(row);
             f.Included().setFocus();
-            QTest::keyClick(&f.Included(), random.bounded(2) ? Qt::Key_Down : Qt::Key_Space);
+            f.Included().setCurrentRow(row, QItemSelectionModel::NoUpdate);
+            QTest::keyClick(&f.Included(), space ? Qt::Key_Space : Qt::Key_Down);
+            if (space)
+                f.expected.ToggleIncluded(row);
             break;
         }
         case 11: {
-            action = QStringLiteral("Down key in the key list");
+            // Up and Down choose the key above or below; the list stops at
+            // its ends.
+            const bool down = random.bounded(2) == 0;
+            action = QStringLiteral("%1 key in the key list").arg(down ? "Down" : "Up");
             f.Keys().setFocus();
-            QTest::keyClick(&f.Keys(), random.bounded(2) ? Qt::Key_Down : Qt::Key_Up);
+            f.Keys().setCurrentRow(f.expected.KeyRow(), QItemSelectionModel::NoUpdate);
+            QTest::keyClick(&f.Keys(), down ? Qt::Key_Down : Qt::Key_Up);
+            const int row = std::clamp(f.expected.KeyRow() + (down ? 1 : -1), 0, 11);
+            if (row != f.expected.KeyRow())
+                f.expected.ClickKey(row);
             break;
         }
         case 12: {
             if (random.bounded(40) != 0) {
                 action = QStringLiteral("click a fret cell");
-                Click(*f.window.ChartControls[6 + random.bounded(90)]);
+                Click(*f.window.Chart().Cell(random.bounded(6), random.bounded(15)));
                 break;
             }
             const bool confirm = random.bounded(2) == 0;
@@ -163,11 +179,10 @@ void StormTest::randomActionsKeepEveryInvariant()
         }
         }
         const QString broken = BrokenInvariant(f);
-        ++checks;
         if (!broken.isEmpty())
             QFAIL(qPrintable(QStringLiteral("seed %1, action %2 (%3): %4").arg(seed).arg(step).arg(action, broken)));
     }
-    qInfo("storm: seed %u, %d actions, %d invariant checks, %d print runs", seed, actions, checks, prints);
+    qInfo("storm: seed %u, %d actions, each checked, %d print runs", seed, actions, prints);
 }
 
 QTEST_MAIN(StormTest)

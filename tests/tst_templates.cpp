@@ -5,11 +5,12 @@
 #include "res/resourceids.h"
 #include "res/templates.h"
 #include "ui/aboutdlg.h"
-#include "ui/dialogbuilder.h"
+#include "controls/dialogbuilder.h"
 #include "ui/finderdlg.h"
-#include "ui/listbox.h"
-#include "ui/pushbutton.h"
-#include "ui/textlabel.h"
+#include "ui/fretchart.h"
+#include "controls/listbox.h"
+#include "controls/pushbutton.h"
+#include "controls/textlabel.h"
 
 #include "support/testprintdevice.h"
 
@@ -139,7 +140,7 @@ void TemplatesTest::cellIdsSkip1069()
     CFinderDlg window(printers);
     window.Create();
     QVERIFY(!window.GetDlgItem(1069));
-    QCOMPARE(static_cast<QWidget *>(window.ChartControls[CFinderDlg::ChartIndex(string, fret)]), window.GetDlgItem(id));
+    QCOMPARE(static_cast<QWidget *>(window.Chart().Cell(string, fret)), window.GetDlgItem(id));
 }
 
 void TemplatesTest::accessibleNames_data()
@@ -211,8 +212,8 @@ void TemplatesTest::noTextIsClipped()
     window.show();
     VerifyNothingClipped(window);
     // The longest texts the chart can show.
-    window.ChartControls[6]->setText(QStringLiteral("G#"));
-    window.ChartControls[0]->setText(QStringLiteral("A#"));
+    window.Chart().Cell(0, 0)->setText(QStringLiteral("G#"));
+    window.Chart().OpenString(0)->setText(QStringLiteral("A#"));
     VerifyNothingClipped(window);
     CAboutDlg about(&window);
     about.Create();

@@ -2,7 +2,7 @@
 // The main window's events through real input: the event table and its
 // chains, the colours, the About box, the keyboard and the application.
 #include "app/finderapp.h"
-#include "ui/pushbutton.h"
+#include "controls/pushbutton.h"
 
 #include "support/finderwindow.h"
 #include "support/windowdriver.h"
@@ -16,8 +16,20 @@ namespace {
 
 void MarkEveryCell(CFinderDlg &window)
 {
-    for (int cell = 6; cell < 96; ++cell)
-        window.ChartControls[cell]->setText(QStringLiteral("x"));
+    for (int string = 0; string < 6; ++string) {
+        for (int fret = 0; fret < 15; ++fret)
+            window.Chart().Cell(string, fret)->setText(QStringLiteral("x"));
+    }
+}
+
+// The colour a control is painted in, as the window answers it through its
+// event table.
+std::optional<QColor> PaintColour(CFinderDlg &window, const QWidget *control)
+{
+    Dialog::Event query(Dialog::Message::CtlColor);
+    query.control = control;
+    window.Dispatch(query);
+    return query.textColour;
 }
 
 int MarkedStrings(const CFinderDlg &window)
@@ -97,7 +109,7 @@ void WindowTest::spinRefreshesItsOwnStringOnly()
     ClickSpin(f.Spin(2), true);
     QCOMPARE(MarkedStrings(f.window), 5);
     QVERIFY(!StringCells(f.window, 2).contains(QStringLiteral("x")));
-    QCOMPARE(f.window.ChartControls[2]->text(), QStringLiteral("D#"));
+    QCOMPARE(OpenNotes(f.window)[2], QStringLiteral("D#"));
     QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("G B D"));
 }
 
@@ -158,7 +170,7 @@ void WindowTest::scalesLeaveTheChordSelectionAlone()
     Click(f.Radio(Id::Scales));
     QVERIFY(!f.Chords().isEnabled() && f.Scales().isEnabled());
     QCOMPARE(f.Chords().GetCurSel(), 6);
-    QCOMPARE(f.window.ShowMode, 1);
+    QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("G A B C D E F#"));
     Click(f.Radio(Id::Chords));
     QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("G A# D"));
 }
@@ -166,7 +178,7 @@ void WindowTest::scalesLeaveTheChordSelectionAlone()
 void WindowTest::cellColourFollowsItsText()
 {
     VELVORN_SHOW_WINDOW(f);
-    TextLabel &cell = *f.window.ChartControls[6 + 0]; // string 0, fret 0: E, not in G major
+    TextLabel &cell = *f.window.Chart().Cell(0, 0); // E, not in G major
     QCOMPARE(cell.text(), QStringLiteral("|"));
     QCOMPARE(PixelsOf(cell, kRed), 0);
     ClickItem(f.Included(), 9); // E
@@ -175,7 +187,7 @@ void WindowTest::cellColourFollowsItsText()
     ClickItem(f.Included(), 9);
     QCOMPARE(PixelsOf(cell, kRed), 0);
 
-    QVERIFY(PixelsOf(*f.window.ChartControls[0], kBlue) > 5);
+    QVERIFY(PixelsOf(*f.window.Chart().OpenString(0), kBlue) > 5);
     QVERIFY(PixelsOf(*f.window.GetDlgItem(Id::TuningHeader), kBlue) > 5);
     for (QLabel *label : f.window.findChildren<QLabel *>()) {
         if (label->text() == QLatin1String("7") && label->objectName().isEmpty()) {
@@ -208,7 +220,7 @@ void WindowTest::colourDecisions()
     VELVORN_SHOW_WINDOW(f);
     if (numbers)
         Click(f.Radio(Id::Numbers));
-    const std::optional<QColor> decided = f.window.ColourLabel(f.window.GetDlgItem(control));
+    const std::optional<QColor> decided = PaintColour(f.window, f.window.GetDlgItem(control));
     QCOMPARE(decided ? decided->name() : QString(), colour);
 }
 
@@ -231,8 +243,8 @@ void WindowTest::coloursReadableOnADarkPalette()
         return (std::max(luminance(colour), luminance(background)) + 0.05)
                / (std::min(luminance(colour), luminance(background)) + 0.05);
     };
-    const std::optional<QColor> tuning = f.window.ColourLabel(f.window.GetDlgItem(Id::TuningHeader));
-    const std::optional<QColor> mark = f.window.ColourLabel(f.window.GetDlgItem(Id::Cell(1, 2)));
+    const std::optional<QColor> tuning = PaintColour(f.window, f.window.GetDlgItem(Id::TuningHeader));
+    const std::optional<QColor> mark = PaintColour(f.window, f.window.Chart().Cell(1, 2));
     QVERIFY(tuning && mark);
     QVERIFY2(contrast(*tuning) >= 4.5, qPrintable(tuning->name()));
     QVERIFY2(contrast(*mark) >= 4.5, qPrintable(mark->name()));
@@ -327,8 +339,11 @@ void WindowTest::windowMenuAboutCommand()
         }
     });
     closer.start();
-    f.window.OnSysCommand(command);
-    QTest::qWait(100); // time enough for a box to show, were one to open
+    // The command is handled to its end, a box's whole life included,
+    // before it returns.
+    Dialog::Event sysCommand(Dialog::Message::SysCommand);
+    sysCommand.command = unsigned(command);
+    f.window.Dispatch(sysCommand);
     QCOMPARE(opened, opensAbout);
     QVERIFY(f.window.isEnabled());
 }
@@ -353,7 +368,6 @@ void WindowTest::keysEndTheProgram()
         QCOMPARE(QApplication::focusWidget(), window.GetDlgItem(Id::Ok));
         // Numbers on, to see confirm read the radio groups back.
         QTest::mouseClick(window.GetDlgItem(Id::Numbers), Qt::LeftButton, {}, QPoint(6, 6));
-        window.DisplayMode = 7;
         window.GetDlgItem(Id::Ok)->setFocus();
         if (key)
             QTest::keyClick(&box, Qt::Key(key));
@@ -361,7 +375,9 @@ void WindowTest::keysEndTheProgram()
             box.close();
     });
     QCOMPARE(window.DoModal(), result);
-    QCOMPARE(window.DisplayMode, result == 1 ? 1 : 7);
+    // Only a confirmed window reads the groups back; the first view's
+    // exchange put Notes in.
+    QCOMPARE(window.ExchangedModes().first, result == 1 ? 1 : 0);
 }
 
 void WindowTest::minimisedIconPosition_data()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/dialog.h"
+#include "controls/dialog.h"
 
 // The About box: a picture, the version and two lines about the program.
 // Its one button, Enter, Escape and the close box all close it.

@@ -6,61 +6,20 @@
 #include "print/modeltext.h"
 #include "res/resourceids.h"
 #include "res/templates.h"
+#include "controls/dropdownlist.h"
+#include "controls/listbox.h"
+#include "controls/radiobutton.h"
+#include "controls/spokennotice.h"
+#include "controls/textlabel.h"
+#include "controls/updown.h"
 #include "ui/aboutdlg.h"
-#include "ui/chartnavigator.h"
-#include "ui/dropdownlist.h"
-#include "ui/listbox.h"
-#include "ui/radiobutton.h"
-#include "ui/spokennotice.h"
-#include "ui/textlabel.h"
-#include "ui/updown.h"
+#include "ui/fretchart.h"
 
-#include <QAccessible>
 #include <QPainter>
 #include <QStyle>
 
-#include <algorithm>
-#include <cmath>
-
 
 namespace {
-const QColor kMarkedCellColour(255, 0, 0);
-const QColor kTuningColour(0, 0, 255);
-
-// The relative luminance of a colour, and the contrast of two, as the web's
-// accessibility guidelines reckon them.
-double Luminance(const QColor &colour)
-{
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double Contrast(const QColor &a, const QColor &b)
-{
-    const double lighter = std::max(Luminance(a), Luminance(b));
-    const double darker = std::min(Luminance(a), Luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
-}
-
-// The chart's colour as it can be read on the window's background: as it is
-// on a light one, and on a dark one mixed with white until it stands out
-// as the guidelines ask of text (4.5:1).
-QColor ReadableOn(const QColor &colour, const QColor &background)
-{
-    if (Luminance(background) >= 0.18)
-        return colour;
-    QColor mixed = colour;
-    for (int whiteParts = 1; whiteParts <= 20 && Contrast(mixed, background) < 4.5; ++whiteParts) {
-        const double white = whiteParts / 20.0;
-        mixed = QColor::fromRgbF(float(colour.redF() + (1 - colour.redF()) * white),
-                                 float(colour.greenF() + (1 - colour.greenF()) * white),
-                                 float(colour.blueF() + (1 - colour.blueF()) * white));
-    }
-    return mixed;
-}
-
 QIcon LoadAppIcon()
 {
     // The sizes a title bar and a task bar use; the desktop entry has the
@@ -82,14 +41,6 @@ model::PitchClass PitchOfText(const QString &text)
     return model::findPitchClass(std::string_view(name, size_t(text.size())));
 }
 
-// The string and fret of a cell id, or nothing for any other id.
-std::optional<std::pair<int, int>> CellOf(int id)
-{
-    const int cell = Id::CellNumber(id);
-    if (cell < 0)
-        return std::nullopt;
-    return std::pair{cell / model::kFretCount, cell % model::kFretCount};
-}
 } // namespace
 
 CFinderDlg::CFinderDlg(PrinterAccess &printers, QWidget *parent)
@@ -124,6 +75,9 @@ bool CFinderDlg::InitMainWindow()
     for (int string = 0; string < model::kStringCount; ++string) {
         m_spins[string] = Item<UpDownControl>(Id::FirstSpin + string);
         m_spins[string]->SetRange(1, 12);
+        // Its value is the open note, in semitones above G as the Key list
+        // counts them.
+        m_spins[string]->SetValueBounds(0, model::kPitchCount - 1);
     }
 
     QStringList spokenKeys;
@@ -141,20 +95,14 @@ bool CFinderDlg::InitMainWindow()
     fillCatalogue(*m_chords, model::ChordCatalogue);
     fillCatalogue(*m_scales, model::ScaleCatalogue);
 
-    ChartNavigator::Cells cells{};
+    FretChart::Labels labels;
+    labels.header = Item<TextLabel>(Id::TuningHeader);
     for (int string = 0; string < model::kStringCount; ++string) {
-        ChartControls[string] = Item<TextLabel>(Id::FirstOpenString + string);
-        // An open-string label says its note, so that the window's
-        // announcement names the tuning; which string it is, "String 6 open
-        // note", is its description.
-        ChartControls[string]->setAccessibleDescription(ChartControls[string]->accessibleName());
-        for (int fret = 0; fret < model::kFretCount; ++fret) {
-            ChartControls[ChartIndex(string, fret)] = Item<TextLabel>(Id::Cell(string, fret));
-            cells[size_t(fret * ChartNavigator::kColumns + string)] = ChartControls[ChartIndex(string, fret)];
-        }
+        labels.openStrings[size_t(string)] = Item<TextLabel>(Id::FirstOpenString + string);
+        for (int fret = 0; fret < model::kFretCount; ++fret)
+            labels.cells[size_t(string)][size_t(fret)] = Item<TextLabel>(Id::Cell(string, fret));
     }
-    new ChartTable(this);
-    m_navigator = new ChartNavigator(cells, this);
+    m_chart = new FretChart(labels, this);
 
     for (const model::TuningRow &tuning : model::CommonTuning)
         m_tunings->AddString(ModelText(tuning.name));
@@ -184,9 +132,10 @@ void CFinderDlg::ShowOpeningState()
     DisplayMode = state.naming == model::Naming::Degrees ? 1 : 0;
     ShowMode = state.source == model::Source::Scales ? 1 : 0;
     ExchangeModes(false);
-    m_chords->setEnabled(ShowMode == 0);
-    m_scales->setEnabled(ShowMode == 1);
-    (ShowMode == 0 ? m_chords : m_scales)->SetSelection({state.chosen});
+    const bool chords = state.source == model::Source::Chords;
+    m_chords->setEnabled(chords);
+    m_scales->setEnabled(!chords);
+    (chords ? m_chords : m_scales)->SetSelection({state.chosen});
     Changes everything = AllStrings();
     everything.openNotes.set();
     everything.items = true;
@@ -215,23 +164,31 @@ void CFinderDlg::ExchangeModes(bool toMembers)
     exchange(ShowMode, {m_radios[2], m_radios[3]});
 }
 
-model::FinderState CFinderDlg::ReadState()
+model::FinderState CFinderDlg::ReadState() const
 {
-    ExchangeModes(true);
     model::FinderState state;
     for (int string = 0; string < model::kStringCount; ++string)
-        state.openNotes[string] = PitchOfText(ChartControls[string]->text());
+        state.openNotes[size_t(string)] = PitchOfText(m_chart->OpenString(string)->text());
     // The Key list holds the note names in pitch order.
     const int key = m_keys->GetCurSel();
     state.key = key < 0 ? model::kNoPitch : key;
-    state.naming = DisplayMode == 0 ? model::Naming::NoteNames : model::Naming::Degrees;
-    state.source = ShowMode == 0 ? model::Source::Chords : model::Source::Scales;
+    // Anything but "Notes" is numbers, and anything but "Chords" scales.
+    state.naming = m_radios[0]->isChecked() ? model::Naming::NoteNames : model::Naming::Degrees;
+    state.source = m_radios[2]->isChecked() ? model::Source::Chords : model::Source::Scales;
     state.chosen = (state.source == model::Source::Chords ? m_chords : m_scales)->GetCurSel();
     for (int item : m_included->GetSelItems()) {
         if (item < model::kPitchCount)
-            state.included.set(item);
+            state.included.set(size_t(item));
     }
     return state;
+}
+
+model::FinderView CFinderDlg::ShownView() const
+{
+    model::FinderView view = m_shown;
+    view.openNotes = m_chart->OpenNotes();
+    view.cells = m_chart->Cells();
+    return view;
 }
 
 CFinderDlg::Changes CFinderDlg::AllStrings()
@@ -244,36 +201,17 @@ CFinderDlg::Changes CFinderDlg::AllStrings()
 void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
 {
     const model::FinderView view = model::computeView(state);
-    // A screen reader hears of every cell whose name changes.
-    const bool speaking = QAccessible::isActive();
     if (changes.openNotes.any()) {
-        // The tuning in one line, which is what a screen reader announces of
-        // the window besides its title ("Tuning E A D G B E").
-        QStringList tuning{QStringLiteral("Tuning")};
-        for (std::string_view open : view.openNotes)
-            tuning << ModelText(model::spokenText(open));
-        GetDlgItem(Id::TuningHeader)->setAccessibleName(tuning.join(QLatin1Char(' ')));
+        m_chart->ShowOpenNotes(view, changes.openNotes);
+        for (int string = 0; string < model::kStringCount; ++string) {
+            if (changes.openNotes.test(size_t(string)))
+                m_spins[size_t(string)]->SetValue(state.openNotes[size_t(string)],
+                                                  ModelText(model::spokenText(view.openNotes[size_t(string)])));
+        }
     }
     for (int string = 0; string < model::kStringCount; ++string) {
-        if (changes.openNotes.test(string)) {
-            const QString &spoken = ModelText(model::spokenText(view.openNotes[string]));
-            ChartControls[string]->setText(ModelText(view.openNotes[string]));
-            ChartControls[string]->setAccessibleName(spoken);
-            m_spins[string]->SetValue(state.openNotes[string], spoken);
-            m_shown.openNotes[string] = view.openNotes[string];
-        }
-        if (!changes.strings.test(string))
-            continue;
-        for (int fret = 0; fret < model::kFretCount; ++fret) {
-            TextLabel *cell = ChartControls[ChartIndex(string, fret)];
-            cell->setText(ModelText(view.cells[string][fret].text));
-            if (speaking && view.cells[string][fret].text != m_shown.cells[string][fret].text) {
-                m_shown.cells[string][fret] = view.cells[string][fret];
-                QAccessibleEvent renamed(cell, QAccessible::NameChanged);
-                QAccessible::updateAccessibility(&renamed);
-            }
-        }
-        m_shown.cells[string] = view.cells[string];
+        if (changes.strings.test(size_t(string)))
+            RefreshString(view, string);
     }
     if (changes.items) {
         QStringList items;
@@ -289,7 +227,7 @@ void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
     if (changes.selection) {
         std::vector<int> rows;
         for (int offset = 0; offset < model::kPitchCount; ++offset) {
-            if (state.included.test(offset))
+            if (state.included.test(size_t(offset)))
                 rows.push_back(offset);
         }
         m_included->SetSelection(rows);
@@ -297,6 +235,12 @@ void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
     m_shown.derived = view.derived;
     m_shown.keyName = view.keyName;
     m_shown.chosenName = view.chosenName;
+    m_shown.spelling = view.spelling;
+}
+
+void CFinderDlg::RefreshString(const model::FinderView &view, int string)
+{
+    m_chart->ShowString(view, string);
 }
 
 void CFinderDlg::OnSysCommand(unsigned command)
@@ -334,28 +278,5 @@ void CFinderDlg::PaintMinimised()
 
 std::optional<QColor> CFinderDlg::ColourLabel(const QWidget *control) const
 {
-    if (const auto *label = qobject_cast<const TextLabel *>(control)) {
-        if (const auto cell = CellOf(label->ControlId()))
-            return m_shown.cells[cell->first][cell->second].marked
-                       ? std::optional(ReadableOn(kMarkedCellColour, palette().color(QPalette::Window)))
-                       : std::nullopt;
-    }
-    if (IsTuningLabel(control))
-        return ReadableOn(kTuningColour, palette().color(QPalette::Window));
-    return std::nullopt;
-}
-
-bool CFinderDlg::IsFretCell(const QWidget *control) const
-{
-    const auto *label = qobject_cast<const TextLabel *>(control);
-    return label && CellOf(label->ControlId());
-}
-
-bool CFinderDlg::IsTuningLabel(const QWidget *control) const
-{
-    const auto *label = qobject_cast<const TextLabel *>(control);
-    if (!label)
-        return false;
-    const int id = label->ControlId();
-    return id == Id::TuningHeader || (id >= Id::FirstOpenString && id < Id::FirstOpenString + model::kStringCount);
+    return m_chart->Colour(control, palette().color(QPalette::Window));
 }

@@ -6,7 +6,7 @@
 #include "print/pagemeasures.h"
 #include "print/printdevice.h"
 #include "print/printeraccess.h"
-#include "ui/dialog.h"
+#include "controls/dialog.h"
 
 #include <QIcon>
 
@@ -14,28 +14,20 @@
 #include <bitset>
 #include <optional>
 
-class ChartNavigator;
 class DropDownList;
+class FretChart;
 class ListBox;
 class RadioButton;
 class SpokenNotice;
-class TextLabel;
 class UpDownControl;
 
-// The chart as one object for assistive technology: the table whose cells
-// are the chart's labels.
-class ChartTable final : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-};
-
 // The main window, and the holder of nearly all the program's state, which
-// lives in its controls: the tuning in the open-string labels, the key in
-// the Key list, the included notes in the Included Notes list's selection
-// and the chart in the cell labels. Each operation reads the controls into
-// a state in one place (ReadState), changes that state, and writes the view
-// computed from it back in one place (Show).
+// lives in its controls: the tuning in the chart's open-string labels, the
+// key in the Key list, the included notes in the Included Notes list's
+// selection. Each operation reads the controls into a state in one place
+// (ReadState), changes that state, and writes the view computed from it
+// back in one place (Show). User actions reach the operations only through
+// the event table.
 class CFinderDlg final : public Dialog {
     Q_OBJECT
 public:
@@ -47,63 +39,24 @@ public:
     // before the window is shown.
     void OpenIn(const model::FinderState &state, int tuningRow);
 
-    // The radio groups as last read: 0 = "Notes", else "Numbers"; 0 =
-    // "Chords", 1 = "Scales"; -1 while no button of the group is selected.
-    int DisplayMode = -1;
-    int ShowMode = -1;
+    // The controls read into one state; reading changes nothing.
+    model::FinderState ReadState() const;
+    // The view as it is shown now, the chart's part from the chart.
+    model::FinderView ShownView() const;
+    const FretChart &Chart() const { return *m_chart; }
+    FretChart &Chart() { return *m_chart; }
+    // The print state as the last run left it: its page measures, whether
+    // it still holds a print font, and the title last confirmed.
+    const PageMeasures &LastPageLayout() const { return PageLayout; }
+    bool HoldsPrintFont() const { return !PrintFont.IsEmpty(); }
+    const QString &LastPrintTitle() const { return PrintTitle; }
+    // The radio groups as last exchanged with the members: (display mode,
+    // show mode), -1 for a group with no button selected.
+    std::pair<int, int> ExchangedModes() const { return {DisplayMode, ShowMode}; }
+
     const QIcon AppIcon;
-    // Elements 0..5: the open-string labels; ChartIndex(string, fret): the cells.
-    std::array<TextLabel *, 96> ChartControls{};
-    static constexpr int ChartIndex(int string, int fret) { return 6 + model::kFretCount * string + fret; }
-
-    void ExchangeModes(bool toMembers);
-
-    // Tuning
-    void SetOpenNote(int string, model::PitchClass note);
-    void StepOpenNote(int string, bool up);
-    void ApplyCommonTuning();
-    int OnTuningSpin(int string, int delta);
-
-    // Chords, scales and the included notes
-    void ApplyChordOrScale();
-    // Says the included notes to a screen reader, in the list's order.
-    void SpeakIncludedNotes();
-    int SetItemSelected(ListBox &list, int index, bool select);
-    bool IsItemSelected(const ListBox *list, int index) const;
-    bool IsTextSelected(const ListBox *list, const QString &text) const;
-
-    // The chart
-    void RefreshString(int string);
-    void RefreshChart();
-    void RebuildIncludedNotes();
-    void ApplyShowMode();
-
-    // The controls read into one state, and the view of the chart as it is
-    // shown now.
-    model::FinderState ReadState();
-    const model::FinderView &ShownView() const { return m_shown; }
-    // The chart's Tab stop and focus cell.
-    ChartNavigator &Navigator() const { return *m_navigator; }
-
-    // The window itself
-    void OnSysCommand(unsigned command);
-    void ShowAboutBox();
-    void PaintMinimised();
-    std::optional<QColor> ColourLabel(const QWidget *control) const;
-    bool IsFretCell(const QWidget *control) const;
-    bool IsTuningLabel(const QWidget *control) const;
     // Where the icon goes in a minimised window's client area.
     static QPoint MinimisedIconPosition(QSize client, QSize icon);
-
-    // Printing: one page of the chart as shown, under a confirmed title.
-    void PrintChart();
-    // The window's font, which the page is printed in.
-    ScreenFont PrintScreenFont() const;
-
-    FontObject PrintFont;
-    PageMeasures PageLayout;
-    QString PrintTitle;
-
     // The number of entries of the event table, for those who check it.
     static int EventTableSize();
 
@@ -123,17 +76,46 @@ private:
     };
     static Changes AllStrings();
 
+    // What the event table calls.
+    void OnSysCommand(unsigned command);
+    void PaintMinimised();
+    void ShowAboutBox();
+    std::optional<QColor> ColourLabel(const QWidget *control) const;
+    int OnTuningSpin(int string, int delta);
+    void ApplyCommonTuning();
+    void ApplyChordOrScale();
+    void ApplyShowMode();
+    void RebuildIncludedNotes();
+    void RefreshChart();
+    void PrintChart();
+    // Says the included notes to a screen reader, in the list's order.
+    void SpeakIncludedNotes();
+
+    // The steps that the operations are made of, over a state.
     bool InitMainWindow();
     void ShowOpeningState();
-    // The steps that the named operations are made of, over a state.
+    void ExchangeModes(bool toMembers);
+    void StepOpenNote(int string, bool up);
+    void SetOpenNote(model::FinderState state, int string, model::PitchClass note);
     void DeriveIncludedNotes(model::FinderState &state, Changes &changes) const;
     void RebuildFrom(model::FinderState state);
     void Show(const model::FinderState &state, const Changes &changes);
+    void RefreshString(const model::FinderView &view, int string);
+
+    // Printing: one page of the chart as shown, under a confirmed title.
+    ScreenFont PrintScreenFont() const;
     void ShowPrintMessage(const QString &text, const QString &reason = {});
     std::optional<PrinterLogin> AskPrinterPassword(const QString &printer, bool refusedBefore);
 
     struct EventEntry;
     static const EventEntry EventTable[];
+    template <int String>
+    static void RunTuningSpin(CFinderDlg &window, Event &event);
+
+    // The radio groups as last exchanged: 0 = "Notes", else "Numbers"; 0 =
+    // "Chords", 1 = "Scales"; -1 while no button of the group is selected.
+    int DisplayMode = -1;
+    int ShowMode = -1;
 
     PrinterAccess &m_printers;
     ListBox *m_keys = nullptr;
@@ -144,10 +126,16 @@ private:
     // "Notes", "Numbers", "Chords", "Scales".
     std::array<RadioButton *, 4> m_radios{};
     std::array<UpDownControl *, model::kStringCount> m_spins{};
-    ChartNavigator *m_navigator = nullptr;
+    FretChart *m_chart = nullptr;
     SpokenNotice *m_includedNotice = nullptr;
+    // What the window shows besides the chart.
     model::FinderView m_shown;
     std::optional<std::pair<model::FinderState, int>> m_openingState;
+
+    // The print state: the font exists only during a run.
+    FontObject PrintFont;
+    PageMeasures PageLayout;
+    QString PrintTitle;
     bool m_printing = false;
     bool m_closeAfterPrinting = false;
 };

@@ -3,15 +3,7 @@
 // key, the display mode and the included notes as they stand.
 #include "ui/finderdlg.h"
 
-#include "res/resourceids.h"
-#include "ui/listbox.h"
-
-void CFinderDlg::RefreshString(int string)
-{
-    Changes changes;
-    changes.strings.set(string);
-    Show(ReadState(), changes);
-}
+#include "controls/listbox.h"
 
 void CFinderDlg::RefreshChart()
 {
@@ -26,8 +18,8 @@ void CFinderDlg::RebuildIncludedNotes()
 void CFinderDlg::ApplyShowMode()
 {
     const model::FinderState state = ReadState();
-    m_chords->setEnabled(ShowMode == 0);
-    m_scales->setEnabled(ShowMode == 1);
+    m_chords->setEnabled(state.source == model::Source::Chords);
+    m_scales->setEnabled(state.source == model::Source::Scales);
     RebuildFrom(state);
 }
 

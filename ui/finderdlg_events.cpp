@@ -23,16 +23,16 @@ void Run(CFinderDlg &window, Dialog::Event &)
     (window.*Operation)();
 }
 
-template <int String>
-void RunTuningSpin(CFinderDlg &window, Dialog::Event &event)
-{
-    event.result = window.OnTuningSpin(String, event.delta);
-}
-
 using M = Dialog::Message;
 using N = Notification;
 
 } // namespace
+
+template <int String>
+void CFinderDlg::RunTuningSpin(CFinderDlg &window, Event &event)
+{
+    event.result = window.OnTuningSpin(String, event.delta);
+}
 
 const CFinderDlg::EventEntry CFinderDlg::EventTable[] = {
     {M::SysCommand,    {},                0,                 [](CFinderDlg &w, Event &e) { w.OnSysCommand(e.command); }},

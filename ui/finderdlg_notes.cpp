@@ -4,10 +4,9 @@
 #include "ui/finderdlg.h"
 
 #include "print/modeltext.h"
-#include "ui/listbox.h"
-#include "ui/spokennotice.h"
+#include "controls/listbox.h"
+#include "controls/spokennotice.h"
 
-#include <algorithm>
 
 void CFinderDlg::ApplyChordOrScale()
 {
@@ -42,27 +41,4 @@ void CFinderDlg::SpeakIncludedNotes()
             spoken << ModelText(model::spokenText(view.includedItems[offset]));
     }
     m_includedNotice->Say(spoken.isEmpty() ? QStringLiteral("none") : spoken.join(QStringLiteral(", ")));
-}
-
-int CFinderDlg::SetItemSelected(ListBox &list, int index, bool select)
-{
-    return list.SetSel(select, index);
-}
-
-bool CFinderDlg::IsItemSelected(const ListBox *list, int index) const
-{
-    if (!list || list->GetCount() <= 0)
-        return false;
-    const std::vector<int> selected = list->GetSelItems();
-    if (list->GetSelCount() <= 0)
-        return false;
-    return std::find(selected.begin(), selected.end(), index) != selected.end();
-}
-
-bool CFinderDlg::IsTextSelected(const ListBox *list, const QString &text) const
-{
-    if (!list)
-        return false;
-    const int item = list->FindStringExact(text);
-    return item >= 0 && IsItemSelected(list, item);
 }

@@ -7,6 +7,7 @@
 #include "print/modeltext.h"
 #include "print/printeraccess.h"
 #include "print/printrun.h"
+#include "res/templates.h"
 #include "ui/passworddlg.h"
 #include "ui/titledlg.h"
 
@@ -74,7 +75,7 @@ void CFinderDlg::PrintChart()
             if (prompt.DoModal() != Dialog::Confirmed)
                 return;
             PrintTitle = prompt.TitleText;
-            if (PrintPage(*printer, m_shown, PrintTitle, PageLayout, PrintFont.Handle()) == PageOutcome::Failed
+            if (PrintPage(*printer, ShownView(), PrintTitle, PageLayout, PrintFont.Handle()) == PageOutcome::Failed
                 && !m_printers.UserDeclined())
                 ShowPrintMessage(QString::fromLatin1(kFailedToPrint), m_printers.LastProblem());
         }();
@@ -106,7 +107,7 @@ std::optional<PrinterLogin> CFinderDlg::AskPrinterPassword(const QString &printe
 ScreenFont CFinderDlg::PrintScreenFont() const
 {
     // The window's own font, to be printed at the same size on paper.
-    return ScreenFontOf(font(), logicalDpiX(), logicalDpiY());
+    return ScreenFontOf(MainWindowFont(), logicalDpiX(), logicalDpiY());
 }
 
 void CFinderDlg::ShowPrintMessage(const QString &text, const QString &reason)

@@ -1,30 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tuning: the open note of each string lives in its open-string label.
+// The tuning: the open note of each string lives in its open-string label
+// on the chart.
 #include "ui/finderdlg.h"
 
 #include "model/tuning.h"
-#include "ui/dropdownlist.h"
-
-void CFinderDlg::SetOpenNote(int string, model::PitchClass note)
-{
-    model::FinderState state = ReadState();
-    state.openNotes[string] = note;
-    Changes changes;
-    changes.openNotes.set(string);
-    changes.strings.set(string);
-    Show(state, changes);
-}
+#include "controls/dropdownlist.h"
 
 void CFinderDlg::StepOpenNote(int string, bool up)
 {
-    model::FinderState state = ReadState();
+    const model::FinderState state = ReadState();
     // A label always holds a note name; should it not, it is left alone.
-    if (!model::isPitchClass(state.openNotes[string]))
+    if (!model::isPitchClass(state.openNotes[size_t(string)]))
         return;
-    state.openNotes[string] = model::stepPitch(state.openNotes[string], up);
+    SetOpenNote(state, string, model::stepPitch(state.openNotes[size_t(string)], up));
+}
+
+void CFinderDlg::SetOpenNote(model::FinderState state, int string, model::PitchClass note)
+{
+    state.openNotes[size_t(string)] = note;
     Changes changes;
-    changes.openNotes.set(string);
-    changes.strings.set(string);
+    changes.openNotes.set(size_t(string));
+    changes.strings.set(size_t(string));
     Show(state, changes);
 }
 

@@ -3,8 +3,8 @@
 
 #include "res/resourceids.h"
 #include "res/templates.h"
-#include "ui/editbox.h"
-#include "ui/textlabel.h"
+#include "controls/editbox.h"
+#include "controls/textlabel.h"
 
 CPasswordDlg::CPasswordDlg(QWidget *parent, const QString &printer, bool refusedBefore)
     : Dialog(PasswordPromptTemplate(), parent),

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/dialog.h"
+#include "controls/dialog.h"
 
 // The prompt for a printer that asks for a password: the user name, filled
 // in with the login name, and the password, masked. It says which printer

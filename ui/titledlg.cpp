@@ -3,7 +3,7 @@
 
 #include "res/resourceids.h"
 #include "res/templates.h"
-#include "ui/editbox.h"
+#include "controls/editbox.h"
 
 CTitleDlg::CTitleDlg(QWidget *parent) : Dialog(TitlePromptTemplate(), parent) {}
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/dialog.h"
+#include "controls/dialog.h"
 
 // The title prompt of a print run. It opens with the chosen chord's or
 // scale's name, and OK is usable exactly while the title is not empty.

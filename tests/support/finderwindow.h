@@ -2,15 +2,17 @@
 #pragma once
 
 #include "res/resourceids.h"
-#include "ui/dropdownlist.h"
+#include "controls/dropdownlist.h"
 #include "ui/finderdlg.h"
-#include "ui/listbox.h"
-#include "ui/radiobutton.h"
-#include "ui/textlabel.h"
-#include "ui/updown.h"
+#include "ui/fretchart.h"
+#include "controls/listbox.h"
+#include "controls/radiobutton.h"
+#include "controls/textlabel.h"
+#include "controls/updown.h"
 
 #include "support/chartoracle.h"
 #include "support/testprintdevice.h"
+#include "support/windowdriver.h"
 
 #include <QTest>
 
@@ -37,16 +39,47 @@ struct FinderWindow {
     UpDownControl &Spin(int string) { return *window.Item<UpDownControl>(Id::FirstSpin + string); }
     RadioButton &Radio(int id) { return *window.Item<RadioButton>(id); }
 
-    // The cell as the oracle has it, from what the window shows.
-    QString ExpectedCell(int string, int fret)
+    // Real input that the oracle is told of too: what the window should
+    // show comes from these actions, never from the window.
+    ChartOracle::Expected expected;
+    void ClickKey(int row)
     {
-        bool included[12];
-        for (int k = 0; k < 12; ++k)
-            included[k] = Included().count() == 12 && Included().item(k)->isSelected();
-        const int keyRow = Keys().GetCurSel();
-        return ChartOracle::Cell(window.ChartControls[string]->text(), fret,
-                                 keyRow < 0 ? QString() : Keys().GetText(keyRow), included,
-                                 Radio(Id::Notes).isChecked());
+        WindowDriver::ClickItem(Keys(), row);
+        expected.ClickKey(row);
+    }
+    void ToggleIncluded(int row)
+    {
+        WindowDriver::ClickItem(Included(), row);
+        expected.ToggleIncluded(row);
+    }
+    void ClickChord(int row)
+    {
+        WindowDriver::ClickItem(Chords(), row);
+        expected.ClickChord(row);
+    }
+    void ClickScale(int row)
+    {
+        WindowDriver::ClickItem(Scales(), row);
+        expected.ClickScale(row);
+    }
+    // Notes, Numbers, Chords or Scales.
+    void ClickRadio(int id)
+    {
+        WindowDriver::Click(Radio(id));
+        if (id == Id::Notes || id == Id::Numbers)
+            expected.ClickNotes(id == Id::Notes);
+        else
+            expected.ClickChords(id == Id::Chords);
+    }
+    void StepSpin(int string, bool up)
+    {
+        WindowDriver::ClickSpin(Spin(string), up);
+        expected.StepString(string, up);
+    }
+    void ChooseTuning(int row)
+    {
+        WindowDriver::ChooseItem(Tunings(), row);
+        expected.ChooseTuning(row);
     }
 };
 

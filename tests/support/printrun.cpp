@@ -2,9 +2,9 @@
 #include "support/printrun.h"
 
 #include "res/resourceids.h"
-#include "ui/editbox.h"
+#include "controls/editbox.h"
 #include "ui/passworddlg.h"
-#include "ui/textlabel.h"
+#include "controls/textlabel.h"
 #include "ui/titledlg.h"
 #include "support/finderwindow.h"
 #include "support/windowdriver.h"

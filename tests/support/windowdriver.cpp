@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/windowdriver.h"
 
-#include "ui/dropdownlist.h"
+#include "ui/fretchart.h"
+
+#include "controls/dropdownlist.h"
 #include "ui/finderdlg.h"
-#include "ui/listbox.h"
-#include "ui/textlabel.h"
-#include "ui/updown.h"
+#include "controls/listbox.h"
+#include "controls/textlabel.h"
+#include "controls/updown.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -81,7 +83,7 @@ void WhenModalOpens(std::function<void(QDialog &box)> action)
 
 QString CellText(const CFinderDlg &window, int string, int fret)
 {
-    return window.ChartControls[CFinderDlg::ChartIndex(string, fret)]->text();
+    return window.Chart().Cell(string, fret)->text();
 }
 
 QStringList StringCells(const CFinderDlg &window, int string)
@@ -96,7 +98,7 @@ QStringList OpenNotes(const CFinderDlg &window)
 {
     QStringList notes;
     for (int string = 0; string < 6; ++string)
-        notes << window.ChartControls[string]->text();
+        notes << window.Chart().OpenString(string)->text();
     return notes;
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/updown.h"
+#include "controls/updown.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

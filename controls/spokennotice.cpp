@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/spokennotice.h"
+#include "controls/spokennotice.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/dialogbuilder.h"
+#include "controls/dialogbuilder.h"
 
-#include "ui/dropdownlist.h"
-#include "ui/editbox.h"
-#include "ui/listbox.h"
-#include "ui/pushbutton.h"
-#include "ui/radiobutton.h"
-#include "ui/textlabel.h"
-#include "ui/updown.h"
+#include "controls/dropdownlist.h"
+#include "controls/editbox.h"
+#include "controls/listbox.h"
+#include "controls/pushbutton.h"
+#include "controls/radiobutton.h"
+#include "controls/textlabel.h"
+#include "controls/updown.h"
 
 #include <QButtonGroup>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "res/dialogtemplate.h"
+#include "controls/dialogtemplate.h"
 
 #include <QFont>
 #include <QRect>

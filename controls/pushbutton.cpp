@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/pushbutton.h"
+#include "controls/pushbutton.h"
 
 PushButton::PushButton(ControlHost *host, int id, const QString &text, QWidget *parent)
     : QPushButton(text, parent), ControlLink(host, id)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/dialog.h"
+#include "controls/dialog.h"
 
-#include "ui/controlaccessible.h"
-#include "ui/dialogbuilder.h"
+#include "controls/controlaccessible.h"
+#include "controls/dialogbuilder.h"
 
 #include <QKeySequence>
 #include <QPointer>

@@ -10,7 +10,7 @@
 class SpokenNotice final : public QObject {
     Q_OBJECT
 public:
-    // `name` comes first in what is said ("Included notes").
+    // `name` comes first in what is said, then the text.
     SpokenNotice(const QString &name, QObject *parent);
 
     void Say(const QString &text);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/radiobutton.h"
+#include "controls/radiobutton.h"
 
 #include <QButtonGroup>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/editbox.h"
+#include "controls/editbox.h"
 
 EditBox::EditBox(ControlHost *host, int id, QWidget *parent) : QLineEdit(parent), ControlLink(host, id)
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/dropdownlist.h"
+#include "controls/dropdownlist.h"
 
 #include <QAccessible>
 #include <QSignalBlocker>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/listbox.h"
+#include "controls/listbox.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

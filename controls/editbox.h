@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/controlhost.h"
+#include "controls/controlhost.h"
 
 #include <QLineEdit>
 

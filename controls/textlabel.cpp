@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/textlabel.h"
+#include "controls/textlabel.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -23,7 +23,7 @@ void TextLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     style()->drawItemText(&painter, contentsRect(), flags, colours, isEnabled(), text(), QPalette::WindowText);
-    // A label that takes the focus (a cell of the chart) shows that it has it.
+    // A label that takes the focus shows that it has it.
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

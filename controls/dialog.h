@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/controlhost.h"
-#include "res/dialogtemplate.h"
+#include "controls/controlhost.h"
+#include "controls/dialogtemplate.h"
 
 #include <QDialog>
 #include <QIcon>

@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/chartaccessible.h"
+
+#include "controls/textlabel.h"
+#include "print/modeltext.h"
+#include "ui/fretchart.h"
+
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include <vector>
+
+namespace {
+
+// The chart of the window a cell label is on, with the cell's place, or
+// nothing for any other object.
+struct ChartPlace {
+    FretChart *chart;
+    FretChart::Place place;
+};
+
+FretChart *ChartOf(const QObject *window)
+{
+    return window ? window->findChild<FretChart *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+std::optional<ChartPlace> PlaceOf(QObject *object)
+{
+    auto *label = qobject_cast<TextLabel *>(object);
+    FretChart *chart = label ? ChartOf(label->parentWidget()) : nullptr;
+    const std::optional<FretChart::Place> place = chart ? chart->PlaceOf(label) : std::nullopt;
+    if (!place)
+        return std::nullopt;
+    return ChartPlace{chart, *place};
+}
+
+// Strings are numbered as guitarists number them, from the thinnest: the
+// chart's leftmost column is string 6.
+int StringNumber(int string)
+{
+    return model::kStringCount - string;
+}
+
+// A header of the chart: a fret's column, or a string's row with its open note.
+class ChartHeaderAccessible final : public QAccessibleInterface {
+public:
+    ChartHeaderAccessible(QAccessibleInterface *table, FretChart *chart, bool column, int index)
+        : m_tableId(QAccessible::uniqueId(table)), m_chart(chart), m_column(column), m_index(index)
+    {
+    }
+
+    bool isValid() const override { return !m_chart.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return parent() ? parent()->window() : nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::accessibleInterface(m_tableId); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text type) const override
+    {
+        if (type != QAccessible::Name || !isValid())
+            return {};
+        if (m_column)
+            return QStringLiteral("Fret %1").arg(m_index);
+        const std::string_view open = m_chart->OpenNotes()[size_t(m_index)];
+        return QStringLiteral("String %1, %2").arg(StringNumber(m_index)).arg(ModelText(model::spokenText(open)));
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return m_column ? QAccessible::ColumnHeader : QAccessible::RowHeader; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QAccessible::Id m_tableId;
+    QPointer<FretChart> m_chart;
+    bool m_column;
+    int m_index;
+};
+
+// The chart as a table whose cells are the chart's labels: a row for each
+// string and a column for each fret, the screen's chart turned a quarter.
+// Walking a string is then moving along a row, and screen readers say the
+// one cell with its fret, rather than reading the whole row of strings at
+// a fret; a move to the next string reads that string's row. The keys keep
+// their meaning on the screen.
+class ChartTableAccessible final : public QAccessibleObject, public QAccessibleTableInterface {
+public:
+    explicit ChartTableAccessible(FretChart *chart) : QAccessibleObject(chart), m_chart(chart) {}
+    ~ChartTableAccessible() override
+    {
+        for (QAccessible::Id id : m_headers)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface *>(this);
+        return QAccessibleObject::interface_cast(type);
+    }
+    bool isValid() const override { return QAccessibleObject::isValid() && m_chart; }
+    QWindow *window() const override { return Parent() ? Parent()->window() : nullptr; }
+    QAccessibleInterface *parent() const override { return Parent(); }
+    int childCount() const override { return rowCount() * columnCount(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return cellAt(index / columnCount(), index % columnCount());
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const std::optional<ChartPlace> place = child ? PlaceOf(child->object()) : std::nullopt;
+        return place && place->chart == m_chart ? place->place.string * columnCount() + place->place.fret : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int index = 0; index < childCount(); ++index) {
+            if (child(index)->rect().contains(x, y))
+                return child(index);
+        }
+        return nullptr;
+    }
+    QString text(QAccessible::Text type) const override
+    {
+        return type == QAccessible::Name ? QStringLiteral("Fret chart") : QString();
+    }
+    QRect rect() const override
+    {
+        QRect area;
+        for (int index = 0; index < childCount(); ++index)
+            area = area.united(child(index)->rect());
+        return area;
+    }
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        if (!isValid() || row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(m_chart->Cell(row, column));
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface *> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override { return Header(true, column)->text(QAccessible::Name); }
+    QString rowDescription(int row) const override { return Header(false, row)->text(QAccessible::Name); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return model::kFretCount; }
+    int rowCount() const override { return model::kStringCount; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override {}
+
+    // The header of a column (a fret) or of a row (a string).
+    QAccessibleInterface *Header(bool column, int index) const
+    {
+        if (m_headers.empty()) {
+            auto *self = const_cast<ChartTableAccessible *>(this);
+            for (int fret = 0; fret < columnCount(); ++fret)
+                m_headers.push_back(QAccessible::registerAccessibleInterface(
+                    new ChartHeaderAccessible(self, m_chart, true, fret)));
+            for (int string = 0; string < rowCount(); ++string)
+                m_headers.push_back(QAccessible::registerAccessibleInterface(
+                    new ChartHeaderAccessible(self, m_chart, false, string)));
+        }
+        return QAccessible::accessibleInterface(m_headers[size_t(column ? index : columnCount() + index)]);
+    }
+
+private:
+    QAccessibleInterface *Parent() const { return QAccessible::queryAccessibleInterface(m_chart->parent()); }
+
+    QPointer<FretChart> m_chart;
+    mutable std::vector<QAccessible::Id> m_headers;
+};
+
+// A cell of the chart: it says the note it shows, and its place is in its
+// description and in the table's headers.
+class ChartCellAccessible final : public QAccessibleWidget, public QAccessibleTableCellInterface {
+public:
+    ChartCellAccessible(TextLabel *cell, const ChartPlace &place)
+        : QAccessibleWidget(cell, QAccessible::Cell), m_place(place)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessibleInterface *parent() const override { return Table(); }
+    QString text(QAccessible::Text type) const override
+    {
+        switch (type) {
+        case QAccessible::Name:
+            return ModelText(model::spokenText(Cell().text));
+        case QAccessible::Description:
+            return QStringLiteral("String %1, fret %2").arg(StringNumber(Place().string)).arg(Place().fret);
+        default:
+            return QAccessibleWidget::text(type);
+        }
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+
+    bool isSelected() const override { return false; }
+    // A screen reader says a cell's column header before the cell on every
+    // move along a row; the fret is in the cell's description instead, said
+    // after the note, so that walking a string says its note first.
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {TableOf()->Header(false, Place().string)}; }
+    int columnIndex() const override { return Place().fret; }
+    int rowIndex() const override { return Place().string; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override { return Table(); }
+
+private:
+    QAccessibleInterface *Table() const { return QAccessible::queryAccessibleInterface(m_place.chart); }
+    ChartTableAccessible *TableOf() const { return static_cast<ChartTableAccessible *>(Table()); }
+    const FretChart::Place &Place() const { return m_place.place; }
+    const model::ChartCell &Cell() const
+    {
+        return m_place.chart->Cells()[size_t(Place().string)][size_t(Place().fret)];
+    }
+
+    ChartPlace m_place;
+};
+
+// A window with a chart, whose chart cells are children of the chart's
+// table rather than of the window.
+class WindowWithChartAccessible final : public QAccessibleWidget {
+public:
+    explicit WindowWithChartAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Dialog) {}
+
+    int childCount() const override { return int(Children().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAccessibleInterface *> children = Children();
+        return index >= 0 && index < children.size() ? children[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(Children().indexOf(const_cast<QAccessibleInterface *>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface *> Children() const
+    {
+        QList<QAccessibleInterface *> children;
+        FretChart *chart = ChartOf(widget());
+        for (int index = 0; index < QAccessibleWidget::childCount(); ++index) {
+            QAccessibleInterface *child = QAccessibleWidget::child(index);
+            if (child && !(chart && chart->PlaceOf(child->object())))
+                children << child;
+        }
+        if (chart)
+            children << QAccessible::queryAccessibleInterface(chart);
+        return children;
+    }
+};
+
+QAccessibleInterface *MakeInterface(const QString &, QObject *object)
+{
+    if (auto *chart = qobject_cast<FretChart *>(object))
+        return new ChartTableAccessible(chart);
+    if (const std::optional<ChartPlace> place = PlaceOf(object))
+        return new ChartCellAccessible(static_cast<TextLabel *>(object), *place);
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (widget && widget->isWindow() && ChartOf(widget))
+        return new WindowWithChartAccessible(widget);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallChartAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&MakeInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void ForgetEarlierInterfaces(const FretChart &chart, QWidget *window)
+{
+    const auto forget = [](QObject *object) {
+        if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(object))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+    };
+    forget(window);
+    for (int string = 0; string < model::kStringCount; ++string) {
+        for (int fret = 0; fret < model::kFretCount; ++fret)
+            forget(chart.Cell(string, fret));
+    }
+}

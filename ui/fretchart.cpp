@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/fretchart.h"
+
+#include "controls/textlabel.h"
+#include "print/modeltext.h"
+#include "ui/chartaccessible.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor kMarkedCellColour(255, 0, 0);
+const QColor kTuningColour(0, 0, 255);
+
+// The relative luminance of a colour, and the contrast of two, as the web's
+// accessibility guidelines reckon them.
+double Luminance(const QColor &colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor &a, const QColor &b)
+{
+    const double lighter = std::max(Luminance(a), Luminance(b));
+    const double darker = std::min(Luminance(a), Luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The chart's colour as it can be read on the window's background: as it is
+// on a light one, and on a dark one mixed with white until it stands out
+// as the guidelines ask of text (4.5:1).
+QColor ReadableOn(const QColor &colour, const QColor &background)
+{
+    if (Luminance(background) >= 0.18)
+        return colour;
+    QColor mixed = colour;
+    for (int whiteParts = 1; whiteParts <= 20 && Contrast(mixed, background) < 4.5; ++whiteParts) {
+        const double white = whiteParts / 20.0;
+        mixed = QColor::fromRgbF(float(colour.redF() + (1 - colour.redF()) * white),
+                                 float(colour.greenF() + (1 - colour.greenF()) * white),
+                                 float(colour.blueF() + (1 - colour.blueF()) * white));
+    }
+    return mixed;
+}
+
+} // namespace
+
+FretChart::FretChart(const Labels &labels, QWidget *window) : QObject(window), m_labels(labels)
+{
+    InstallChartAccessibility();
+    for (int string = 0; string < model::kStringCount; ++string) {
+        // An open-string label says its note, so that the window's
+        // announcement names the tuning; which string it is, "String 6 open
+        // note", is its description.
+        OpenString(string)->setAccessibleDescription(OpenString(string)->accessibleName());
+        for (int fret = 0; fret < model::kFretCount; ++fret) {
+            TextLabel *cell = Cell(string, fret);
+            m_places.insert(cell, Place{string, fret});
+            cell->setFocusPolicy(Qt::NoFocus);
+            cell->installEventFilter(this);
+        }
+    }
+    // Reached by Tab only: a click on a cell takes no focus.
+    Cell(0, 0)->setFocusPolicy(Qt::TabFocus);
+    ForgetEarlierInterfaces(*this, window);
+}
+
+void FretChart::ShowOpenNotes(const model::FinderView &view, Strings strings)
+{
+    // The tuning in one line, which is what a screen reader announces of the
+    // window besides its title ("Tuning E A D G B E").
+    QStringList tuning{QStringLiteral("Tuning")};
+    for (std::string_view open : view.openNotes)
+        tuning << ModelText(model::spokenText(open));
+    m_labels.header->setAccessibleName(tuning.join(QLatin1Char(' ')));
+    for (int string = 0; string < model::kStringCount; ++string) {
+        if (!strings.test(size_t(string)))
+            continue;
+        const std::string_view open = view.openNotes[size_t(string)];
+        OpenString(string)->setText(ModelText(open));
+        OpenString(string)->setAccessibleName(ModelText(model::spokenText(open)));
+        m_openNotes[size_t(string)] = open;
+    }
+}
+
+void FretChart::ShowString(const model::FinderView &view, int string)
+{
+    // A screen reader hears of every cell whose name changes.
+    const bool speaking = QAccessible::isActive();
+    const model::StringCells &cells = view.cells[size_t(string)];
+    model::StringCells &shown = m_cells[size_t(string)];
+    for (int fret = 0; fret < model::kFretCount; ++fret) {
+        TextLabel *label = Cell(string, fret);
+        label->setText(ModelText(cells[size_t(fret)].text));
+        const bool renamed = cells[size_t(fret)].text != shown[size_t(fret)].text;
+        shown[size_t(fret)] = cells[size_t(fret)];
+        if (speaking && renamed) {
+            QAccessibleEvent event(label, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+std::optional<FretChart::Place> FretChart::PlaceOf(const QObject *object) const
+{
+    const auto found = m_places.constFind(object);
+    return found == m_places.cend() ? std::nullopt : std::optional(*found);
+}
+
+void FretChart::MoveFocusTo(int string, int fret)
+{
+    string = std::clamp(string, 0, model::kStringCount - 1);
+    fret = std::clamp(fret, 0, model::kFretCount - 1);
+    TextLabel *from = Cell(m_focus.string, m_focus.fret);
+    TextLabel *to = Cell(string, fret);
+    if (from == to)
+        return;
+    const bool focused = from->hasFocus();
+    m_focus = {string, fret};
+    to->setFocusPolicy(Qt::TabFocus);
+    if (focused)
+        to->setFocus(Qt::OtherFocusReason);
+    from->setFocusPolicy(Qt::NoFocus);
+}
+
+bool FretChart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || watched != Cell(m_focus.string, m_focus.fret))
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool control = key->modifiers() & Qt::ControlModifier;
+    // The keys keep their meaning on the screen, where frets go down and
+    // strings across.
+    const auto [string, fret] = m_focus;
+    switch (key->key()) {
+    case Qt::Key_Up:
+        MoveFocusTo(string, fret - 1);
+        return true;
+    case Qt::Key_Down:
+        MoveFocusTo(string, fret + 1);
+        return true;
+    case Qt::Key_Left:
+        MoveFocusTo(string - 1, fret);
+        return true;
+    case Qt::Key_Right:
+        MoveFocusTo(string + 1, fret);
+        return true;
+    case Qt::Key_Home:
+        MoveFocusTo(control ? 0 : string, 0);
+        return true;
+    case Qt::Key_End:
+        MoveFocusTo(control ? model::kStringCount - 1 : string, model::kFretCount - 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<QColor> FretChart::Colour(const QWidget *label, const QColor &background) const
+{
+    if (const std::optional<Place> place = PlaceOf(label)) {
+        if (m_cells[size_t(place->string)][size_t(place->fret)].marked)
+            return ReadableOn(kMarkedCellColour, background);
+        return std::nullopt;
+    }
+    const auto &open = m_labels.openStrings;
+    if (label == m_labels.header || std::find(open.begin(), open.end(), label) != open.end())
+        return ReadableOn(kTuningColour, background);
+    return std::nullopt;
+}

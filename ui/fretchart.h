@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/finderview.h"
+
+#include <QColor>
+#include <QHash>
+#include <QObject>
+
+#include <array>
+#include <bitset>
+#include <optional>
+
+class TextLabel;
+class QWidget;
+
+// The fret chart on the window: the "Tuning" header, the six open-string
+// labels and fifteen cells a string, all addressed by (string, fret),
+// string 0 the lowest and leftmost. It shows what a view gives it and
+// nothing else; it keeps the view's chart so that a screen reader and the
+// colours read it back. One cell at a time is the chart's Tab stop, which
+// the arrow keys move; for assistive technology the chart is a table with
+// a row for each string.
+class FretChart final : public QObject {
+    Q_OBJECT
+public:
+    using StringLabels = std::array<TextLabel *, model::kFretCount>;
+    struct Labels {
+        TextLabel *header = nullptr;
+        std::array<TextLabel *, model::kStringCount> openStrings{};
+        std::array<StringLabels, model::kStringCount> cells{};
+    };
+    using Strings = std::bitset<model::kStringCount>;
+
+    // Takes over labels that the window made: their focus, keys and colour
+    // are the chart's from now on.
+    FretChart(const Labels &labels, QWidget *window);
+
+    // Shows the open notes of `strings` as `view` has them, and the tuning
+    // in the header.
+    void ShowOpenNotes(const model::FinderView &view, Strings strings);
+    // Shows one string's fifteen cells as `view` has them.
+    void ShowString(const model::FinderView &view, int string);
+    const std::array<std::string_view, model::kStringCount> &OpenNotes() const { return m_openNotes; }
+    const std::array<model::StringCells, model::kStringCount> &Cells() const { return m_cells; }
+
+    TextLabel *Cell(int string, int fret) const { return m_labels.cells[size_t(string)][size_t(fret)]; }
+    TextLabel *OpenString(int string) const { return m_labels.openStrings[size_t(string)]; }
+    struct Place {
+        int string;
+        int fret;
+    };
+    // Where a cell is, or nothing for any other object.
+    std::optional<Place> PlaceOf(const QObject *object) const;
+
+    // The cell that is the chart's Tab stop; moving it focuses it when the
+    // chart has the focus.
+    Place FocusCell() const { return m_focus; }
+    void MoveFocusTo(int string, int fret);
+
+    // The text colour of a label of the chart on `background`: red for an
+    // included note's cell, blue for the tuning; nothing for the style's own.
+    std::optional<QColor> Colour(const QWidget *label, const QColor &background) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Labels m_labels;
+    QHash<const QObject *, Place> m_places;
+    std::array<std::string_view, model::kStringCount> m_openNotes{};
+    std::array<model::StringCells, model::kStringCount> m_cells{};
+    Place m_focus{0, 0};
+};
