@@ -42,14 +42,6 @@ constexpr int Cell(int string, int fret)
     return n <= 54 ? FirstCell + n : FirstCell + 1 + n;
 }
 
-// The inverse: 15 * string + fret for a cell's id, -1 for any other id.
-constexpr int CellNumber(int id)
-{
-    if (id < FirstCell || id > Cell(5, 14) || id == 1069)
-        return -1;
-    return id < 1069 ? id - FirstCell : id - FirstCell - 1;
-}
-
 } // namespace Id
 
 // Resources: the icon (128) is :/velvorn/icon-N.png for N = 16, 32 and 48.
