@@ -9,6 +9,7 @@
 #include "res/resourceids.h"
 #include "controls/dropdownlist.h"
 #include "ui/finderdlg.h"
+#include "ui/fretchart.h"
 #include "controls/listbox.h"
 #include "controls/radiobutton.h"
 #include "controls/textlabel.h"
@@ -41,42 +42,50 @@ using Texts = std::vector<QString>;
 
 // What an event visibly changes, as it stands after the event.
 struct Shown {
+    std::vector<TextLabel *> targets; // the labels, found before the timing
     Texts labels;
     QStringList items;
     std::vector<int> selection;
 };
+
+// Which of the chart's labels an event writes.
+enum class Written { Cells, OpenNotesAndCells, String0 };
+
+std::vector<TextLabel *> LabelsOf(const CFinderDlg &window, Written written)
+{
+    const FretChart &chart = window.Chart();
+    std::vector<TextLabel *> labels;
+    for (int string = 0; string < model::kStringCount; ++string) {
+        if (written == Written::String0 && string > 0)
+            break;
+        if (written != Written::Cells)
+            labels.push_back(chart.OpenString(string));
+    }
+    for (int string = 0; string < model::kStringCount; ++string) {
+        for (int fret = 0; fret < model::kFretCount; ++fret) {
+            if (written != Written::String0 || string == 0)
+                labels.push_back(chart.Cell(string, fret));
+        }
+    }
+    return labels;
+}
 
 // A user's action: the change the user makes to the control, which is not
 // timed, then the notification the control raises, through the event table.
 struct Event {
     std::function<void(Window &, bool)> input;   // flips to state B when true, back to A when false
     std::function<void(Window &, bool)> notify;
-    std::vector<int> labels;                     // the ChartControls elements it writes
+    Written labels;                              // the chart's labels it writes
     bool items = false;                          // whether it changes the Included Notes texts
     bool selection = false;                      // whether it changes their selection
 };
 
-std::vector<int> LabelRange(int first, int last)
-{
-    std::vector<int> elements;
-    for (int element = first; element <= last; ++element)
-        elements.push_back(element);
-    return elements;
-}
-const std::vector<int> kCells = LabelRange(6, 95);
-const std::vector<int> kAllLabels = LabelRange(0, 95);
-const std::vector<int> kString0 = [] {
-    std::vector<int> elements{0};
-    for (int fret = 0; fret < model::kFretCount; ++fret)
-        elements.push_back(CFinderDlg::ChartIndex(0, fret));
-    return elements;
-}();
-
 Shown Snapshot(Window &w, const Event &event)
 {
     Shown shown;
-    for (int element : event.labels)
-        shown.labels.push_back(w.window.ChartControls[size_t(element)]->text());
+    shown.targets = LabelsOf(w.window, event.labels);
+    for (TextLabel *label : shown.targets)
+        shown.labels.push_back(label->text());
     ListBox &included = w.List(Id::IncludedNotes);
     for (int row = 0; row < included.count(); ++row)
         shown.items << included.item(row)->text();
@@ -86,8 +95,8 @@ Shown Snapshot(Window &w, const Event &event)
 
 void WriteShown(Window &w, const Event &event, const Shown &shown)
 {
-    for (size_t i = 0; i < event.labels.size(); ++i)
-        w.window.ChartControls[size_t(event.labels[i])]->setText(shown.labels[i]);
+    for (size_t i = 0; i < shown.targets.size(); ++i)
+        shown.targets[i]->setText(shown.labels[i]);
     ListBox &included = w.List(Id::IncludedNotes);
     if (event.items) {
         for (int row = 0; row < included.count(); ++row)
@@ -150,18 +159,18 @@ std::function<void(Window &, bool)> NotifySelChange(int listId)
     return [=](Window &w, bool) { w.window.Notify(Notification::ListSelChange, listId, 0); };
 }
 
-const Event kChordChange{Select(Id::ChordList, 0, 8), NotifySelChange(Id::ChordList), kCells, false, true};
-const Event kKeyChange{Select(Id::KeyList, 0, 2), NotifySelChange(Id::KeyList), kCells, true, false};
+const Event kChordChange{Select(Id::ChordList, 0, 8), NotifySelChange(Id::ChordList), Written::Cells, false, true};
+const Event kKeyChange{Select(Id::KeyList, 0, 2), NotifySelChange(Id::KeyList), Written::Cells, true, false};
 const Event kDisplayMode{
     [](Window &w, bool toB) { w.window.Item<RadioButton>(toB ? Id::Numbers : Id::Notes)->SetCheck(true); },
     [](Window &w, bool toB) { w.window.Notify(Notification::Clicked, toB ? Id::Numbers : Id::Notes, 0); },
-    kCells, true, false};
+    Written::Cells, true, false};
 const Event kSpinStep{
     nullptr, [](Window &w, bool toB) { w.window.Notify(Notification::DeltaPos, Id::FirstSpin, toB ? 1 : -1); },
-    kString0};
+    Written::String0};
 const Event kCommonTuning{
     [](Window &w, bool toB) { w.window.Item<DropDownList>(Id::CommonTunings)->SetCurSel(toB ? 5 : 0); },
-    [](Window &w, bool) { w.window.Notify(Notification::ComboSelChange, Id::CommonTunings, 0); }, kAllLabels};
+    [](Window &w, bool) { w.window.Notify(Notification::ComboSelChange, Id::CommonTunings, 0); }, Written::OpenNotesAndCells};
 
 // What pausing the timer around the user's input costs each iteration; the
 // ratios are taken after subtracting it from the event and from its floor.

@@ -1,11 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/listbox.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
 #include <algorithm>
+
+namespace {
+
+// An item that a screen reader hears as its list says it: what it stands
+// for, and whether it is selected where that means more than a highlight.
+// Worked out when asked, so that the list keeps no second set of texts up
+// to date while nobody listens.
+class SpokenItem final : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::AccessibleTextRole) {
+            if (const auto *list = qobject_cast<const ListBox *>(listWidget())) {
+                const QString said = list->SpokenText(list->row(this));
+                if (!said.isNull())
+                    return said;
+            }
+        }
+        return QListWidgetItem::data(role);
+    }
+};
+
+} // namespace
 
 ListBox::ListBox(ControlHost *host, int id, bool multipleSelection, QWidget *parent)
     : QListWidget(parent), ControlLink(host, id), m_multiple(multipleSelection)
@@ -16,12 +42,16 @@ ListBox::ListBox(ControlHost *host, int id, bool multipleSelection, QWidget *par
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::OnSelectionChanged);
+    // Items that come or go change the selection without a word.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(model(), signal, this, [this] { m_selectedKnown = false; });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_selectedKnown = false; });
 }
 
 int ListBox::AddString(const QString &text)
 {
     QScopedValueRollback guard(m_programChange, true);
-    addItem(text);
+    addItem(new SpokenItem(text));
     return count() - 1;
 }
 
@@ -36,32 +66,38 @@ void ListBox::ReplaceContent(const QStringList &texts)
     QScopedValueRollback guard(m_programChange, true);
     if (count() != texts.size()) {
         clear();
-        addItems(texts);
+        for (const QString &text : texts)
+            addItem(new SpokenItem(text));
         return;
     }
-    setUpdatesEnabled(false);
     for (int row = 0; row < count(); ++row) {
         if (item(row)->text() != texts[row])
             item(row)->setText(texts[row]);
     }
-    setUpdatesEnabled(true);
 }
 
 void ListBox::SetSpokenTexts(const QStringList &spoken, const QString &selectedWord)
 {
     m_spoken = spoken;
     m_selectedWord = selectedWord;
-    SpeakSelection();
+    AnnounceSpokenTexts();
 }
 
-void ListBox::SpeakSelection()
+QString ListBox::SpokenText(int row) const
 {
-    const QScopedValueRollback guard(m_programChange, true);
-    for (int row = 0; row < count() && row < m_spoken.size(); ++row) {
-        const QString said = item(row)->isSelected() ? m_spoken[row] + m_selectedWord : m_spoken[row];
-        if (item(row)->data(Qt::AccessibleTextRole).toString() != said)
-            item(row)->setData(Qt::AccessibleTextRole, said);
-    }
+    if (row < 0 || row >= m_spoken.size())
+        return {};
+    const QListWidgetItem *shown = item(row);
+    return shown && shown->isSelected() && !m_selectedWord.isEmpty() ? m_spoken[row] + m_selectedWord
+                                                                      : m_spoken[row];
+}
+
+void ListBox::AnnounceSpokenTexts()
+{
+    // Only a screen reader that listens needs to hear that they changed.
+    if (m_spoken.isEmpty() || count() == 0 || !QAccessible::isActive())
+        return;
+    emit model()->dataChanged(model()->index(0, 0), model()->index(count() - 1, 0), {Qt::AccessibleTextRole});
 }
 
 int ListBox::GetCount() const
@@ -73,12 +109,8 @@ int ListBox::GetCurSel() const
 {
     if (m_multiple)
         return currentRow();
-    // The chosen item is nearly always the current one; ask about it first.
-    const QModelIndex current = currentIndex();
-    if (current.isValid() && selectionModel()->isSelected(current))
-        return current.row();
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? -1 : selected.first().row();
+    const std::vector<int> &selected = SelectedRows();
+    return selected.empty() ? -1 : selected.front();
 }
 
 int ListBox::SelectString(const QString &prefix)
@@ -117,16 +149,22 @@ int ListBox::SetSel(bool select, int index)
 
 std::vector<int> ListBox::GetSelItems() const
 {
-    // The selection's ranges, read as they are: cheaper than a list of
-    // every selected index.
-    std::vector<int> rows;
-    rows.reserve(size_t(count()));
-    for (const QItemSelectionRange &range : selectionModel()->selection()) {
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            rows.push_back(row);
+    return SelectedRows();
+}
+
+const std::vector<int> &ListBox::SelectedRows() const
+{
+    // Read once a change: most reads find the selection as it was.
+    if (!m_selectedKnown) {
+        m_selectedRows.clear();
+        for (const QItemSelectionRange &range : selectionModel()->selection()) {
+            for (int row = range.top(); row <= range.bottom(); ++row)
+                m_selectedRows.push_back(row);
+        }
+        std::sort(m_selectedRows.begin(), m_selectedRows.end());
+        m_selectedKnown = true;
     }
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    return m_selectedRows;
 }
 
 void ListBox::SetSelection(const std::vector<int> &rows)
@@ -207,8 +245,9 @@ void ListBox::mouseMoveEvent(QMouseEvent *event)
 
 void ListBox::OnSelectionChanged()
 {
+    m_selectedKnown = false;
     if (!m_selectedWord.isEmpty())
-        SpeakSelection();
+        AnnounceSpokenTexts();
     if (m_programChange) {
         m_accepted = selectionModel()->selection();
         return;

@@ -28,6 +28,9 @@ public:
     // is said with `selectedWord` after it (", included"), where the
     // selection means more than a highlight.
     void SetSpokenTexts(const QStringList &spoken, const QString &selectedWord = {});
+    // What a screen reader says of item `row`; null where the list gives no
+    // spoken text and the item's own text is said.
+    QString SpokenText(int row) const;
     int GetCount() const;
     // The selected item of a single-selection list, or -1.
     int GetCurSel() const;
@@ -59,7 +62,8 @@ private:
     void OnSelectionChanged();
     void ReportToolChange();
     void RestoreAccepted();
-    void SpeakSelection();
+    void AnnounceSpokenTexts();
+    const std::vector<int> &SelectedRows() const;
 
     bool m_multiple = false;
     bool m_programChange = false; // set while the program itself changes the list
@@ -69,4 +73,6 @@ private:
     QItemSelection m_accepted;    // the selection as the program last knew it
     QStringList m_spoken;
     QString m_selectedWord;
+    mutable std::vector<int> m_selectedRows; // GetSelItems, while m_selectedKnown
+    mutable bool m_selectedKnown = false;
 };

@@ -88,19 +88,24 @@ NoteSet derivedNotes(const FinderState &state)
     return notes;
 }
 
-FinderView computeView(const FinderState &state)
+FinderView computeView(const FinderState &state, StringSet strings)
 {
     FinderView view;
     const auto &noteNames = pitchNames(state.spelling);
     for (int string = 0; string < kStringCount; ++string) {
         const PitchClass open = state.openNotes[string];
         view.openNotes[string] = isPitchClass(open) ? noteNames[open] : std::string_view();
-        view.cells[string] = stringCells(open, state);
+        if (strings.test(size_t(string)))
+            view.cells[string] = stringCells(open, state);
     }
     const PitchClass first = isPitchClass(state.key) ? state.key : 0;
-    for (int k = 0; k < kPitchCount; ++k)
-        view.includedItems[k] =
-            state.naming == Naming::Degrees ? DegreeLabel[k] : noteNames[(first + k) % kPitchCount];
+    const auto &spokenNames = state.spelling == Spelling::Flats ? kSpokenFlatNames : kSpokenNames;
+    for (int k = 0; k < kPitchCount; ++k) {
+        const bool degrees = state.naming == Naming::Degrees;
+        const int note = (first + k) % kPitchCount;
+        view.includedItems[k] = degrees ? DegreeLabel[k] : noteNames[note];
+        view.spokenItems[k] = degrees ? kSpokenDegrees[k] : spokenNames[note];
+    }
     view.derived = derivedNotes(state);
     view.spelling = state.spelling;
     view.keyName = isPitchClass(state.key) ? noteNames[state.key] : std::string_view();

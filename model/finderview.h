@@ -69,14 +69,20 @@ struct FinderView {
     // Item k stands for the note k semitones above the key: note names from
     // the key upwards (from G for a key that is no note name), or degrees.
     std::array<std::string_view, kPitchCount> includedItems{};
+    // The same items as a person says them (see spokenText).
+    std::array<std::string_view, kPitchCount> spokenItems{};
     NoteSet derived;             // derivedNotes() of the state
     std::string_view keyName;    // empty without a key
     std::string_view chosenName; // empty when nothing is chosen
     Spelling spelling = Spelling::Sharps;
 };
 
+using StringSet = std::bitset<kStringCount>;
+
 // The one computation of what a state shows. An open note or key that is
-// not a pitch class marks nothing on its string.
-FinderView computeView(const FinderState &state);
+// not a pitch class marks nothing on its string. Only the cells of
+// `strings` are worked out, the others left empty, for a caller that shows
+// only those.
+FinderView computeView(const FinderState &state, StringSet strings = StringSet().set());
 
 } // namespace model

@@ -34,6 +34,9 @@ private slots:
     void includedNoteItemsFromKey();
     void derivedNotesFromTheChosenEntry_data();
     void derivedNotesFromTheChosenEntry();
+    void viewOfSomeStrings();
+    void spokenItemsAreTheItemsSaid_data();
+    void spokenItemsAreTheItemsSaid();
 };
 
 namespace {
@@ -391,6 +394,52 @@ void ModelTest::derivedNotesFromTheChosenEntry()
     QCOMPARE(Text(view.chosenName), name);
     // The view shows the included notes, not the derived ones.
     QCOMPARE(Cells(view, 0), QStringLiteral("| | | | | | | | | | | | | | |"));
+}
+
+// Asked for some strings, the view has their cells as the whole view has
+// them and leaves the others empty; the rest of the view is whole.
+void ModelTest::viewOfSomeStrings()
+{
+    const model::FinderState state = model::firstState();
+    const model::FinderView whole = model::computeView(state);
+    const model::FinderView some = model::computeView(state, model::StringSet("100010"));
+    for (int string = 0; string < model::kStringCount; ++string) {
+        if (string == 1 || string == 5)
+            QCOMPARE(some.cells[string], whole.cells[string]);
+        else
+            QCOMPARE(some.cells[string], model::StringCells{});
+    }
+    QCOMPARE(some.openNotes, whole.openNotes);
+    QCOMPARE(some.includedItems, whole.includedItems);
+    QCOMPARE(some.derived, whole.derived);
+    QCOMPARE(Text(some.chosenName), QStringLiteral("Major"));
+}
+
+void ModelTest::spokenItemsAreTheItemsSaid_data()
+{
+    QTest::addColumn<bool>("degrees");
+    QTest::addColumn<bool>("flats");
+    QTest::addColumn<int>("key");
+    QTest::newRow("sharps from G") << false << false << 0;
+    QTest::newRow("sharps from C#") << false << false << 6;
+    QTest::newRow("flats from Bb") << false << true << 3;
+    QTest::newRow("degrees") << true << false << 9;
+    QTest::newRow("no key: from G") << false << false << int(model::kNoPitch);
+}
+
+// The view's spoken items say what its items show, item by item.
+void ModelTest::spokenItemsAreTheItemsSaid()
+{
+    QFETCH(bool, degrees);
+    QFETCH(bool, flats);
+    QFETCH(int, key);
+    model::FinderState state = model::firstState();
+    state.naming = degrees ? model::Naming::Degrees : model::Naming::NoteNames;
+    state.spelling = flats ? model::Spelling::Flats : model::Spelling::Sharps;
+    state.key = key;
+    const model::FinderView view = model::computeView(state);
+    for (int k = 0; k < model::kPitchCount; ++k)
+        QCOMPARE(Text(view.spokenItems[k]), Text(model::spokenText(view.includedItems[k])));
 }
 
 QTEST_APPLESS_MAIN(ModelTest)

@@ -14,6 +14,7 @@
 
 #include "support/testprintdevice.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -169,7 +170,8 @@ void TemplatesTest::accessibleNames()
     TestPrinterAccess printers;
     CFinderDlg window(printers);
     window.Create();
-    QCOMPARE(window.GetDlgItem(id)->accessibleName(), name);
+    // As a screen reader hears it.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.GetDlgItem(id))->text(QAccessible::Name), name);
 }
 
 void TemplatesTest::tabOrderIsTemplateOrder()

@@ -248,6 +248,41 @@ private:
     ChartPlace m_place;
 };
 
+// The "Tuning" header and the open-string labels: the header says the whole
+// tuning ("Tuning E A D G B E"), which is what a screen reader announces of
+// the window besides its title; an open-string label says its note, and
+// which string it is in its description.
+class TuningLabelAccessible final : public QAccessibleWidget {
+public:
+    TuningLabelAccessible(QWidget *label, FretChart *chart, std::optional<int> string)
+        : QAccessibleWidget(label, QAccessible::StaticText), m_chart(chart), m_string(string)
+    {
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (!m_chart)
+            return QAccessibleWidget::text(type);
+        if (type == QAccessible::Name && m_string)
+            return Spoken(m_chart->OpenNotes()[size_t(*m_string)]);
+        if (type == QAccessible::Name) {
+            QString tuning = QStringLiteral("Tuning");
+            for (std::string_view open : m_chart->OpenNotes())
+                tuning += QLatin1Char(' ') + Spoken(open);
+            return tuning;
+        }
+        if (type == QAccessible::Description && m_string)
+            return QStringLiteral("String %1 open note").arg(StringNumber(*m_string));
+        return QAccessibleWidget::text(type);
+    }
+
+private:
+    static QString Spoken(std::string_view shown) { return ModelText(model::spokenText(shown)); }
+
+    QPointer<FretChart> m_chart;
+    std::optional<int> m_string;
+};
+
 // A window with a chart, whose chart cells are children of the chart's
 // table rather than of the window.
 class WindowWithChartAccessible final : public QAccessibleWidget {
@@ -287,6 +322,11 @@ QAccessibleInterface *MakeInterface(const QString &, QObject *object)
         return new ChartTableAccessible(chart);
     if (const std::optional<ChartPlace> place = PlaceOf(object))
         return new ChartCellAccessible(static_cast<TextLabel *>(object), *place);
+    if (auto *label = qobject_cast<TextLabel *>(object)) {
+        FretChart *chart = ChartOf(label->parentWidget());
+        if (chart && (chart->IsHeader(label) || chart->OpenStringOf(label)))
+            return new TuningLabelAccessible(label, chart, chart->OpenStringOf(label));
+    }
     auto *widget = qobject_cast<QWidget *>(object);
     if (widget && widget->isWindow() && ChartOf(widget))
         return new WindowWithChartAccessible(widget);
@@ -311,7 +351,9 @@ void ForgetEarlierInterfaces(const FretChart &chart, QWidget *window)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
     };
     forget(window);
+    forget(chart.Header());
     for (int string = 0; string < model::kStringCount; ++string) {
+        forget(chart.OpenString(string));
         for (int fret = 0; fret < model::kFretCount; ++fret)
             forget(chart.Cell(string, fret));
     }

@@ -200,7 +200,8 @@ CFinderDlg::Changes CFinderDlg::AllStrings()
 
 void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
 {
-    const model::FinderView view = model::computeView(state);
+    // Only the strings that are shown again are worked out.
+    const model::FinderView view = model::computeView(state, changes.strings);
     if (changes.openNotes.any()) {
         m_chart->ShowOpenNotes(view, changes.openNotes);
         for (int string = 0; string < model::kStringCount; ++string) {
@@ -216,9 +217,11 @@ void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
     if (changes.items) {
         QStringList items;
         QStringList spoken;
-        for (std::string_view item : view.includedItems) {
-            items << ModelText(item);
-            spoken << ModelText(model::spokenText(item));
+        items.reserve(model::kPitchCount);
+        spoken.reserve(model::kPitchCount);
+        for (int k = 0; k < model::kPitchCount; ++k) {
+            items << ModelText(view.includedItems[size_t(k)]);
+            spoken << ModelText(view.spokenItems[size_t(k)]);
         }
         m_included->ReplaceContent(items);
         m_included->SetSpokenTexts(spoken, QStringLiteral(", included"));

@@ -34,11 +34,12 @@ void CFinderDlg::DeriveIncludedNotes(model::FinderState &state, Changes &changes
 void CFinderDlg::SpeakIncludedNotes()
 {
     const model::FinderState state = ReadState();
-    const model::FinderView view = model::computeView(state);
+    // The list's items only; no string's cells.
+    const model::FinderView view = model::computeView(state, model::StringSet());
     QStringList spoken;
     for (int offset = 0; offset < model::kPitchCount; ++offset) {
         if (state.included.test(offset))
-            spoken << ModelText(model::spokenText(view.includedItems[offset]));
+            spoken << ModelText(view.spokenItems[offset]);
     }
     m_includedNotice->Say(spoken.isEmpty() ? QStringLiteral("none") : spoken.join(QStringLiteral(", ")));
 }

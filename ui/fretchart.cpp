@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -57,10 +56,6 @@ FretChart::FretChart(const Labels &labels, QWidget *window) : QObject(window), m
 {
     InstallChartAccessibility();
     for (int string = 0; string < model::kStringCount; ++string) {
-        // An open-string label says its note, so that the window's
-        // announcement names the tuning; which string it is, "String 6 open
-        // note", is its description.
-        OpenString(string)->setAccessibleDescription(OpenString(string)->accessibleName());
         for (int fret = 0; fret < model::kFretCount; ++fret) {
             TextLabel *cell = Cell(string, fret);
             m_places.insert(cell, Place{string, fret});
@@ -75,19 +70,23 @@ FretChart::FretChart(const Labels &labels, QWidget *window) : QObject(window), m
 
 void FretChart::ShowOpenNotes(const model::FinderView &view, Strings strings)
 {
-    // The tuning in one line, which is what a screen reader announces of the
-    // window besides its title ("Tuning E A D G B E").
-    QStringList tuning{QStringLiteral("Tuning")};
-    for (std::string_view open : view.openNotes)
-        tuning << ModelText(model::spokenText(open));
-    m_labels.header->setAccessibleName(tuning.join(QLatin1Char(' ')));
+    // What a screen reader says of the tuning is worked out when it asks;
+    // it is told here that the names changed.
+    const bool speaking = QAccessible::isActive();
     for (int string = 0; string < model::kStringCount; ++string) {
         if (!strings.test(size_t(string)))
             continue;
         const std::string_view open = view.openNotes[size_t(string)];
         OpenString(string)->setText(ModelText(open));
-        OpenString(string)->setAccessibleName(ModelText(model::spokenText(open)));
         m_openNotes[size_t(string)] = open;
+        if (speaking) {
+            QAccessibleEvent renamed(OpenString(string), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    }
+    if (speaking && strings.any()) {
+        QAccessibleEvent renamed(m_labels.header, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
     }
 }
 
@@ -113,6 +112,18 @@ std::optional<FretChart::Place> FretChart::PlaceOf(const QObject *object) const
 {
     const auto found = m_places.constFind(object);
     return found == m_places.cend() ? std::nullopt : std::optional(*found);
+}
+
+bool FretChart::IsHeader(const QObject *object) const
+{
+    return object == m_labels.header;
+}
+
+std::optional<int> FretChart::OpenStringOf(const QObject *object) const
+{
+    const auto &open = m_labels.openStrings;
+    const auto found = std::find(open.begin(), open.end(), object);
+    return found == open.end() ? std::nullopt : std::optional(int(found - open.begin()));
 }
 
 void FretChart::MoveFocusTo(int string, int fret)
@@ -171,8 +182,7 @@ std::optional<QColor> FretChart::Colour(const QWidget *label, const QColor &back
             return ReadableOn(kMarkedCellColour, background);
         return std::nullopt;
     }
-    const auto &open = m_labels.openStrings;
-    if (label == m_labels.header || std::find(open.begin(), open.end(), label) != open.end())
+    if (IsHeader(label) || OpenStringOf(label))
         return ReadableOn(kTuningColour, background);
     return std::nullopt;
 }

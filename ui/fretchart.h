@@ -46,12 +46,16 @@ public:
 
     TextLabel *Cell(int string, int fret) const { return m_labels.cells[size_t(string)][size_t(fret)]; }
     TextLabel *OpenString(int string) const { return m_labels.openStrings[size_t(string)]; }
+    TextLabel *Header() const { return m_labels.header; }
     struct Place {
         int string;
         int fret;
     };
     // Where a cell is, or nothing for any other object.
     std::optional<Place> PlaceOf(const QObject *object) const;
+    // The string whose open-string label `object` is, or nothing.
+    std::optional<int> OpenStringOf(const QObject *object) const;
+    bool IsHeader(const QObject *object) const;
 
     // The cell that is the chart's Tab stop; moving it focuses it when the
     // chart has the focus.
