@@ -41,10 +41,7 @@ public:
 
     // The controls read into one state; reading changes nothing.
     model::FinderState ReadState() const;
-    // The view as it is shown now, the chart's part from the chart.
-    model::FinderView ShownView() const;
     const FretChart &Chart() const { return *m_chart; }
-    FretChart &Chart() { return *m_chart; }
     // The print state as the last run left it: its page measures, whether
     // it still holds a print font, and the title last confirmed.
     const PageMeasures &LastPageLayout() const { return PageLayout; }
@@ -100,6 +97,8 @@ private:
     void DeriveIncludedNotes(model::FinderState &state, Changes &changes) const;
     void RebuildFrom(model::FinderState state);
     void Show(const model::FinderState &state, const Changes &changes);
+    // The view as it is shown now, the chart's part from the chart.
+    model::FinderView ShownView() const;
     void RefreshString(const model::FinderView &view, int string);
 
     // Printing: one page of the chart as shown, under a confirmed title.
