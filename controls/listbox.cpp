@@ -48,6 +48,13 @@ ListBox::ListBox(ControlHost *host, int id, bool multipleSelection, QWidget *par
     connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_selectedKnown = false; });
 }
 
+ListBox::~ListBox()
+{
+    // The model goes with the widget's children, after this part of the list
+    // is gone, and says so on its way.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
 int ListBox::AddString(const QString &text)
 {
     QScopedValueRollback guard(m_programChange, true);

@@ -17,6 +17,7 @@ class ListBox : public QListWidget, public ControlLink {
     Q_OBJECT
 public:
     ListBox(ControlHost *host, int id, bool multipleSelection, QWidget *parent);
+    ~ListBox() override;
 
     int AddString(const QString &text);
     void ResetContent();

@@ -66,7 +66,9 @@ void WhenModalOpens(std::function<void(QDialog &box)> action)
     QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, action] {
         auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         const bool open = box && box->isVisible();
-        if (!open && waited.elapsed() <= 5000)
+        // A slow machine (a sanitizer build under load) may take seconds to
+        // bring a box up.
+        if (!open && waited.elapsed() <= 20000)
             return;
         poll->stop();
         poll->deleteLater();

@@ -23,7 +23,7 @@ void ChooseItem(DropDownList &list, int row);
 void Click(QWidget &control);
 
 // Runs `action` on the next modal box once it is up (from inside its own
-// loop), and fails the test if none comes within a few seconds.
+// loop), and fails the test if none comes within 20 seconds.
 void WhenModalOpens(std::function<void(QDialog &box)> action);
 
 QString CellText(const CFinderDlg &window, int string, int fret);
