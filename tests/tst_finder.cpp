@@ -267,9 +267,7 @@ void FinderTest::keyChangeKeepsTheChord()
 void FinderTest::randomStatesMatchAnIndependentChart()
 {
     VELVORN_SHOW_WINDOW(f);
-    const quint32 seed = qEnvironmentVariableIsSet("VELVORN_STORM_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("VELVORN_STORM_SEED"))
-                             : QRandomGenerator::global()->generate();
+    const quint32 seed = WalkSeed();
     QRandomGenerator random(seed);
     for (int step = 0; step < 300; ++step) {
         QString action;

@@ -17,7 +17,6 @@ using namespace WindowDriver;
 
 namespace {
 
-
 // Every invariant of the window, against the oracle, which knows only the
 // actions the storm took; empty when all hold, else the first that does not.
 QString BrokenInvariant(FinderWindow &f)
@@ -64,9 +63,7 @@ private slots:
 
 void StormTest::randomActionsKeepEveryInvariant()
 {
-    const quint32 seed = qEnvironmentVariableIsSet("VELVORN_STORM_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("VELVORN_STORM_SEED"))
-                             : QRandomGenerator::global()->generate();
+    const quint32 seed = WalkSeed();
     const int actions = qEnvironmentVariableIsSet("VELVORN_STORM_ACTIONS")
                             ? qEnvironmentVariableIntValue("VELVORN_STORM_ACTIONS")
                             : 100000;

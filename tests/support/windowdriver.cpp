@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/windowdriver.h"
 
-#include "ui/fretchart.h"
-
 #include "controls/dropdownlist.h"
-#include "ui/finderdlg.h"
 #include "controls/listbox.h"
 #include "controls/textlabel.h"
 #include "controls/updown.h"
+#include "ui/finderdlg.h"
+#include "ui/fretchart.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -118,6 +118,13 @@ QStringList SelectedItems(const ListBox &list)
     for (int row : list.GetSelItems())
         items << list.item(row)->text();
     return items;
+}
+
+quint32 WalkSeed()
+{
+    bool given = false;
+    const quint32 seed = qEnvironmentVariable("VELVORN_STORM_SEED").toUInt(&given);
+    return given ? seed : QRandomGenerator::global()->generate();
 }
 
 } // namespace WindowDriver

@@ -32,4 +32,8 @@ QStringList OpenNotes(const CFinderDlg &window);
 QStringList Items(const ListBox &list);
 QStringList SelectedItems(const ListBox &list);
 
+// The seed of a random walk: VELVORN_STORM_SEED where it is set, as a walk
+// prints it (any 32-bit seed), else a new one.
+quint32 WalkSeed();
+
 } // namespace WindowDriver
