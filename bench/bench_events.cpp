@@ -5,14 +5,14 @@
 // changes them, the Included Notes list's item texts and selection. Each
 // benchmark flips between two states, so every iteration really changes
 // what is shown.
-#include "model/finderview.h"
-#include "res/resourceids.h"
 #include "controls/dropdownlist.h"
-#include "ui/finderdlg.h"
-#include "ui/fretchart.h"
 #include "controls/listbox.h"
 #include "controls/radiobutton.h"
 #include "controls/textlabel.h"
+#include "model/finderview.h"
+#include "res/resourceids.h"
+#include "ui/finderdlg.h"
+#include "ui/fretchart.h"
 
 #include "support/testprintdevice.h"
 

@@ -4,6 +4,7 @@
 // through QPdfWriter and nothing else. The floor is recorded from the real
 // pages once, outside the timing. Each benchmark reports its document's size
 // in bytes.
+#include "controls/dialogbuilder.h"
 #include "model/catalogue.h"
 #include "model/finderview.h"
 #include "print/chartpage.h"
@@ -11,7 +12,6 @@
 #include "print/pagedevice.h"
 #include "print/printrun.h"
 #include "res/templates.h"
-#include "controls/dialogbuilder.h"
 
 #include "support/testprintdevice.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A bare window of the same 138 widgets, plain Qt classes at the same
 // places and with the same texts, and nothing else: the floor of start-up.
+#include "controls/dialogbuilder.h"
 #include "firstpaint.h"
 #include "res/templates.h"
-#include "controls/dialogbuilder.h"
 
 #include <QApplication>
 #include <QComboBox>

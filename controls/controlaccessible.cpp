@@ -8,9 +8,9 @@
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
+#include <QPointer>
 #include <QPushButton>
 
-#include <optional>
 #include <vector>
 
 namespace {
@@ -207,7 +207,7 @@ public:
     QString text(QAccessible::Text type) const override
     {
         if (type == QAccessible::Value)
-            return List()->currentText();
+            return ShownText();
         return QAccessibleWidget::text(type);
     }
     int childCount() const override { return List()->count(); }

@@ -12,9 +12,9 @@
 
 // A modal dialog built from a template, with controls addressed by id.
 // User actions on its controls, and the keys of its accelerator table,
-// arrive through Notify(); the program's own changes to them raise nothing. Command 1 confirms (reading the data
-// exchange back into the members) and command 2 cancels, as do Enter,
-// Escape and the close box.
+// arrive through Notify(); the program's own changes to them raise nothing.
+// Command 1 confirms (reading the data exchange back into the members) and
+// command 2 cancels, as do Enter, Escape and the close box.
 class Dialog : public QDialog, public ControlHost {
     Q_OBJECT
 public:

@@ -43,7 +43,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-
     int m_lower = 0;
     int m_upper = 100;
     int m_position = 0;

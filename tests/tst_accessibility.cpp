@@ -6,8 +6,8 @@
 #include "support/finderwindow.h"
 #include "support/windowdriver.h"
 
-#include "ui/fretchart.h"
 #include "controls/spokennotice.h"
+#include "ui/fretchart.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing end to end through a real print scheduler of the tests' own:
 // the page that comes out, the job's name, and the print service's faults.
+#include "controls/editbox.h"
 #include "print/defaultprinter.h"
 #include "res/resourceids.h"
 #include "ui/passworddlg.h"
@@ -10,7 +11,6 @@
 #include "support/printrun.h"
 #include "support/privatecups.h"
 #include "support/windowdriver.h"
-#include "controls/editbox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -699,9 +699,10 @@ Q_DECLARE_METATYPE(Answer)
 
 // The same queue printed to from the window: the user is asked, with the
 // login name filled in. The right password prints; declining ends the run
-// quietly, also when the printer asks already as it is looked up; after three refused passwords the run ends saying so. Those
-// answers take longer in all than the service's bound, which the prompt's
-// time does not count against.
+// quietly, also when the printer asks already as it is looked up; after
+// three refused passwords the run ends saying so. Those answers take longer
+// in all than the service's bound, which the prompt's time does not count
+// against.
 void CupsTest::windowAsksForAPassword_data()
 {
     QTest::addColumn<Answer>("answer");

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The print run on the test printer: every path from the Print button to
 // the end of the job, the title prompt and the messages.
+#include "controls/editbox.h"
 #include "print/chartpage.h"
 #include "print/printrun.h"
 #include "ui/titledlg.h"
-#include "controls/editbox.h"
 
 #include "support/finderwindow.h"
 #include "support/printrun.h"

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three dialog templates as built: every control in its place, the
 // automation ids and accessible names, the tab order, and no clipped text.
-#include "ui/titledlg.h"
-#include "res/resourceids.h"
-#include "res/templates.h"
-#include "ui/aboutdlg.h"
 #include "controls/dialogbuilder.h"
-#include "ui/finderdlg.h"
-#include "ui/fretchart.h"
 #include "controls/listbox.h"
 #include "controls/pushbutton.h"
 #include "controls/textlabel.h"
+#include "res/resourceids.h"
+#include "res/templates.h"
+#include "ui/aboutdlg.h"
+#include "ui/finderdlg.h"
+#include "ui/fretchart.h"
+#include "ui/titledlg.h"
 
 #include "support/testprintdevice.h"
 

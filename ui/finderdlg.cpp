@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/finderdlg.h"
 
-#include "model/catalogue.h"
-#include "model/tuning.h"
-#include "print/modeltext.h"
-#include "res/resourceids.h"
-#include "res/templates.h"
 #include "controls/dropdownlist.h"
 #include "controls/listbox.h"
 #include "controls/radiobutton.h"
 #include "controls/spokennotice.h"
 #include "controls/textlabel.h"
 #include "controls/updown.h"
+#include "model/catalogue.h"
+#include "model/tuning.h"
+#include "print/modeltext.h"
+#include "res/resourceids.h"
+#include "res/templates.h"
 #include "ui/aboutdlg.h"
 #include "ui/fretchart.h"
 
 #include <QPainter>
 #include <QStyle>
-
 
 namespace {
 QIcon LoadAppIcon()

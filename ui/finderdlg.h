@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "controls/dialog.h"
 #include "model/finderview.h"
 #include "print/chartpage.h"
 #include "print/pagemeasures.h"
 #include "print/printdevice.h"
 #include "print/printeraccess.h"
-#include "controls/dialog.h"
 
 #include <QIcon>
 

@@ -3,10 +3,9 @@
 // the chosen chord or scale and then open to the user's own edits.
 #include "ui/finderdlg.h"
 
-#include "print/modeltext.h"
 #include "controls/listbox.h"
 #include "controls/spokennotice.h"
-
+#include "print/modeltext.h"
 
 void CFinderDlg::ApplyChordOrScale()
 {

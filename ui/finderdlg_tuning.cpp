@@ -3,8 +3,8 @@
 // on the chart.
 #include "ui/finderdlg.h"
 
-#include "model/tuning.h"
 #include "controls/dropdownlist.h"
+#include "model/tuning.h"
 
 void CFinderDlg::StepOpenNote(int string, bool up)
 {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/passworddlg.h"
 
-#include "res/resourceids.h"
-#include "res/templates.h"
 #include "controls/editbox.h"
 #include "controls/textlabel.h"
+#include "res/resourceids.h"
+#include "res/templates.h"
 
 CPasswordDlg::CPasswordDlg(QWidget *parent, const QString &printer, bool refusedBefore)
     : Dialog(PasswordPromptTemplate(), parent),

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/titledlg.h"
 
+#include "controls/editbox.h"
 #include "res/resourceids.h"
 #include "res/templates.h"
-#include "controls/editbox.h"
 
 CTitleDlg::CTitleDlg(QWidget *parent) : Dialog(TitlePromptTemplate(), parent) {}
 

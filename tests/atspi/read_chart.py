@@ -3,9 +3,9 @@
 """A screen reader's walk through the window, over AT-SPI: read the whole
 first chart with each cell's string and fret, step the 6th string from E to
 F through its tuning key's action and hear the key's new value and the
-chart change, and toggle
-"Numbers" and hear degrees. Prints what it checked; exits 1 on the first
-thing that is not as a guitarist would hear it."""
+chart change, and toggle "Numbers" and hear degrees. Prints what it
+checked; exits 1 on the first thing that is not as a guitarist would hear
+it."""
 
 import sys
 import time

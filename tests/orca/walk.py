@@ -2,11 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A blind guitarist's walk through the window by keyboard, with Orca
 speaking: hear the window's tuning, Common Tunings' value and the radio
-buttons' groups, step a
-tuning key, walk string 5 of G major from fret 0 to 14, hear the included
-notes before and after a toggle, and open and close the About box and a
-print message. Keys go in with
-xdotool; what Orca said is read from its debug file, step by step.
+buttons' groups, step a tuning key, walk string 5 of G major from fret 0 to
+14, hear the included notes before and after a toggle, and open and close
+the About box and a print message. Keys go in with xdotool; what Orca said
+is read from its debug file, step by step.
 Prints the transcript; exits 1 on the first thing not said as it should be.
 Usage: walk.py ORCA_DEBUG_FILE"""
 

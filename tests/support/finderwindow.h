@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "res/resourceids.h"
 #include "controls/dropdownlist.h"
-#include "ui/finderdlg.h"
-#include "ui/fretchart.h"
 #include "controls/listbox.h"
 #include "controls/radiobutton.h"
 #include "controls/textlabel.h"
 #include "controls/updown.h"
+#include "res/resourceids.h"
+#include "ui/finderdlg.h"
+#include "ui/fretchart.h"
 
 #include "support/chartoracle.h"
 #include "support/testprintdevice.h"

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/printrun.h"
 
-#include "res/resourceids.h"
 #include "controls/editbox.h"
-#include "ui/passworddlg.h"
 #include "controls/textlabel.h"
-#include "ui/titledlg.h"
+#include "res/resourceids.h"
 #include "support/finderwindow.h"
 #include "support/windowdriver.h"
+#include "ui/passworddlg.h"
+#include "ui/titledlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>

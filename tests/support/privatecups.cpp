@@ -12,11 +12,11 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 #include <cstring>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
