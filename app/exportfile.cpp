@@ -47,15 +47,27 @@ bool ResolveLinks(QByteArray &path, int &error)
 }
 
 // The temporary file of the write under way, removed if the program is
-// ended by a signal before the rename.
+// ended by a signal before the rename. From just before the rename on, the
+// signals are held instead: a finished export must not look killed.
 char g_pendingFile[PATH_MAX + 16];
+volatile std::sig_atomic_t g_holding = 0;
+volatile std::sig_atomic_t g_heldSignal = 0;
 
-extern "C" void RemovePendingAndEnd(int signalNumber)
+void RemovePendingAndRaise(int signalNumber)
 {
     if (g_pendingFile[0] != '\0')
         ::unlink(g_pendingFile);
     std::signal(signalNumber, SIG_DFL);
     std::raise(signalNumber);
+}
+
+extern "C" void OnEndingSignal(int signalNumber)
+{
+    if (g_holding) {
+        g_heldSignal = signalNumber;
+        return;
+    }
+    RemovePendingAndRaise(signalNumber);
 }
 
 class PendingFile {
@@ -66,13 +78,22 @@ public:
             return;
         std::memcpy(g_pendingFile, path.constData(), size_t(path.size()) + 1);
         for (size_t i = 0; i < std::size(kSignals); ++i)
-            m_previous[i] = std::signal(kSignals[i], RemovePendingAndEnd);
+            m_previous[i] = std::signal(kSignals[i], OnEndingSignal);
+        // A file grown past the user's size limit is a failed write to
+        // report, not a signal that ends the program and leaves the file.
+        m_previousSizeLimit = std::signal(SIGXFSZ, SIG_IGN);
         m_installed = true;
     }
     ~PendingFile()
     {
+        // Once the file is in place the signals stay held until the program
+        // ends, which it does having succeeded.
+        if (g_holding)
+            return;
         for (size_t i = 0; m_installed && i < std::size(kSignals); ++i)
             std::signal(kSignals[i], m_previous[i]);
+        if (m_installed)
+            std::signal(SIGXFSZ, m_previousSizeLimit);
         g_pendingFile[0] = '\0';
     }
     // The name that mkstemp gave the file.
@@ -81,12 +102,22 @@ public:
         if (m_installed)
             std::memcpy(g_pendingFile, path.constData(), size_t(path.size()) + 1);
     }
+    // From here on a signal waits for the rename's outcome.
+    void HoldSignals() const { g_holding = m_installed ? 1 : 0; }
+    // The rename failed: a signal that came meanwhile ends the program now.
+    void ReleaseSignals() const
+    {
+        g_holding = 0;
+        if (const int held = g_heldSignal; held != 0)
+            RemovePendingAndRaise(held);
+    }
     PendingFile(const PendingFile &) = delete;
     PendingFile &operator=(const PendingFile &) = delete;
 
 private:
-    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE};
     void (*m_previous[std::size(kSignals)])(int) = {};
+    void (*m_previousSizeLimit)(int) = nullptr;
     bool m_installed = false;
 };
 
@@ -150,10 +181,13 @@ QString WriteFileWhole(const QByteArray &path, const QByteArray &contents)
         error = errno;
         written = false;
     }
+    if (written)
+        pending.HoldSignals();
     if (!written || ::rename(temporary.constData(), target.constData()) != 0) {
         if (written)
             error = errno;
         ::unlink(temporary.constData());
+        pending.ReleaseSignals();
         return Reason(error);
     }
     // The rename itself is on the disk once the folder is.

@@ -10,6 +10,7 @@
 
 #include "app/commandline.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -17,6 +18,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <csignal>
+
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -127,6 +132,7 @@ private slots:
     void books();
     void bookPageIsTheSheet();
     void flatsOnTheSheet();
+    void interruptedBookLeavesNoFile_data();
     void interruptedBookLeavesNoFile();
 
 private:
@@ -810,30 +816,69 @@ void CommandLineTest::flatsOnTheSheet()
     QVERIFY(!Words(pdf).contains(QStringLiteral("Db")));
 }
 
+// Waits until a file whose name starts with `prefix` is created in, or
+// renamed into, `folder`, or until `process` ends; false when it ended or
+// nothing came within 30 s.
+static bool WaitForFile(const QString &folder, const QByteArray &prefix, QProcess &process)
+{
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (watch < 0 || ::inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO) < 0)
+        return false;
+    bool seen = false;
+    QDeadlineTimer deadline(30000);
+    while (!seen && process.state() == QProcess::Running && !deadline.hasExpired()) {
+        pollfd ready{watch, POLLIN, 0};
+        if (::poll(&ready, 1, 100) <= 0)
+            continue;
+        alignas(inotify_event) char events[4096];
+        const ssize_t got = ::read(watch, events, sizeof events);
+        for (ssize_t at = 0; got > 0 && at < got;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+            seen = seen || (event->len > 0 && QByteArray(event->name).startsWith(prefix));
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(watch);
+    return seen;
+}
+
+void CommandLineTest::interruptedBookLeavesNoFile_data()
+{
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("mayFinish");
+    QTest::newRow("at the start") << QByteArray() << SIGTERM << false;
+    QTest::newRow("while the file is written") << QByteArray(".book.pdf.") << SIGTERM << true;
+    QTest::newRow("user signal while the file is written") << QByteArray(".book.pdf.") << SIGUSR1 << true;
+    QTest::newRow("once the file is in place") << QByteArray("book.pdf") << SIGTERM << true;
+}
+
 void CommandLineTest::interruptedBookLeavesNoFile()
 {
-    // Ended at different moments of a long book: never a file, whole or not.
-    int interrupted = 0;
-    for (const int milliseconds : {50, 150, 300, 500, 800}) {
-        QTemporaryDir folder;
-        QProcess book;
-        book.setWorkingDirectory(folder.path());
-        book.start(QStringLiteral(VELVORN_EXECUTABLE),
-                   {"--export", "book.pdf", "--chord", "all", "--key", "all"});
-        QVERIFY(book.waitForStarted());
-        QTest::qWait(milliseconds);
-        book.terminate();
-        book.waitForFinished(30000);
-        QCOMPARE(book.state(), QProcess::NotRunning);
-        const QStringList left = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-        if (book.exitStatus() == QProcess::NormalExit && book.exitCode() == 0) {
-            QCOMPARE(left, QStringList{QStringLiteral("book.pdf")});
-            continue;
-        }
-        ++interrupted;
-        QCOMPARE(left, QStringList());
-    }
-    QVERIFY2(interrupted > 0, "every book was finished before it could be interrupted");
+    QFETCH(QByteArray, after);
+    QFETCH(int, signalNumber);
+    QFETCH(bool, mayFinish);
+    // Ended at a moment of a long book: the whole book and success, or no
+    // file and the signal; a book in place is never reported killed.
+    QTemporaryDir folder;
+    QProcess book;
+    book.setWorkingDirectory(folder.path());
+    book.start(QStringLiteral(VELVORN_EXECUTABLE), {"--export", "book.pdf", "--chord", "all", "--key", "all"});
+    QVERIFY(book.waitForStarted());
+    const bool reached = after.isEmpty() || WaitForFile(folder.path(), after, book);
+    ::kill(pid_t(book.processId()), signalNumber);
+    QVERIFY(book.waitForFinished(30000));
+    const QStringList left = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const bool finished = book.exitStatus() == QProcess::NormalExit && book.exitCode() == 0;
+    QVERIFY2(finished || book.exitStatus() == QProcess::CrashExit,
+             qPrintable(QStringLiteral("exit status %1: %2").arg(book.exitCode()).arg(QString::fromUtf8(book.readAllStandardError()))));
+    QVERIFY2(mayFinish || !finished, "finished before it could be interrupted");
+    if (after == "book.pdf" && reached)
+        QVERIFY2(finished, "the book was in place, but the run was reported killed");
+    const QStringList expected = finished ? QStringList{QStringLiteral("book.pdf")} : QStringList();
+    QVERIFY2(left == expected, qPrintable(QStringLiteral("%1, and the folder holds: %2")
+                                              .arg(finished ? QStringLiteral("finished") : QStringLiteral("killed"),
+                                                   left.isEmpty() ? QStringLiteral("nothing") : left.join(u' '))));
 }
 
 QTEST_MAIN(CommandLineTest)
