@@ -2,9 +2,10 @@
 #include "app/commandline.h"
 
 #include "app/exportfile.h"
+#include "model/sheets.h"
 #include "print/chartpage.h"
 #include "print/defaultprinter.h"
-#include "print/modeltext.h"
+#include "text/modeltext.h"
 #include "print/pagedevice.h"
 #include "print/printrun.h"
 #include "res/templates.h"
@@ -229,13 +230,6 @@ QStringList NamesOf(const Rows &rows)
     return names;
 }
 
-std::span<const model::CatalogueEntry> CatalogueOf(model::Source source)
-{
-    if (source == model::Source::Chords)
-        return model::ChordCatalogue;
-    return model::ScaleCatalogue;
-}
-
 bool ReadNote(Problem &problem, const QString &what, const QString &text, model::PitchClass &note)
 {
     note = model::parseNoteName(ToModel(text));
@@ -245,32 +239,7 @@ bool ReadNote(Problem &problem, const QString &what, const QString &text, model:
                                  .arg(KeyNames(model::Spelling::Sharps).join(QStringLiteral(", "))));
 }
 
-// What the options ask to be shown: one state, or a book of states when the
-// key, the chord or the scale is "all".
-struct Request {
-    model::FinderState state = model::firstState();
-    int tuningRow = 0;
-    bool allKeys = false;
-    bool allEntries = false;
-    std::vector<std::pair<model::PitchClass, bool>> handEdits; // a note, and whether it is included
-
-    bool IsBook() const { return allKeys || allEntries; }
-
-    // The state of one page: on that chord or scale and key, the notes it
-    // derives, then the hand edits.
-    model::FinderState StateOf(int chosen, model::PitchClass key) const
-    {
-        model::FinderState page = state;
-        page.chosen = chosen;
-        page.key = key;
-        page.included = model::derivedNotes(page);
-        for (const auto &[note, include] : handEdits)
-            page.included.set(size_t(model::semitonesAbove(key, note)), include);
-        return page;
-    }
-};
-
-bool ReadRequest(Problem &problem, const Parsed &parsed, Request &request)
+bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &request)
 {
     const Options &o = parsed.options;
     model::FinderState &state = request.state;
@@ -296,12 +265,12 @@ bool ReadRequest(Problem &problem, const Parsed &parsed, Request &request)
         state.source = scales ? model::Source::Scales : model::Source::Chords;
         const QString name = parsed.Value(scales ? o.scale : o.chord);
         request.allEntries = IsAll(name);
-        state.chosen = request.allEntries ? 0 : model::matchEntry(CatalogueOf(state.source), ToModel(name));
+        state.chosen = request.allEntries ? 0 : model::matchEntry(model::catalogueOf(state.source), ToModel(name));
         if (state.chosen < 0)
             return problem.Refuse(scales ? QStringLiteral("scale") : QStringLiteral("chord"), name,
                                   QStringLiteral("the %1 are: %2; or all")
                                       .arg(scales ? QStringLiteral("scales") : QStringLiteral("chords"),
-                                           NamesOf(CatalogueOf(state.source)).join(QStringLiteral(", "))));
+                                           NamesOf(model::catalogueOf(state.source)).join(QStringLiteral(", "))));
     }
     if (parsed.IsSet(o.numbers))
         state.naming = model::Naming::Degrees;
@@ -317,41 +286,28 @@ bool ReadRequest(Problem &problem, const Parsed &parsed, Request &request)
             request.handEdits.emplace_back(note, include);
         }
     }
-    state = request.StateOf(state.chosen, state.key);
+    state = request.pageState(state.chosen, state.key);
     return true;
 }
 
-// The pages of the request, the chord or scale first and the key second,
-// each titled "<key> <name>" in a book; a single sheet has `sheetTitle`.
-std::vector<ChartPage> PagesOf(const Request &request, const QString &sheetTitle)
+// The request's pages as the page device draws them; a single sheet has
+// `sheetTitle`.
+std::vector<ChartPage> ChartPages(const model::SheetRequest &request, const QString &sheetTitle)
 {
     std::vector<ChartPage> pages;
-    const int entries = request.allEntries ? int(CatalogueOf(request.state.source).size()) : 1;
-    const int keys = request.allKeys ? model::kPitchCount : 1;
-    pages.reserve(size_t(entries * keys));
-    for (int entry = 0; entry < entries; ++entry) {
-        for (int key = 0; key < keys; ++key) {
-            const model::FinderState state = request.StateOf(request.allEntries ? entry : request.state.chosen,
-                                                             request.allKeys ? key : request.state.key);
-            ChartPage page{model::computeView(state), sheetTitle};
-            if (request.IsBook())
-                page.title = ModelText(page.view.keyName) + QLatin1Char(' ') + ModelText(page.view.chosenName);
-            pages.push_back(std::move(page));
-        }
-    }
+    for (const model::SheetPage &page : model::sheetPages(request))
+        pages.push_back({model::computeView(page.state), page.title.empty() ? sheetTitle : ModelText(page.title)});
     return pages;
 }
 
 // The document's title: as given, else the chord's or scale's name, or for
 // a book of them all "Chords" or "Scales".
-bool ReadTitle(Problem &problem, const Parsed &parsed, const Request &request, QString &title)
+bool ReadTitle(Problem &problem, const Parsed &parsed, const model::SheetRequest &request, QString &title)
 {
     if (parsed.IsSet(parsed.options.title))
         title = parsed.Value(parsed.options.title);
-    else if (request.allEntries)
-        title = request.state.source == model::Source::Chords ? QStringLiteral("Chords") : QStringLiteral("Scales");
     else
-        title = ModelText(model::chosenEntry(request.state)->name);
+        title = ModelText(model::defaultSheetTitle(request));
     return !title.isEmpty() || problem.Say(QStringLiteral("the title is empty; a printed page needs one"));
 }
 
@@ -468,7 +424,8 @@ bool RefuseAny(Problem &problem, const Parsed &parsed, std::initializer_list<con
     return true;
 }
 
-bool List(Problem &problem, const Parsed &parsed)
+// The names that --list writes, one a line.
+bool ReadList(Problem &problem, const Parsed &parsed, QStringList &names)
 {
     const Options &o = parsed.options;
     const QString what = parsed.Value(o.list).toLower();
@@ -476,7 +433,6 @@ bool List(Problem &problem, const Parsed &parsed)
                                      &o.title, &o.paper},
                    QStringLiteral("does not go with --list")))
         return false;
-    QStringList names;
     if (what == QLatin1String("tunings"))
         names = NamesOf(model::CommonTuning);
     else if (what == QLatin1String("chords"))
@@ -491,13 +447,9 @@ bool List(Problem &problem, const Parsed &parsed)
     if (what != QLatin1String("keys")
         && !RefuseAny(problem, parsed, {&o.flats, &o.fileNames}, QStringLiteral("goes with --list keys only")))
         return false;
-    for (QString &name : names) {
-        // "s" for sharp, as German and file names have it: nothing a shell,
-        // a URL or make reads specially.
-        if (parsed.IsSet(o.fileNames))
-            name.replace(QLatin1Char('#'), QLatin1Char('s'));
-        WriteLine(name);
-    }
+    // "s" for sharp: nothing a shell, a URL or make reads specially.
+    if (parsed.IsSet(o.fileNames))
+        names.replaceInStrings(QStringLiteral("#"), QStringLiteral("s"));
     return true;
 }
 
@@ -515,17 +467,27 @@ void ShowHelp(const QCommandLineParser &parser)
     std::fputs(help.toLocal8Bit().constData(), stdout);
 }
 
-// Answers the exit status, or nothing with `problem` set for bad input.
-std::optional<int> Act(Problem &problem, const Parsed &parsed)
+// What a run without the window is to do, read whole before anything is
+// done.
+struct Work {
+    enum class Action { Help, Version, List, Print, Export } action = Action::Help;
+    QStringList names; // to list
+    model::SheetRequest request;
+    QString title;
+    PageDevice::Format format = PageDevice::Format::Pdf;
+    QPageSize::PageSizeId paper = QPageSize::A4;
+};
+
+// Nothing, with `problem` set, for bad input.
+std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
 {
     const Options &o = parsed.options;
-    if (parsed.IsSet(o.help)) {
-        ShowHelp(parsed.parser);
-        return CommandLine::kDone;
-    }
+    Work work;
+    if (parsed.IsSet(o.help))
+        return work;
     if (parsed.IsSet(o.version)) {
-        WriteLine(QStringLiteral("velvorn ") + QCoreApplication::applicationVersion());
-        return CommandLine::kDone;
+        work.action = Work::Action::Version;
+        return work;
     }
     const bool exporting = parsed.IsSet(o.exportTo);
     const bool printing = parsed.IsSet(o.print);
@@ -534,26 +496,47 @@ std::optional<int> Act(Problem &problem, const Parsed &parsed)
         problem.Say(QStringLiteral("give one of --export, --print and --list"));
         return std::nullopt;
     }
-    if (listing)
-        return List(problem, parsed) ? std::optional(CommandLine::kDone) : std::nullopt;
+    if (listing) {
+        work.action = Work::Action::List;
+        return ReadList(problem, parsed, work.names) ? std::optional(work) : std::nullopt;
+    }
     // The printer's own paper decides what it prints on.
     if (!RefuseAny(problem, parsed, {&o.fileNames}, QStringLiteral("goes with --list keys only"))
         || (printing && !RefuseAny(problem, parsed, {&o.paper}, QStringLiteral("goes with --export only; the "
                                                                                  "printer prints on its own paper"))))
         return std::nullopt;
+    if (!ReadRequest(problem, parsed, work.request) || !ReadTitle(problem, parsed, work.request, work.title))
+        return std::nullopt;
+    if (printing) {
+        work.action = Work::Action::Print;
+        return work;
+    }
+    work.action = Work::Action::Export;
+    if (!ReadFormat(problem, parsed.Value(o.exportTo), work.request.isBook(), work.format)
+        || !ReadPaper(problem, parsed, work.paper))
+        return std::nullopt;
+    return work;
+}
 
-    Request request;
-    QString title;
-    if (!ReadRequest(problem, parsed, request) || !ReadTitle(problem, parsed, request, title))
-        return std::nullopt;
-    if (printing)
-        return PrintOnDefaultPrinter(PagesOf(request, title), title);
-    const QString file = parsed.Value(o.exportTo);
-    PageDevice::Format format = PageDevice::Format::Pdf;
-    QPageSize::PageSizeId paper = QPageSize::A4;
-    if (!ReadFormat(problem, file, request.IsBook(), format) || !ReadPaper(problem, parsed, paper))
-        return std::nullopt;
-    return Export(parsed.exportPath, format, paper, PagesOf(request, title), title);
+int Do(const Work &work, const Parsed &parsed)
+{
+    switch (work.action) {
+    case Work::Action::Help:
+        ShowHelp(parsed.parser);
+        return CommandLine::kDone;
+    case Work::Action::Version:
+        WriteLine(QStringLiteral("velvorn ") + QCoreApplication::applicationVersion());
+        return CommandLine::kDone;
+    case Work::Action::List:
+        for (const QString &name : work.names)
+            WriteLine(name);
+        return CommandLine::kDone;
+    case Work::Action::Print:
+        return PrintOnDefaultPrinter(ChartPages(work.request, work.title), work.title);
+    case Work::Action::Export:
+        return Export(parsed.exportPath, work.format, work.paper, ChartPages(work.request, work.title), work.title);
+    }
+    return CommandLine::kFailed;
 }
 
 } // namespace
@@ -608,11 +591,21 @@ int RunWithoutWindow(const Arguments &arguments)
     Problem problem;
     Parsed parsed{options, {}, {}};
     if (Parse(problem, arguments.own, parsed)) {
-        if (const std::optional<int> status = Act(problem, parsed))
-            return *status;
+        if (const std::optional<Work> work = ReadWork(problem, parsed))
+            return Do(*work, parsed);
     }
     Complain(problem.message);
     return kBadInput;
+}
+
+QString CheckWithoutWindow(const Arguments &arguments)
+{
+    const Options options;
+    Problem problem;
+    Parsed parsed{options, {}, {}};
+    if (Parse(problem, arguments.own, parsed) && ReadWork(problem, parsed))
+        return {};
+    return problem.message.isEmpty() ? QStringLiteral("refused without a reason") : problem.message;
 }
 
 std::optional<WindowStart> ReadWindowStart(const Arguments &arguments, int &status)
@@ -623,14 +616,14 @@ std::optional<WindowStart> ReadWindowStart(const Arguments &arguments, int &stat
     const Options o;
     Problem problem;
     Parsed parsed{o, {}, {}};
-    Request request;
+    model::SheetRequest request;
     const bool read =
         Parse(problem, arguments.own, parsed)
         && RefuseAny(problem, parsed, {&o.paper, &o.title, &o.flats, &o.fileNames},
                      QStringLiteral("goes with --export or --print; the window takes --tuning, --key, --chord, "
                                     "--scale, --include, --exclude and --numbers"))
         && ReadRequest(problem, parsed, request)
-        && (!request.IsBook()
+        && (!request.isBook()
             || problem.Say(QStringLiteral("the window shows one key and one chord or scale; \"all\" makes a book "
                                           "with --export or --print")));
     if (!read) {

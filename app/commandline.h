@@ -38,6 +38,9 @@ void KeepQtQuiet();
 
 // The work without the window; needs a QGuiApplication.
 int RunWithoutWindow(const Arguments &arguments);
+// Reads the options of a run without the window, doing nothing: an empty
+// text when they are good, else what is wrong with them.
+QString CheckWithoutWindow(const Arguments &arguments);
 
 // The window's opening state: the first view changed by the options.
 struct WindowStart {

@@ -4,14 +4,14 @@
 // through QPdfWriter and nothing else. The floor is recorded from the real
 // pages once, outside the timing. Each benchmark reports its document's size
 // in bytes.
-#include "controls/dialogbuilder.h"
 #include "model/catalogue.h"
 #include "model/finderview.h"
+#include "model/sheets.h"
 #include "print/chartpage.h"
-#include "print/modeltext.h"
 #include "print/pagedevice.h"
 #include "print/printrun.h"
 #include "res/templates.h"
+#include "text/modeltext.h"
 
 #include "support/testprintdevice.h"
 
@@ -37,25 +37,21 @@ Paper LetterPaper()
 
 ScreenFont WindowFont()
 {
-    return ScreenFontOf(DialogBuilder::DialogFont(MainWindowTemplate()), 96, 96);
+    return ScreenFontOf(MainWindowFont(), 96, 96);
 }
 
 // The pages of `--scale all --key all`, or of one scale in every key,
 // titled as the command line titles them.
 std::vector<ChartPage> ScalePages(int firstScale, int scales)
 {
+    model::SheetRequest request;
+    request.state.source = model::Source::Scales;
+    request.allKeys = true;
     std::vector<ChartPage> pages;
     for (int scale = firstScale; scale < firstScale + scales; ++scale) {
-        for (int key = 0; key < model::kPitchCount; ++key) {
-            model::FinderState state = model::firstState();
-            state.source = model::Source::Scales;
-            state.chosen = scale;
-            state.key = model::PitchClass(key);
-            state.included = model::derivedNotes(state);
-            ChartPage page{model::computeView(state), {}};
-            page.title = ModelText(page.view.keyName) + QLatin1Char(' ') + ModelText(page.view.chosenName);
-            pages.push_back(std::move(page));
-        }
+        request.state.chosen = scale;
+        for (const model::SheetPage &page : model::sheetPages(request))
+            pages.push_back({model::computeView(page.state), ModelText(page.title)});
     }
     return pages;
 }

@@ -20,16 +20,21 @@
 
 namespace DialogBuilder {
 
-QFont DialogFont(const DialogTemplate &dialogTemplate)
+QFont DialogFont(const std::string &face, int points)
 {
     QFont font;
     // Liberation Sans and Arimo share the metrics of the classic Windows
     // sans-serif faces; DejaVu Sans is on every Debian desktop.
-    font.setFamilies({QString::fromStdString(dialogTemplate.fontFace), QStringLiteral("Microsoft Sans Serif"),
+    font.setFamilies({QString::fromStdString(face), QStringLiteral("Microsoft Sans Serif"),
                       QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(dialogTemplate.fontPoints);
+    font.setPointSize(points);
     return font;
+}
+
+QFont DialogFont(const DialogTemplate &dialogTemplate)
+{
+    return DialogFont(dialogTemplate.fontFace, dialogTemplate.fontPoints);
 }
 
 QSize BaseUnits(const QFont &font)

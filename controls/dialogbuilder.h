@@ -16,7 +16,8 @@ class QWidget;
 // width, a vertical unit an eighth of its height.
 namespace DialogBuilder {
 
-// The template's face where this machine has it, else the nearest sans-serif.
+// The face where this machine has it, else the nearest sans-serif.
+QFont DialogFont(const std::string &face, int points);
 QFont DialogFont(const DialogTemplate &dialogTemplate);
 // Average character width and height of `font`, in pixels.
 QSize BaseUnits(const QFont &font);

@@ -67,11 +67,6 @@ inline constexpr std::array<CatalogueEntry, 16> ScaleCatalogue = {{
     {"Whole Tone",                   {2, 4, 6, 8, 10}},
 }};
 
-// The degree of each offset above the key, as the chart and the Included
-// Notes list show it in Numbers mode. Eight semitones read "5#", six "5b".
-inline constexpr std::array<std::string_view, 12> DegreeLabel = {
-    "1", "2b", "2", "3b", "3", "4", "5b", "5", "5#", "6", "7b", "7"};
-
 // The row of the entry with that name in any letter case, or -1.
 int findEntry(std::span<const CatalogueEntry> catalogue, std::string_view name);
 

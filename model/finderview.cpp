@@ -3,8 +3,6 @@
 
 namespace model {
 
-namespace {
-
 std::span<const CatalogueEntry> catalogueOf(Source source)
 {
     if (source == Source::Chords)
@@ -12,51 +10,34 @@ std::span<const CatalogueEntry> catalogueOf(Source source)
     return ScaleCatalogue;
 }
 
+namespace {
+
 StringCells stringCells(PitchClass openNote, const FinderState &state)
 {
     StringCells cells;
     if (!isPitchClass(openNote) || !isPitchClass(state.key)) {
-        cells.fill({kEmptyFret, false});
+        cells.fill({kEmptyFret, kSpokenEmptyFret, false});
         return cells;
     }
     const bool names = state.naming == Naming::NoteNames;
     const auto &noteNames = pitchNames(state.spelling);
+    const auto &spokenNames = spokenPitchNames(state.spelling);
     int offset = semitonesAbove(state.key, openNote);
     PitchClass note = openNote;
     for (ChartCell &cell : cells) {
         if (!state.included[size_t(offset)])
-            cell = {kEmptyFret, false};
+            cell = {kEmptyFret, kSpokenEmptyFret, false};
+        else if (names)
+            cell = {noteNames[note], spokenNames[note], true};
         else
-            cell = {names ? noteNames[note] : DegreeLabel[offset], true};
+            cell = {DegreeLabel[offset], SpokenDegreeLabel[offset], true};
         offset = offset == kPitchCount - 1 ? 0 : offset + 1;
         note = note == kPitchCount - 1 ? 0 : note + 1;
     }
     return cells;
 }
 
-constexpr std::array<std::string_view, kPitchCount> kSpokenNames = {
-    "G", "G sharp", "A", "A sharp", "B", "C", "C sharp", "D", "D sharp", "E", "F", "F sharp"};
-constexpr std::array<std::string_view, kPitchCount> kSpokenFlatNames = {
-    "G", "A flat", "A", "B flat", "B", "C", "D flat", "D", "E flat", "E", "F", "G flat"};
-constexpr std::array<std::string_view, kPitchCount> kSpokenDegrees = {
-    "1", "flat 2", "2", "flat 3", "3", "4", "flat 5", "5", "sharp 5", "6", "flat 7", "7"};
-
 } // namespace
-
-std::string_view spokenText(std::string_view shown)
-{
-    if (shown == kEmptyFret)
-        return "no note";
-    for (int k = 0; k < kPitchCount; ++k) {
-        if (shown == PitchNames[k])
-            return kSpokenNames[k];
-        if (shown == FlatPitchNames[k])
-            return kSpokenFlatNames[k];
-        if (shown == DegreeLabel[k])
-            return kSpokenDegrees[k];
-    }
-    return shown;
-}
 
 FinderState firstState()
 {
@@ -92,23 +73,25 @@ FinderView computeView(const FinderState &state, StringSet strings)
 {
     FinderView view;
     const auto &noteNames = pitchNames(state.spelling);
+    const auto &spokenNames = spokenPitchNames(state.spelling);
     for (int string = 0; string < kStringCount; ++string) {
         const PitchClass open = state.openNotes[string];
         view.openNotes[string] = isPitchClass(open) ? noteNames[open] : std::string_view();
+        view.spokenOpenNotes[string] = isPitchClass(open) ? spokenNames[open] : std::string_view();
         if (strings.test(size_t(string)))
             view.cells[string] = stringCells(open, state);
     }
     const PitchClass first = isPitchClass(state.key) ? state.key : 0;
-    const auto &spokenNames = state.spelling == Spelling::Flats ? kSpokenFlatNames : kSpokenNames;
     for (int k = 0; k < kPitchCount; ++k) {
         const bool degrees = state.naming == Naming::Degrees;
         const int note = (first + k) % kPitchCount;
         view.includedItems[k] = degrees ? DegreeLabel[k] : noteNames[note];
-        view.spokenItems[k] = degrees ? kSpokenDegrees[k] : spokenNames[note];
+        view.spokenItems[k] = degrees ? SpokenDegreeLabel[k] : spokenNames[note];
     }
     view.derived = derivedNotes(state);
     view.spelling = state.spelling;
     view.keyName = isPitchClass(state.key) ? noteNames[state.key] : std::string_view();
+    view.spokenKeyName = isPitchClass(state.key) ? spokenNames[state.key] : std::string_view();
     if (const CatalogueEntry *entry = chosenEntry(state))
         view.chosenName = entry->name;
     return view;

@@ -7,12 +7,12 @@
 
 #include <array>
 #include <bitset>
+#include <span>
 #include <string_view>
 
 namespace model {
 
 inline constexpr int kFretCount = 15; // the open string and frets 1 to 14
-inline constexpr std::string_view kEmptyFret = "|";
 
 // The included notes: bit k set means the note k semitones above the key.
 using NoteSet = std::bitset<kPitchCount>;
@@ -38,6 +38,9 @@ struct FinderState {
     bool operator==(const FinderState &) const = default;
 };
 
+// The chord list or the scale list.
+std::span<const CatalogueEntry> catalogueOf(Source source);
+
 // What the window's first view shows: "Standard", key G, the Major chord.
 FinderState firstState();
 
@@ -48,14 +51,10 @@ const CatalogueEntry *chosenEntry(const FinderState &state);
 // root alone when nothing is chosen.
 NoteSet derivedNotes(const FinderState &state);
 
-// A shown text as a person says it: "A sharp" for "A#", "B flat" for "Bb",
-// "flat 3" for "3b",
-// "sharp 5" for "5#", "no note" for kEmptyFret; any other text as it is.
-std::string_view spokenText(std::string_view shown);
-
 struct ChartCell {
-    std::string_view text; // a note name, a degree label or kEmptyFret
-    bool marked = false;   // an included note
+    std::string_view text;   // a note name, a degree label or kEmptyFret
+    std::string_view spoken; // the same as a person says it
+    bool marked = false;     // an included note
 
     bool operator==(const ChartCell &) const = default;
 };
@@ -65,14 +64,16 @@ using StringCells = std::array<ChartCell, kFretCount>;
 // to a screen reader.
 struct FinderView {
     std::array<std::string_view, kStringCount> openNotes{};
+    std::array<std::string_view, kStringCount> spokenOpenNotes{};
     std::array<StringCells, kStringCount> cells{};
     // Item k stands for the note k semitones above the key: note names from
     // the key upwards (from G for a key that is no note name), or degrees.
     std::array<std::string_view, kPitchCount> includedItems{};
-    // The same items as a person says them (see spokenText).
+    // The same items as a person says them.
     std::array<std::string_view, kPitchCount> spokenItems{};
     NoteSet derived;             // derivedNotes() of the state
     std::string_view keyName;    // empty without a key
+    std::string_view spokenKeyName;
     std::string_view chosenName; // empty when nothing is chosen
     Spelling spelling = Spelling::Sharps;
 };

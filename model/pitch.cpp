@@ -55,6 +55,21 @@ PitchClass findPitchClass(std::string_view name)
     return kNoPitch;
 }
 
+std::string_view spokenText(std::string_view shown)
+{
+    if (shown == kEmptyFret)
+        return kSpokenEmptyFret;
+    for (int k = 0; k < kPitchCount; ++k) {
+        if (shown == PitchNames[k])
+            return SpokenPitchNames[k];
+        if (shown == FlatPitchNames[k])
+            return SpokenFlatPitchNames[k];
+        if (shown == DegreeLabel[k])
+            return SpokenDegreeLabel[k];
+    }
+    return shown;
+}
+
 PitchClass parseNoteName(std::string_view text)
 {
     const std::string typed = withAsciiSigns(text);

@@ -14,14 +14,33 @@ inline constexpr int kPitchCount = 12;
 // What a name lookup answers when no note has that name.
 inline constexpr PitchClass kNoPitch = 12;
 
+// Every word the program shows or speaks about a note, a degree or a chart
+// cell stands in these tables, each shown text beside the words a person
+// says for it.
+
 // The twelve note names, sharps only, ascending by semitone from G.
 // The Key list and every note-name list built from a key follow this order.
 inline constexpr std::array<std::string_view, kPitchCount> PitchNames = {
     "G", "G#", "A", "A#", "B", "C", "C#", "D", "D#", "E", "F", "F#"};
+inline constexpr std::array<std::string_view, kPitchCount> SpokenPitchNames = {
+    "G", "G sharp", "A", "A sharp", "B", "C", "C sharp", "D", "D sharp", "E", "F", "F sharp"};
 
 // The same notes with flats, as a guitarist reads flat keys.
 inline constexpr std::array<std::string_view, kPitchCount> FlatPitchNames = {
     "G", "Ab", "A", "Bb", "B", "C", "Db", "D", "Eb", "E", "F", "Gb"};
+inline constexpr std::array<std::string_view, kPitchCount> SpokenFlatPitchNames = {
+    "G", "A flat", "A", "B flat", "B", "C", "D flat", "D", "E flat", "E", "F", "G flat"};
+
+// The degree of each offset above the key, as the chart and the Included
+// Notes list show it in Numbers mode. Eight semitones read "5#", six "5b".
+inline constexpr std::array<std::string_view, kPitchCount> DegreeLabel = {
+    "1", "2b", "2", "3b", "3", "4", "5b", "5", "5#", "6", "7b", "7"};
+inline constexpr std::array<std::string_view, kPitchCount> SpokenDegreeLabel = {
+    "1", "flat 2", "2", "flat 3", "3", "4", "flat 5", "5", "sharp 5", "6", "flat 7", "7"};
+
+// A chart cell that holds no included note.
+inline constexpr std::string_view kEmptyFret = "|";
+inline constexpr std::string_view kSpokenEmptyFret = "no note";
 
 // How the names of the five black keys are spelt: the window's sharps, or
 // flats.
@@ -31,6 +50,14 @@ constexpr const std::array<std::string_view, kPitchCount> &pitchNames(Spelling s
 {
     return spelling == Spelling::Flats ? FlatPitchNames : PitchNames;
 }
+constexpr const std::array<std::string_view, kPitchCount> &spokenPitchNames(Spelling spelling)
+{
+    return spelling == Spelling::Flats ? SpokenFlatPitchNames : SpokenPitchNames;
+}
+
+// A shown text as a person says it: "A sharp" for "A#", "B flat" for "Bb",
+// "flat 3" for "3b", "no note" for kEmptyFret; any other text as it is.
+std::string_view spokenText(std::string_view shown);
 
 // Exact, case-sensitive match over the whole name; kNoPitch when none matches.
 PitchClass findPitchClass(std::string_view name);

@@ -2,7 +2,7 @@
 #include "print/chartpage.h"
 
 #include "model/finderview.h"
-#include "print/modeltext.h"
+#include "text/modeltext.h"
 
 #include <QFontInfo>
 #include <QList>

@@ -12,6 +12,8 @@ using K = ControlKind;
 namespace S = ControlStyle;
 
 constexpr char kDialogFace[] = "MS Sans Serif";
+// The main window's font, in which its page is printed too.
+constexpr int kMainWindowPoints = 8;
 
 // The fret numbers down the left, the open-string row and the 90 cells,
 // one column per string, fret 0 at the top.
@@ -34,7 +36,7 @@ void AppendChartGrid(std::vector<ControlRow> &rows)
 
 DialogTemplate MainWindowTemplate()
 {
-    DialogTemplate window{"Velvorn Chord & Scale Finder", 432, 285, kDialogFace, 8, true, {
+    DialogTemplate window{"Velvorn Chord & Scale Finder", 432, 285, kDialogFace, kMainWindowPoints, true, {
         {Id::Ok,            K::PushButton,   "Exit",           159, 264,  50,  14, S::Default | S::TabStop},
         {Id::MoreInfo,      K::PushButton,   "More info",      221, 264,  50,  14, S::TabStop},
         {Id::CommonTunings, K::DropDownList, "",               143,  22,  92, 109, S::TabStop},
@@ -70,7 +72,7 @@ DialogTemplate MainWindowTemplate()
 
 QFont MainWindowFont()
 {
-    return DialogBuilder::DialogFont(MainWindowTemplate());
+    return DialogBuilder::DialogFont(kDialogFace, kMainWindowPoints);
 }
 
 DialogTemplate AboutBoxTemplate()

@@ -21,6 +21,10 @@ if [[ "${1:-}" == "--package" ]]; then
     # and man to read the installed manual page.
     packages+=(desktop-file-utils appstream dpkg-dev file lintian man-db)
 fi
+if [[ "${1:-}" == "--fuzz" ]]; then
+    # clang and its libFuzzer, AddressSanitizer and UBSan run-times.
+    packages+=(clang-14 libclang-rt-14-dev)
+fi
 if [[ "${1:-}" == "--bench" ]]; then
     packages+=(libbenchmark-dev)
 fi

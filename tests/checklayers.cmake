@@ -1,15 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file includes a header of a layer above its own:
-# model <- print <- controls <- ui and res <- app. The dialog toolkit in
+# model <- text <- print <- controls <- ui and res <- app. The dialog toolkit in
 # controls/ knows nothing of the program: none of its files names the
 # window, the chart or a guitar's words.
-set(above_model "print|controls|ui|res|app")
+set(above_model "text|print|controls|ui|res|app")
+set(above_text "print|controls|ui|res|app")
 set(above_print "controls|ui|res|app")
 set(above_controls "ui|res|app")
 set(above_res "ui|app")
 set(above_ui "app")
 set(failures "")
-foreach(layer model print controls res ui)
+foreach(layer model text print controls res ui)
     file(GLOB sources "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
     foreach(source ${sources})
         file(STRINGS "${source}" includes REGEX "^#include +\"(${above_${layer}})/")

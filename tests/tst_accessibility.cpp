@@ -24,6 +24,14 @@ Q_DECLARE_METATYPE(UserChoice)
 
 namespace {
 
+// Delivers what the controls queued for later, such as a list's report of
+// a change made by assistive technology.
+void DeliverQueued()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 QAccessibleInterface *Find(QAccessibleInterface *root, QAccessible::Role role)
 {
     if (!root)
@@ -403,7 +411,8 @@ void AccessibilityTest::actionsAreTheUsers()
     act(f);
     chose(f.expected);
     QTRY_COMPARE(notified.count(), 1);
-    QTest::qWait(50);
+    // No second report is waiting: what the action queued has been handled.
+    DeliverQueued();
     QCOMPARE(notified.count(), 1);
     QCOMPARE(SelectedItems(f.Included()).join(' '), included);
     QCOMPARE(OpenNotes(f.window).join(' '), tuning);
@@ -438,7 +447,7 @@ void AccessibilityTest::nothingWhereTheUserCannotAct()
     } else {
         Of(&f.Scales())->tableInterface()->selectRow(9);
     }
-    QTest::qWait(200);
+    DeliverQueued();
     QCOMPARE(notified.count(), 0);
     QVERIFY(!f.Radio(Id::Numbers).isChecked());
     QVERIFY(!QApplication::activeModalWidget());

@@ -26,6 +26,14 @@ namespace {
 
 const QString kQueue = QStringLiteral("letterpdf");
 
+// Whether the process has loaded the print service's client library, which
+// the program does only when it starts to print.
+bool HasLoadedPrintService(const QProcess &process)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libcups.so");
+}
+
 QString PdfInfo(const QString &pdf)
 {
     QProcess info;
@@ -223,7 +231,7 @@ void CupsTest::cancelledPromptPrintsNothing()
     run.Run(f);
     QVERIFY(run.promptOpened);
     QVERIFY(run.messages.isEmpty());
-    QTest::qWait(500);
+    // The run has ended: a job it had made would be there by now.
     QCOMPARE(JobCount(), before);
 }
 
@@ -813,7 +821,8 @@ void CupsTest::terminatedWhileTheServiceIsSilent()
     QProcess velvorn;
     velvorn.start(QStringLiteral(VELVORN_EXECUTABLE), {QStringLiteral("--print")});
     QVERIFY(velvorn.waitForStarted(5000));
-    QTest::qWait(1500);
+    // Terminated once the run has reached the print service.
+    QTRY_VERIFY_WITH_TIMEOUT(HasLoadedPrintService(velvorn), 10000);
     QCOMPARE(velvorn.state(), QProcess::Running);
     velvorn.terminate();
     const bool ended = velvorn.waitForFinished(5000);

@@ -2,9 +2,8 @@
 // The music model on the real window: tunings, the chord and scale
 // catalogue, the included notes and every cell of the chart.
 #include "support/finderwindow.h"
+#include "support/randomwalk.h"
 #include "support/windowdriver.h"
-
-#include <QRandomGenerator>
 
 using namespace WindowDriver;
 
@@ -262,72 +261,15 @@ void FinderTest::keyChangeKeepsTheChord()
     QCOMPARE(SelectedItems(f.Included()).join(' '), QStringLiteral("D F# A C"));
 }
 
-// A random walk through real input, checked after every step against the
-// oracle. VELVORN_STORM_SEED chooses the seed, as for the storm.
+// A short storm: a random walk through real input, checked after every
+// step against the oracle. VELVORN_STORM_SEED chooses the seed, as for the
+// full storm.
 void FinderTest::randomStatesMatchAnIndependentChart()
 {
     VELVORN_SHOW_WINDOW(f);
-    const quint32 seed = WalkSeed();
-    QRandomGenerator random(seed);
-    for (int step = 0; step < 300; ++step) {
-        QString action;
-        switch (random.bounded(7)) {
-        case 0: {
-            const int string = random.bounded(6);
-            const bool up = random.bounded(2) == 0;
-            action = QStringLiteral("step string %1 %2").arg(string).arg(up ? "up" : "down");
-            f.StepSpin(string, up);
-            break;
-        }
-        case 1: {
-            const int row = random.bounded(12);
-            action = QStringLiteral("click key %1").arg(row);
-            f.ClickKey(row);
-            break;
-        }
-        case 2: {
-            const int row = random.bounded(12);
-            action = QStringLiteral("toggle included note %1").arg(row);
-            f.ToggleIncluded(row);
-            break;
-        }
-        case 3: {
-            const int id = random.bounded(2) ? Id::Notes : Id::Numbers;
-            action = id == Id::Notes ? QStringLiteral("click Notes") : QStringLiteral("click Numbers");
-            f.ClickRadio(id);
-            break;
-        }
-        case 4: {
-            const int id = random.bounded(2) ? Id::Chords : Id::Scales;
-            action = id == Id::Chords ? QStringLiteral("click Chords") : QStringLiteral("click Scales");
-            f.ClickRadio(id);
-            break;
-        }
-        case 5: {
-            // Either list, enabled or not: a disabled one takes no click.
-            const bool chords = random.bounded(2) == 0;
-            const int row = random.bounded(chords ? 13 : 16);
-            action = QStringLiteral("click %1 %2").arg(chords ? "chord" : "scale").arg(row);
-            chords ? f.ClickChord(row) : f.ClickScale(row);
-            break;
-        }
-        case 6: {
-            const int row = random.bounded(9);
-            action = QStringLiteral("choose tuning %1").arg(row);
-            f.ChooseTuning(row);
-            break;
-        }
-        }
-        const QString where = QStringLiteral("seed %1, step %2 (%3)").arg(seed).arg(step).arg(action);
-        QVERIFY2(OpenNotes(f.window) == f.expected.OpenNotes(), qPrintable(where));
-        QVERIFY2(SelectedItems(f.Included()) == f.expected.SelectedItems(), qPrintable(where));
-        for (int string = 0; string < 6; ++string) {
-            for (int fret = 0; fret < 15; ++fret) {
-                QVERIFY2(CellText(f.window, string, fret) == f.expected.Cell(string, fret),
-                         qPrintable(where + QStringLiteral(", string %1, fret %2").arg(string).arg(fret)));
-            }
-        }
-    }
+    const QString broken = RandomWalk::Walk(f, WalkSeed(), 2000);
+    if (!broken.isEmpty())
+        QFAIL(qPrintable(broken));
 }
 
 QTEST_MAIN(FinderTest)

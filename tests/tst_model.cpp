@@ -4,6 +4,7 @@
 #include "model/catalogue.h"
 #include "model/finderview.h"
 #include "model/pitch.h"
+#include "model/sheets.h"
 #include "model/tuning.h"
 
 #include <QTest>
@@ -37,6 +38,9 @@ private slots:
     void viewOfSomeStrings();
     void spokenItemsAreTheItemsSaid_data();
     void spokenItemsAreTheItemsSaid();
+    void sheetPages_data();
+    void sheetPages();
+    void defaultSheetTitle();
 };
 
 namespace {
@@ -256,12 +260,15 @@ void ModelTest::flatsOnTheWholeView()
     QCOMPARE(Cells(view, 0), QStringLiteral("Eb E F | | Ab | Bb | | Db | Eb E F"));
     QCOMPARE(Text(view.includedItems[1]), QStringLiteral("B"));
     QCOMPARE(Text(view.includedItems[3]), QStringLiteral("Db"));
-    QCOMPARE(Text(model::spokenText(view.keyName)), QStringLiteral("B flat"));
-    QCOMPARE(Text(model::spokenText("Gb")), QStringLiteral("G flat"));
+    QCOMPARE(Text(view.spokenKeyName), QStringLiteral("B flat"));
+    QCOMPARE(Text(view.spokenOpenNotes[3]), QStringLiteral("G flat"));
+    QCOMPARE(Text(view.cells[0][0].spoken), QStringLiteral("E flat"));
+    QCOMPARE(Text(view.cells[0][3].spoken), QStringLiteral("no note"));
 
     state.naming = model::Naming::Degrees;
     view = model::computeView(state);
     QCOMPARE(Cells(view, 0), QStringLiteral("4 5b 5 | | 7b | 1 | | 3b | 4 5b 5"));
+    QCOMPARE(Text(view.cells[0][1].spoken), QStringLiteral("flat 5"));
     QCOMPARE(Text(view.keyName), QStringLiteral("Bb"));
 
     state.spelling = model::Spelling::Sharps;
@@ -424,6 +431,7 @@ void ModelTest::spokenItemsAreTheItemsSaid_data()
     QTest::newRow("sharps from C#") << false << false << 6;
     QTest::newRow("flats from Bb") << false << true << 3;
     QTest::newRow("degrees") << true << false << 9;
+    QTest::newRow("flat degrees") << true << true << 2;
     QTest::newRow("no key: from G") << false << false << int(model::kNoPitch);
 }
 
@@ -440,6 +448,76 @@ void ModelTest::spokenItemsAreTheItemsSaid()
     const model::FinderView view = model::computeView(state);
     for (int k = 0; k < model::kPitchCount; ++k)
         QCOMPARE(Text(view.spokenItems[k]), Text(model::spokenText(view.includedItems[k])));
+    for (int string = 0; string < model::kStringCount; ++string) {
+        QCOMPARE(Text(view.spokenOpenNotes[string]), Text(model::spokenText(view.openNotes[string])));
+        for (const model::ChartCell &cell : view.cells[string])
+            QCOMPARE(Text(cell.spoken), Text(model::spokenText(cell.text)));
+    }
+}
+
+void ModelTest::sheetPages_data()
+{
+    QTest::addColumn<QString>("key");   // a note, or "all"
+    QTest::addColumn<QString>("chord"); // a catalogue name, or "all"
+    QTest::addColumn<bool>("flats");
+    QTest::addColumn<QString>("edits"); // "+C# -G": included, then left out
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("page");      // the page looked at
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("degrees"); // of that page's included notes
+    QTest::newRow("one sheet") << "D" << "Minor 7th" << false << "" << 1 << 0 << "" << "1 3b 5 7b";
+    QTest::newRow("every key") << "all" << "Minor" << false << "" << 12 << 3 << "A# Minor" << "1 3b 5";
+    QTest::newRow("every key, flats") << "all" << "Minor" << true << "" << 12 << 3 << "Bb Minor" << "1 3b 5";
+    QTest::newRow("every chord, chord first") << "E" << "all" << false << "" << 13 << 12 << "E Half Diminished 7th"
+                                              << "1 3b 5b 7b";
+    QTest::newRow("every chord in every key") << "all" << "all" << false << "" << 156 << 13 << "G# Major 6th"
+                                              << "1 3 5 6";
+    QTest::newRow("hand edits on every page") << "all" << "Major" << false << "+D -E" << 12 << 2 << "A Major"
+                                              << "1 3 4";
+    QTest::newRow("the root left out") << "all" << "Major" << false << "-G" << 12 << 0 << "G Major" << "3 5";
+}
+
+// The pages of a sheet or book: how many, each one's title and notes.
+void ModelTest::sheetPages()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, chord);
+    QFETCH(bool, flats);
+    QFETCH(QString, edits);
+    QFETCH(int, pages);
+    QFETCH(int, page);
+    QFETCH(QString, title);
+    QFETCH(QString, degrees);
+    model::SheetRequest request;
+    request.allKeys = key == "all";
+    request.allEntries = chord == "all";
+    request.state.key = request.allKeys ? 0 : model::parseNoteName(key.toStdString());
+    request.state.chosen = request.allEntries ? 0 : model::findEntry(model::ChordCatalogue, chord.toStdString());
+    request.state.spelling = flats ? model::Spelling::Flats : model::Spelling::Sharps;
+    for (const QString &edit : edits.split(' ', Qt::SkipEmptyParts))
+        request.handEdits.emplace_back(model::parseNoteName(edit.mid(1).toStdString()), edit.startsWith('+'));
+    const std::vector<model::SheetPage> sheets = model::sheetPages(request);
+    QCOMPARE(int(sheets.size()), pages);
+    QCOMPARE(QString::fromStdString(sheets[size_t(page)].title), title);
+    QStringList included;
+    for (int offset = 0; offset < model::kPitchCount; ++offset) {
+        if (sheets[size_t(page)].state.included.test(size_t(offset)))
+            included << Text(model::DegreeLabel[offset]);
+    }
+    QCOMPARE(included.join(' '), degrees);
+}
+
+void ModelTest::defaultSheetTitle()
+{
+    model::SheetRequest request;
+    QCOMPARE(model::defaultSheetTitle(request), std::string("Major"));
+    request.state.source = model::Source::Scales;
+    request.state.chosen = 14;
+    QCOMPARE(model::defaultSheetTitle(request), std::string("Diminshed Whole Tone"));
+    request.allEntries = true;
+    QCOMPARE(model::defaultSheetTitle(request), std::string("Scales"));
+    request.state.source = model::Source::Chords;
+    QCOMPARE(model::defaultSheetTitle(request), std::string("Chords"));
 }
 
 QTEST_APPLESS_MAIN(ModelTest)

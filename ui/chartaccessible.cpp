@@ -2,7 +2,7 @@
 #include "ui/chartaccessible.h"
 
 #include "controls/textlabel.h"
-#include "print/modeltext.h"
+#include "text/modeltext.h"
 #include "ui/fretchart.h"
 
 #include <QAccessibleObject>
@@ -64,8 +64,9 @@ public:
             return {};
         if (m_column)
             return QStringLiteral("Fret %1").arg(m_index);
-        const std::string_view open = m_chart->OpenNotes()[size_t(m_index)];
-        return QStringLiteral("String %1, %2").arg(StringNumber(m_index)).arg(ModelText(model::spokenText(open)));
+        return QStringLiteral("String %1, %2")
+            .arg(StringNumber(m_index))
+            .arg(ModelText(m_chart->SpokenOpenNotes()[size_t(m_index)]));
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override { return {}; }
@@ -210,7 +211,7 @@ public:
     {
         switch (type) {
         case QAccessible::Name:
-            return ModelText(model::spokenText(Cell().text));
+            return ModelText(Cell().spoken);
         case QAccessible::Description:
             return QStringLiteral("String %1, fret %2").arg(StringNumber(Place().string)).arg(Place().fret);
         default:
@@ -264,11 +265,11 @@ public:
         if (!m_chart)
             return QAccessibleWidget::text(type);
         if (type == QAccessible::Name && m_string)
-            return Spoken(m_chart->OpenNotes()[size_t(*m_string)]);
+            return ModelText(m_chart->SpokenOpenNotes()[size_t(*m_string)]);
         if (type == QAccessible::Name) {
             QString tuning = QStringLiteral("Tuning");
-            for (std::string_view open : m_chart->OpenNotes())
-                tuning += QLatin1Char(' ') + Spoken(open);
+            for (std::string_view open : m_chart->SpokenOpenNotes())
+                tuning += QLatin1Char(' ') + ModelText(open);
             return tuning;
         }
         if (type == QAccessible::Description && m_string)
@@ -277,8 +278,6 @@ public:
     }
 
 private:
-    static QString Spoken(std::string_view shown) { return ModelText(model::spokenText(shown)); }
-
     QPointer<FretChart> m_chart;
     std::optional<int> m_string;
 };

@@ -9,7 +9,7 @@
 #include "controls/updown.h"
 #include "model/catalogue.h"
 #include "model/tuning.h"
-#include "print/modeltext.h"
+#include "text/modeltext.h"
 #include "res/resourceids.h"
 #include "res/templates.h"
 #include "ui/aboutdlg.h"
@@ -80,9 +80,9 @@ bool CFinderDlg::InitMainWindow()
     }
 
     QStringList spokenKeys;
-    for (std::string_view name : model::PitchNames) {
-        m_keys->AddString(ModelText(name));
-        spokenKeys << ModelText(model::spokenText(name));
+    for (int key = 0; key < model::kPitchCount; ++key) {
+        m_keys->AddString(ModelText(model::PitchNames[size_t(key)]));
+        spokenKeys << ModelText(model::SpokenPitchNames[size_t(key)]);
     }
     m_keys->SetSpokenTexts(spokenKeys);
     m_keys->SelectString(QStringLiteral("G"));
@@ -206,7 +206,7 @@ void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
         for (int string = 0; string < model::kStringCount; ++string) {
             if (changes.openNotes.test(size_t(string)))
                 m_spins[size_t(string)]->SetValue(state.openNotes[size_t(string)],
-                                                  ModelText(model::spokenText(view.openNotes[size_t(string)])));
+                                                  ModelText(view.spokenOpenNotes[size_t(string)]));
         }
     }
     for (int string = 0; string < model::kStringCount; ++string) {

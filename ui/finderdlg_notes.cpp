@@ -5,7 +5,7 @@
 
 #include "controls/listbox.h"
 #include "controls/spokennotice.h"
-#include "print/modeltext.h"
+#include "text/modeltext.h"
 
 void CFinderDlg::ApplyChordOrScale()
 {

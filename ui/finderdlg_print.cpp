@@ -4,7 +4,7 @@
 #include "ui/finderdlg.h"
 
 #include "print/chartpage.h"
-#include "print/modeltext.h"
+#include "text/modeltext.h"
 #include "print/printeraccess.h"
 #include "print/printrun.h"
 #include "res/templates.h"

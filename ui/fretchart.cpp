@@ -2,7 +2,7 @@
 #include "ui/fretchart.h"
 
 #include "controls/textlabel.h"
-#include "print/modeltext.h"
+#include "text/modeltext.h"
 #include "ui/chartaccessible.h"
 
 #include <QAccessible>
@@ -79,6 +79,7 @@ void FretChart::ShowOpenNotes(const model::FinderView &view, Strings strings)
         const std::string_view open = view.openNotes[size_t(string)];
         OpenString(string)->setText(ModelText(open));
         m_openNotes[size_t(string)] = open;
+        m_spokenOpenNotes[size_t(string)] = view.spokenOpenNotes[size_t(string)];
         if (speaking) {
             QAccessibleEvent renamed(OpenString(string), QAccessible::NameChanged);
             QAccessible::updateAccessibility(&renamed);

@@ -42,6 +42,7 @@ public:
     // Shows one string's fifteen cells as `view` has them.
     void ShowString(const model::FinderView &view, int string);
     const std::array<std::string_view, model::kStringCount> &OpenNotes() const { return m_openNotes; }
+    const std::array<std::string_view, model::kStringCount> &SpokenOpenNotes() const { return m_spokenOpenNotes; }
     const std::array<model::StringCells, model::kStringCount> &Cells() const { return m_cells; }
 
     TextLabel *Cell(int string, int fret) const { return m_labels.cells[size_t(string)][size_t(fret)]; }
@@ -73,6 +74,7 @@ private:
     Labels m_labels;
     QHash<const QObject *, Place> m_places;
     std::array<std::string_view, model::kStringCount> m_openNotes{};
+    std::array<std::string_view, model::kStringCount> m_spokenOpenNotes{};
     std::array<model::StringCells, model::kStringCount> m_cells{};
     Place m_focus{0, 0};
 };

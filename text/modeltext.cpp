@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "print/modeltext.h"
+#include "text/modeltext.h"
 
 #include <array>
 #include <string>

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/finderview.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace model {
+
+// What a practice sheet asks for: one state, or a book of states when the
+// key, the chord or the scale is "all". Notes included or left out by hand
+// apply to every page, after the chord or scale.
+struct SheetRequest {
+    FinderState state = firstState();
+    int tuningRow = 0; // the Common Tunings row named, -1 for notes given one by one
+    bool allKeys = false;
+    bool allEntries = false;
+    std::vector<std::pair<PitchClass, bool>> handEdits; // a note, and whether it is included
+
+    bool isBook() const { return allKeys || allEntries; }
+
+    // The state of one page: that chord or scale and key, the notes it
+    // derives, then the hand edits.
+    FinderState pageState(int chosen, PitchClass key) const;
+};
+
+struct SheetPage {
+    FinderState state;
+    std::string title; // a book page's "<key> <name>"; empty on a single sheet
+};
+
+// The pages of a request, the chord or scale first and the key second.
+std::vector<SheetPage> sheetPages(const SheetRequest &request);
+
+// A sheet's title when the user gives none: the chord's or scale's name, or
+// for a book of them all "Chords" or "Scales".
+std::string defaultSheetTitle(const SheetRequest &request);
+
+} // namespace model
