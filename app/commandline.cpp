@@ -23,9 +23,11 @@
 
 namespace {
 
-// A line on standard error, which is where every message goes.
-void Complain(const QString &text)
+// A line on standard error, which is where every message goes: one line,
+// whatever a file name or a title quoted in it holds.
+void Complain(QString text)
 {
+    text.replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(QLatin1Char('\r'), QLatin1String("\\r"));
     std::fprintf(stderr, "velvorn: %s\n", text.toLocal8Bit().constData());
 }
 
@@ -352,7 +354,7 @@ ScreenFont WindowFont()
 
 // The pages on a device, the window's print run without the prompt. Nothing
 // when the device cannot take them, after saying why.
-std::optional<PageOutcome> PrintOnDevice(PrintDevice &device, std::span<const ChartPage> pages, const QString &title)
+std::optional<PrintResult> PrintOnDevice(PrintDevice &device, std::span<const ChartPage> pages, const QString &title)
 {
     PageMeasures layout;
     FontObject printFont;
@@ -369,19 +371,19 @@ int PrintOnDefaultPrinter(std::span<const ChartPage> pages, const QString &title
     // The run as a whole waits no longer for the print service than each of
     // the window's steps.
     printers.BindRunTo(QDeadlineTimer(DefaultPrinter::kServiceSeconds * 1000));
-    const std::unique_ptr<PrintDevice> printer = printers.CreateDefaultPrinterDevice();
-    if (!printer) {
-        Complain(WithReason(QString::fromLatin1(kNoPrinterMessage), printers.LastProblem()));
+    const PrinterDevice printer = printers.CreateDefaultPrinterDevice();
+    if (!printer.device) {
+        Complain(WithReason(QString::fromLatin1(kNoPrinterMessage), printer.problem.reason));
         return CommandLine::kFailed;
     }
-    const std::optional<PageOutcome> outcome = PrintOnDevice(*printer, pages, title);
-    if (!outcome)
+    const std::optional<PrintResult> printed = PrintOnDevice(*printer.device, pages, title);
+    if (!printed)
         return CommandLine::kFailed;
-    if (*outcome == PageOutcome::Printed)
+    if (printed->outcome == PageOutcome::Printed)
         return CommandLine::kDone;
     // The window says nothing when the document cannot be started; a script
     // is told.
-    Complain(WithReason(QString::fromLatin1(kFailedToPrint), printers.LastProblem()));
+    Complain(WithReason(QString::fromLatin1(kFailedToPrint), printed->problem.reason));
     return CommandLine::kFailed;
 }
 
@@ -394,19 +396,18 @@ int Export(const QByteArray &path, PageDevice::Format format, QPageSize::PageSiz
     Paper paper;
     paper.layout = QPageLayout(QPageSize(paperSize), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18));
     paper.resolution = format == PageDevice::Format::Pdf ? 1200 : 150;
-    QString writeError;
-    PageDevice device(format, paper, [&path, &writeError](const QByteArray &document, const QString &) {
-        writeError = WriteFileWhole(path, document);
-        return writeError.isEmpty() ? 1 : 0;
+    PageDevice device(format, paper, [&path](const QByteArray &document, const QString &) {
+        const QString writeError = WriteFileWhole(path, document);
+        return PageDevice::Delivered(writeError.isEmpty() ? 1 : 0, {writeError});
     });
-    const std::optional<PageOutcome> outcome = PrintOnDevice(device, pages, title);
-    if (!outcome)
+    const std::optional<PrintResult> printed = PrintOnDevice(device, pages, title);
+    if (!printed)
         return CommandLine::kFailed;
-    if (!writeError.isEmpty()) {
-        Complain(QStringLiteral("cannot write \"%1\": %2").arg(file, writeError));
+    if (!printed->problem.reason.isEmpty()) {
+        Complain(QStringLiteral("cannot write \"%1\": %2").arg(file, printed->problem.reason));
         return CommandLine::kFailed;
     }
-    if (*outcome != PageOutcome::Printed) {
+    if (printed->outcome != PageOutcome::Printed) {
         Complain(QStringLiteral("cannot draw the page for \"%1\"").arg(file));
         return CommandLine::kFailed;
     }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/exportfile.h"
 
+#include <QByteArrayList>
+
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -9,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -18,32 +22,106 @@ QString Reason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+QByteArray FolderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// Whether the kernel's rule for links in shared folders forbids following
+// this one: in a sticky, world-writable folder (such as /tmp) a link is
+// followed only when the user or the folder's owner made it, so that no
+// other user can point an export at the user's own files.
+bool ForbiddenSharedLink(const QByteArray &link, const struct stat &status)
+{
+    struct stat folder {};
+    if (::stat(FolderOf(link).constData(), &folder) != 0)
+        return false;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return shared && status.st_uid != ::geteuid() && status.st_uid != folder.st_uid;
+}
+
 // The file a path names in the end: the path itself, or where its chain of
 // symbolic links leads (relative links read from the link's folder).
-bool ResolveLinks(QByteArray &path, int &error)
+bool ResolveLinks(QByteArray &path, QString &problem)
 {
     for (int hops = 0; hops < 40; ++hops) {
         struct stat status {};
         if (::lstat(path.constData(), &status) != 0) {
             if (errno == ENOENT)
                 return true;
-            error = errno;
+            problem = Reason(errno);
             return false;
         }
         if (!S_ISLNK(status.st_mode))
             return true;
+        if (ForbiddenSharedLink(path, status)) {
+            problem = QStringLiteral("a link in a shared folder made by another user is not followed");
+            return false;
+        }
         char target[PATH_MAX];
         const ssize_t length = ::readlink(path.constData(), target, sizeof target);
         if (length < 0 || length == ssize_t(sizeof target)) {
-            error = length < 0 ? errno : ENAMETOOLONG;
+            problem = Reason(length < 0 ? errno : ENAMETOOLONG);
             return false;
         }
         const QByteArray next(target, length);
         const qsizetype slash = path.lastIndexOf('/');
         path = next.startsWith('/') || slash < 0 ? next : path.left(slash + 1) + next;
     }
-    error = ELOOP;
+    problem = Reason(ELOOP);
     return false;
+}
+
+// The old file's access list and user attributes onto the new one, so that
+// replacing a file neither widens nor loses who may use it. The access list
+// comes last: it sets the group bits of the mode to its mask.
+bool CopyAttributes(const QByteArray &from, int to, int &error)
+{
+    const ssize_t listed = ::listxattr(from.constData(), nullptr, 0);
+    if (listed <= 0) {
+        error = errno;
+        return listed == 0 || errno == ENOTSUP;
+    }
+    QByteArray names(listed, '\0');
+    const ssize_t got = ::listxattr(from.constData(), names.data(), size_t(names.size()));
+    if (got < 0) {
+        error = errno;
+        return false;
+    }
+    names.truncate(got);
+    QByteArrayList kept;
+    for (const QByteArray &name : names.split('\0')) {
+        if (name.startsWith("user."))
+            kept.append(name);
+    }
+    if (names.split('\0').contains("system.posix_acl_access"))
+        kept.append("system.posix_acl_access");
+    for (const QByteArray &name : kept) {
+        const ssize_t size = ::getxattr(from.constData(), name.constData(), nullptr, 0);
+        QByteArray value(std::max<ssize_t>(size, 0), '\0');
+        if (size < 0 || ::getxattr(from.constData(), name.constData(), value.data(), size_t(value.size())) != size
+            || ::fsetxattr(to, name.constData(), value.constData(), size_t(value.size()), 0) != 0) {
+            if (errno == ENODATA)
+                continue; // removed meanwhile
+            error = errno;
+            return false;
+        }
+    }
+    return true;
+}
+
+// A temporary name beside the target, never longer than the target where
+// the usual one (".NAME.XXXXXX") would pass the system's limits.
+QByteArray TemporaryName(const QByteArray &target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
+    QByteArray name = target.mid(slash + 1);
+    constexpr qsizetype added = 8; // "." before, ".XXXXXX" after
+    if (name.size() + added > NAME_MAX || target.size() + added >= PATH_MAX)
+        name.chop(std::min<qsizetype>(added, name.size()));
+    return folder + '.' + name + ".XXXXXX";
 }
 
 // The temporary file of the write under way, removed if the program is
@@ -145,8 +223,8 @@ QString WriteFileWhole(const QByteArray &path, const QByteArray &contents)
 {
     QByteArray target = path;
     int error = 0;
-    if (!ResolveLinks(target, error))
-        return Reason(error);
+    if (QString problem; !ResolveLinks(target, problem))
+        return problem;
     struct stat old {};
     const bool replacing = ::stat(target.constData(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode))
@@ -154,10 +232,8 @@ QString WriteFileWhole(const QByteArray &path, const QByteArray &contents)
     if (replacing && ::access(target.constData(), W_OK) != 0)
         return Reason(errno);
 
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
-    const QByteArray name = target.mid(slash + 1);
-    QByteArray temporary = (slash < 0 ? QByteArray() : target.left(slash + 1)) + '.' + name + ".XXXXXX";
+    const QByteArray folder = FolderOf(target);
+    QByteArray temporary = TemporaryName(target);
     PendingFile pending(temporary);
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
@@ -172,10 +248,14 @@ QString WriteFileWhole(const QByteArray &path, const QByteArray &contents)
         mode = 0666 & ~mask;
     }
     bool written = ::fchmod(fd, mode) == 0 || (error = errno, false);
-    if (written && replacing && ::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) {
+    // The old owner and group; a user who may not give the file away keeps
+    // at least the group, which a group member may set.
+    if (written && replacing && ::fchown(fd, old.st_uid, old.st_gid) != 0
+        && (errno != EPERM || (::fchown(fd, uid_t(-1), old.st_gid) != 0 && errno != EPERM))) {
         error = errno;
         written = false;
     }
+    written = written && (!replacing || CopyAttributes(target, fd, error));
     written = written && WriteAll(fd, contents, error) && (::fsync(fd) == 0 || (error = errno, false));
     if (::close(fd) != 0 && written) {
         error = errno;

@@ -74,7 +74,7 @@ qsizetype MakeBook(const std::vector<ChartPage> &pages)
     PageMeasures layout;
     FontObject printFont;
     if (!PreparePage(device, WindowFont(), layout, printFont).isEmpty()
-        || PrintPages(device, pages, QStringLiteral("Scales"), layout, printFont.Handle()) != PageOutcome::Printed)
+        || PrintPages(device, pages, QStringLiteral("Scales"), layout, printFont.Handle()).outcome != PageOutcome::Printed)
         return -1;
     return size;
 }

@@ -1,41 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
-#include <atomic>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <thread>
 
 // Runs `work` on a thread of its own while this thread's event loop goes on,
 // so that windows keep painting and answering, and answers what it returns;
-// nothing when it has not returned once `expired()` is true. Some of the
-// print service's steps (finding a host, a TLS handshake) cannot be
-// interrupted; work still running then is left to end by itself, owning
-// everything it uses, and what it answers is dropped.
-template <typename Work, typename Expired>
-auto RunAnswering(Work work, Expired expired) -> std::optional<decltype(work())>
+// nothing when it has not returned once `deadline` has expired. The wait
+// ends when the work reports back or when the deadline comes, whichever is
+// first; a deadline that is held (while the user answers a prompt) is looked
+// at again when its time would have come. Some of the print service's steps
+// (finding a host, a TLS handshake) cannot be interrupted; work still running
+// at the deadline is left to end by itself, owning everything it uses, and
+// what it answers is dropped. Needs the application object.
+template <typename Work, typename Deadline>
+auto RunAnswering(Work work, const Deadline &deadline) -> std::optional<decltype(work())>
 {
     using Result = decltype(work());
+    // Read and written on this thread only, but for `result`, which the
+    // work writes before it reports back through this thread's events.
     struct Shared {
-        std::atomic<bool> done{false};
         Result result{};
+        bool done = false;
+        QEventLoop *waiting = nullptr;
     };
     const auto shared = std::make_shared<Shared>();
+    QEventLoop loop;
+    shared->waiting = &loop;
     std::thread([shared, work = std::move(work)]() mutable {
         shared->result = work();
-        shared->done = true;
+        // A command-line run that gave up may be ending meanwhile.
+        QCoreApplication *application = QCoreApplication::instance();
+        if (!application)
+            return;
+        QMetaObject::invokeMethod(
+            application,
+            [shared] {
+                shared->done = true;
+                if (shared->waiting)
+                    shared->waiting->quit();
+            },
+            Qt::QueuedConnection);
     }).detach();
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (shared->done || expired())
+    QTimer due;
+    due.setSingleShot(true);
+    QObject::connect(&due, &QTimer::timeout, &loop, [&] {
+        if (deadline.HasExpired())
             loop.quit();
+        else
+            due.start(int(std::clamp<qint64>(deadline.RemainingTime(), 1, 60000)));
     });
-    poll.start(20);
-    loop.exec();
+    due.start(int(std::clamp<qint64>(deadline.RemainingTime(), 1, 60000)));
+    if (!shared->done)
+        loop.exec();
+    shared->waiting = nullptr;
     if (!shared->done)
         return std::nullopt;
     return std::move(shared->result);

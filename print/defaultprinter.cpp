@@ -33,33 +33,30 @@ PrintService::PasswordPrompt DefaultPrinter::PromptOnThisThread() const
     };
 }
 
-std::unique_ptr<PrintDevice> DefaultPrinter::CreateDefaultPrinterDevice()
+PrinterDevice DefaultPrinter::CreateDefaultPrinterDevice()
 {
     const PrintService::SharedDeadline deadline = NewDeadline();
     const PrintService::PasswordPrompt prompt = PromptOnThisThread();
     const std::optional<PrintService::FoundPrinter> found = RunAnswering(
-        [deadline, prompt] { return PrintService::FindDefaultPrinter(deadline, prompt); },
-        [deadline] { return deadline->HasExpired(); });
-    m_problem.clear();
-    m_declined = false;
+        [deadline, prompt] { return PrintService::FindDefaultPrinter(deadline, prompt); }, *deadline);
     if (!found || !found->printer) {
         m_printerName.clear();
-        m_problem = found ? found->problem : QString::fromLatin1(PrintService::kNoAnswer);
-        m_declined = found && found->declined;
-        return nullptr;
+        if (!found)
+            return {nullptr, {QString::fromLatin1(PrintService::kNoAnswer)}};
+        return {nullptr, {found->problem, found->declined}};
     }
     m_printerName = found->printer->name;
-    const QString printer = found->printer->name;
+    const PrintService::Printer printer = *found->printer;
     const auto submit = [this, printer, prompt](const QByteArray &pdf, const QString &jobName) {
         const PrintService::SharedDeadline taken = NewDeadline();
         const std::optional<PrintService::Submitted> sent = RunAnswering(
             [printer, jobName, pdf, taken, prompt] {
                 return PrintService::SubmitDocument(printer, jobName, pdf, taken, prompt);
             },
-            [taken] { return taken->HasExpired(); });
-        m_problem = sent ? sent->problem : QString::fromLatin1(PrintService::kNoAnswer);
-        m_declined = sent && sent->declined;
-        return sent ? sent->job : 0;
+            *taken);
+        if (!sent)
+            return PageDevice::Delivered(0, {QString::fromLatin1(PrintService::kNoAnswer)});
+        return PageDevice::Delivered(sent->job, {sent->problem, sent->declined});
     };
-    return std::make_unique<PageDevice>(PageDevice::Format::Pdf, found->printer->paper, submit);
+    return {std::make_unique<PageDevice>(PageDevice::Format::Pdf, printer.paper, submit), {}};
 }

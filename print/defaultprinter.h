@@ -20,9 +20,7 @@ public:
     // One deadline for finding the printer and taking the document together.
     void BindRunTo(QDeadlineTimer deadline);
 
-    std::unique_ptr<PrintDevice> CreateDefaultPrinterDevice() override;
-    QString LastProblem() const override { return m_problem; }
-    bool UserDeclined() const override { return m_declined; }
+    PrinterDevice CreateDefaultPrinterDevice() override;
     // `prompt` runs on the application's main thread, where the print run is.
     void SetPasswordPrompt(PasswordPrompt prompt) override { m_prompt = std::move(prompt); }
 
@@ -33,8 +31,6 @@ private:
     PrintService::PasswordPrompt PromptOnThisThread() const;
 
     QString m_printerName;
-    QString m_problem;
-    bool m_declined = false;
     PasswordPrompt m_prompt;
     std::optional<PrintService::SharedDeadline> m_runDeadline;
 };

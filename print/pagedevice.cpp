@@ -217,9 +217,10 @@ int PageDevice::EndDoc()
     m_document.close();
     if (!written)
         return -1;
-    const int job = m_delivery ? m_delivery(m_document.data(), m_documentName) : -1;
+    const Delivered delivered = m_delivery ? m_delivery(m_document.data(), m_documentName) : Delivered(-1);
+    m_problem = delivered.problem;
     m_document.setData(QByteArray());
-    return job > 0 ? job : -1;
+    return delivered.job > 0 ? delivered.job : -1;
 }
 
 void PageDevice::AbortDoc()

@@ -31,9 +31,16 @@ QPageSize::PageSizeId LocalePaper();
 class PageDevice final : public PrintDevice {
 public:
     enum class Format { Pdf, Png };
-    // Receives the finished document; answers a job number, or 0 or less
-    // when it was not taken.
-    using Delivery = std::function<int(const QByteArray &document, const QString &documentName)>;
+    // What became of a finished document: a job number, or 0 or less when
+    // it was not taken, and why.
+    struct Delivered {
+        // A bare job number stands for a delivery with nothing to say.
+        Delivered(int jobNumber, PrintProblem why = {}) : job(jobNumber), problem(std::move(why)) {}
+        int job;
+        PrintProblem problem;
+    };
+    // Receives the finished document.
+    using Delivery = std::function<Delivered(const QByteArray &document, const QString &documentName)>;
 
     PageDevice(Format format, const Paper &paper, Delivery delivery);
     ~PageDevice() override;
@@ -54,6 +61,7 @@ public:
     int EndPage() override;
     int EndDoc() override;
     void AbortDoc() override;
+    PrintProblem DeliveryProblem() const override { return m_problem; }
 
     // The Qt font a handle draws with, or none.
     const QFont *QtFont(FontHandle font) const;
@@ -75,6 +83,7 @@ private:
     QImage m_sheet;
     QPainter m_painter;
     Delivery m_delivery;
+    PrintProblem m_problem; // of the last document delivered
     QString m_documentName;
     std::map<FontHandle, Font> m_fonts;
     FontHandle m_nextFont = 1;

@@ -22,6 +22,13 @@ using FontHandle = int;
 // A device that a page is drawn on, in its own pixels: the origin is the
 // top-left corner of the printable area and y grows downwards. Fonts are
 // made, selected and released on the device by handle.
+// Why a document did not reach the printer: the print service's reason,
+// where it gave one, and whether the user declined to give a password.
+struct PrintProblem {
+    QString reason;
+    bool declined = false;
+};
+
 class PrintDevice {
 public:
     // The printable area's size, its pixels an inch, and the whole sheet's
@@ -59,6 +66,8 @@ public:
     virtual int EndDoc() = 0;
     // Drops the document: nothing of it reaches the printer.
     virtual void AbortDoc() = 0;
+    // Why the last document ended did not reach the printer.
+    virtual PrintProblem DeliveryProblem() const { return {}; }
 };
 
 // Owns one font made on a device and releases it when it goes.

@@ -18,17 +18,17 @@ struct PrinterLogin {
 // nothing when the user declines.
 using PasswordPrompt = std::function<std::optional<PrinterLogin>(const QString &printer, bool refusedBefore)>;
 
+// A device for the default printer, or why there is none.
+struct PrinterDevice {
+    std::unique_ptr<PrintDevice> device; // nullptr when there is no printer
+    PrintProblem problem;
+};
+
 // Where a print run gets its printer: a device for the system's default
 // printer as it is at that moment.
 class PrinterAccess {
 public:
-    // nullptr when there is no default printer or no device can be made for it.
-    virtual std::unique_ptr<PrintDevice> CreateDefaultPrinterDevice() = 0;
-    // The print service's reason why the last printer could not be found or
-    // the last document was not taken; empty when it gave none.
-    virtual QString LastProblem() const { return {}; }
-    // Whether the last run ended because the user declined to give a password.
-    virtual bool UserDeclined() const { return false; }
+    virtual PrinterDevice CreateDefaultPrinterDevice() = 0;
     // Where a password is asked for from now on; none is given without one.
     virtual void SetPasswordPrompt(PasswordPrompt) {}
 

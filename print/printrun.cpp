@@ -28,35 +28,37 @@ QString PreparePage(PrintDevice &device, const ScreenFont &screen, PageMeasures 
     return {};
 }
 
-PageOutcome PrintPage(PrintDevice &device, const model::FinderView &view, const QString &title,
+PrintResult PrintPage(PrintDevice &device, const model::FinderView &view, const QString &title,
                       const PageMeasures &layout, FontHandle printFont)
 {
     const ChartPage page{view, title};
     return PrintPages(device, {&page, 1}, title, layout, printFont);
 }
 
-PageOutcome PrintPages(PrintDevice &device, std::span<const ChartPage> pages, const QString &documentTitle,
+PrintResult PrintPages(PrintDevice &device, std::span<const ChartPage> pages, const QString &documentTitle,
                        const PageMeasures &layout, FontHandle printFont)
 {
     if (device.StartDoc(JobName(documentTitle)) == -1)
-        return PageOutcome::NotStarted;
+        return {PageOutcome::NotStarted, {}};
     PageFonts fonts;
     for (const ChartPage &page : pages) {
         if (device.StartPage() <= 0) {
             if (&page != pages.data()) {
                 device.AbortDoc();
-                return PageOutcome::Failed;
+                return {PageOutcome::Failed, {}};
             }
             device.EndPage();
             device.EndDoc();
-            return PageOutcome::NotStarted;
+            return {PageOutcome::NotStarted, device.DeliveryProblem()};
         }
         if (!DrawChartPage(device, page.view, page.title, layout, printFont, fonts)) {
             // Nothing of a half-drawn page may come out of the printer.
             device.AbortDoc();
-            return PageOutcome::Failed;
+            return {PageOutcome::Failed, {}};
         }
         device.EndPage();
     }
-    return device.EndDoc() > 0 ? PageOutcome::Printed : PageOutcome::Failed;
+    if (device.EndDoc() > 0)
+        return {PageOutcome::Printed, {}};
+    return {PageOutcome::Failed, device.DeliveryProblem()};
 }

@@ -32,9 +32,15 @@ enum class PageOutcome {
     Failed,     // drawing failed or the printer did not take the document
 };
 
+// What became of a document, and why the printer did not take it.
+struct PrintResult {
+    PageOutcome outcome;
+    PrintProblem problem;
+};
+
 // One page under `title`, from the start of the document to its end; a
 // page that cannot be drawn whole is dropped.
-PageOutcome PrintPage(PrintDevice &device, const model::FinderView &view, const QString &title,
+PrintResult PrintPage(PrintDevice &device, const model::FinderView &view, const QString &title,
                       const PageMeasures &layout, FontHandle printFont);
 
 // A page of a document of several: what it shows, under its own title.
@@ -44,5 +50,5 @@ struct ChartPage {
 };
 // Every page in one document named `documentTitle`; nothing comes out of
 // it unless every page is drawn whole.
-PageOutcome PrintPages(PrintDevice &device, std::span<const ChartPage> pages, const QString &documentTitle,
+PrintResult PrintPages(PrintDevice &device, std::span<const ChartPage> pages, const QString &documentTitle,
                        const PageMeasures &layout, FontHandle printFont);

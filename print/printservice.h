@@ -12,6 +12,8 @@
 #include <mutex>
 #include <optional>
 
+class PrintDestination;
+
 // The system's print service, through its client library. The library (and
 // all it brings with it) is loaded when the program first prints, not at
 // start-up. Every call blocks at most until its deadline and is meant for a
@@ -45,6 +47,8 @@ using PasswordPrompt = ::PasswordPrompt;
 struct Printer {
     QString name;
     Paper paper;
+    // As the service described it when it was found; the page goes there.
+    std::shared_ptr<const PrintDestination> destination;
 };
 
 // What the service answered: the default printer, or why there is none.
@@ -66,11 +70,11 @@ struct Submitted {
     bool declined = false;  // the user declined to give a password
 };
 
-// Sends a finished PDF to a printer as one job named `jobName`. A job
-// created but not finished is cancelled, also when its number comes after
-// the deadline. A printer that asks for a password gets it from `prompt`,
-// three times at most; without a prompt it gets none.
-Submitted SubmitDocument(const QString &printer, const QString &jobName, const QByteArray &pdf,
+// Sends a finished PDF to the printer found as one job named `jobName`. A
+// job created but not finished is cancelled, also when its number comes
+// after the deadline. A printer that asks for a password gets it from
+// `prompt`, three times at most; without a prompt it gets none.
+Submitted SubmitDocument(const Printer &printer, const QString &jobName, const QByteArray &pdf,
                          const SharedDeadline &deadline, const PasswordPrompt &prompt = {});
 
 // The reason given when the service stayed silent until the deadline.

@@ -11,9 +11,10 @@ if [[ "${1:-}" == "--tests" ]]; then
     # daemon they need), a PDF renderer to look at what was printed, and an X
     # server with an accessibility bus and a client for the screen-reader test;
     # Orca with speech-dispatcher and espeak-ng, a window manager and xdotool
-    # for the walk that hears what the desktop's screen reader says.
+    # for the walk that hears what the desktop's screen reader says; the
+    # access-list and attribute tools for the export's file tests.
     packages+=(cups-daemon cups-client cups-filters cups-ipp-utils dbus-daemon poppler-utils xvfb at-spi2-core dbus-x11
-               python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool)
+               python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool acl attr)
 fi
 
 if [[ "${1:-}" == "--package" ]]; then

@@ -82,18 +82,19 @@ QStringList Words(const QString &pdf)
 class PdfFilePrinter final : public PrinterAccess {
 public:
     explicit PdfFilePrinter(QString file) : m_file(std::move(file)) {}
-    std::unique_ptr<PrintDevice> CreateDefaultPrinterDevice() override
+    PrinterDevice CreateDefaultPrinterDevice() override
     {
         Paper paper;
         paper.layout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18));
         paper.resolution = 1200;
-        return std::make_unique<PageDevice>(PageDevice::Format::Pdf, paper,
-                                            [this](const QByteArray &pdf, const QString &) {
-                                                QFile out(m_file);
-                                                return out.open(QIODevice::WriteOnly) && out.write(pdf) == pdf.size()
-                                                           ? 1
-                                                           : 0;
-                                            });
+        return {std::make_unique<PageDevice>(PageDevice::Format::Pdf, paper,
+                                             [this](const QByteArray &pdf, const QString &) {
+                                                 QFile out(m_file);
+                                                 return out.open(QIODevice::WriteOnly) && out.write(pdf) == pdf.size()
+                                                            ? 1
+                                                            : 0;
+                                             }),
+                {}};
     }
 
 private:
@@ -132,6 +133,8 @@ private slots:
     void books();
     void bookPageIsTheSheet();
     void flatsOnTheSheet();
+    void sharedMachine_data();
+    void sharedMachine();
     void interruptedBookLeavesNoFile_data();
     void interruptedBookLeavesNoFile();
 
@@ -814,6 +817,153 @@ void CommandLineTest::flatsOnTheSheet()
     QVERIFY(text.contains(QStringLiteral("Key: Bb")));
     QVERIFY(Words(pdf).contains(QStringLiteral("5b")) && Words(pdf).contains(QStringLiteral("7b")));
     QVERIFY(!Words(pdf).contains(QStringLiteral("Db")));
+}
+
+namespace {
+
+// A shell command's standard output, or nothing when it failed.
+std::optional<QString> Shell(const QString &command)
+{
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+    if (!shell.waitForFinished(20000) || shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(shell.readAllStandardOutput());
+}
+
+enum class Shared {
+    OthersLinkInSharedFolder,
+    OwnLinkInSharedFolder,
+    AccessListAndAttributes,
+    GroupMember,
+    LongestName,
+    LongestPath,
+    NewlineInName,
+    FileSizeLimit,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shared)
+
+void CommandLineTest::sharedMachine_data()
+{
+    QTest::addColumn<Shared>("situation");
+    QTest::addColumn<bool>("needsRoot");
+    QTest::newRow("another user's link in a shared folder") << Shared::OthersLinkInSharedFolder << true;
+    QTest::newRow("the user's own link in a shared folder") << Shared::OwnLinkInSharedFolder << false;
+    QTest::newRow("access list and attributes kept") << Shared::AccessListAndAttributes << false;
+    QTest::newRow("a group member keeps the group") << Shared::GroupMember << true;
+    QTest::newRow("a name of 255 bytes") << Shared::LongestName << false;
+    QTest::newRow("a path of 4,095 bytes") << Shared::LongestPath << false;
+    QTest::newRow("a newline in a refused name") << Shared::NewlineInName << false;
+    QTest::newRow("a file-size limit") << Shared::FileSizeLimit << false;
+}
+
+// Exports as careless users and a second user on the machine would meet
+// them: the file replaced is only ever the user's to replace, keeps who
+// may use it, and every name the system takes is taken.
+void CommandLineTest::sharedMachine()
+{
+    QFETCH(Shared, situation);
+    QFETCH(bool, needsRoot);
+    if (needsRoot && ::geteuid() != 0)
+        QSKIP("needs root, to act as a second user (runuser -u nobody)");
+    QTemporaryDir scratch;
+    QVERIFY(QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ExeGroup | QFile::ExeOther));
+    const QString folder = scratch.path();
+    const QByteArray settings = "settings of the first user";
+    const QString q = QStringLiteral("'%1'").arg(folder);
+    switch (situation) {
+    case Shared::OthersLinkInSharedFolder:
+    case Shared::OwnLinkInSharedFolder: {
+        // A folder like /tmp: sticky and world-writable.
+        QVERIFY(Shell(QStringLiteral("mkdir -m 1777 %1/shared && printf '%2' > %1/settings.conf")
+                          .arg(q, QString::fromLatin1(settings))));
+        const QString maker = situation == Shared::OthersLinkInSharedFolder ? QStringLiteral("runuser -u nobody -- ")
+                                                                            : QString();
+        QVERIFY(Shell(maker + QStringLiteral("ln -s %1/settings.conf %1/shared/chart.pdf").arg(q)));
+        const Outcome run = Velvorn({"--export", folder + "/shared/chart.pdf"}, folder);
+        if (situation == Shared::OthersLinkInSharedFolder) {
+            QCOMPARE(run.status, 1);
+            QVERIFY2(run.err.contains("shared folder") && run.err.count('\n') == 1, qPrintable(run.err));
+            QCOMPARE(Contents(folder + "/settings.conf"), settings);
+        } else {
+            QCOMPARE(run.status, 0);
+            QVERIFY(IsPdf(Contents(folder + "/settings.conf")));
+            QVERIFY(S_ISLNK(StatOf(QFile::encodeName(folder + "/shared/chart.pdf"), false).st_mode));
+        }
+        break;
+    }
+    case Shared::AccessListAndAttributes: {
+        const QString sheet = folder + "/sheet.pdf";
+        QVERIFY(Shell(QStringLiteral("printf old > %1/sheet.pdf && chmod 0640 %1/sheet.pdf && "
+                                     "setfacl -m u:nobody:rw- %1/sheet.pdf && setfattr -n user.note -v kept "
+                                     "%1/sheet.pdf").arg(q)));
+        const std::optional<QString> access = Shell(QStringLiteral("getfacl -cp %1/sheet.pdf").arg(q));
+        QVERIFY(access && access->contains("user:nobody:rw-"));
+        const mode_t mode = StatOf(QFile::encodeName(sheet)).st_mode & 07777;
+        QCOMPARE(Velvorn({"--export", sheet}, folder).status, 0);
+        QVERIFY(IsPdf(Contents(sheet)));
+        QCOMPARE(Shell(QStringLiteral("getfacl -cp %1/sheet.pdf").arg(q)), access);
+        QCOMPARE(Shell(QStringLiteral("getfattr --only-values -n user.note %1/sheet.pdf").arg(q)),
+                 std::optional(QStringLiteral("kept")));
+        QCOMPARE(StatOf(QFile::encodeName(sheet)).st_mode & 07777, mode);
+        break;
+    }
+    case Shared::GroupMember: {
+        // A file of the group's, in the group's folder, exported over by a
+        // member who is not its owner, whose own group is another.
+        QVERIFY(Shell(QStringLiteral("mkdir -m 0775 %1/group && chgrp users %1/group && printf old > "
+                                     "%1/group/sheet.pdf && chgrp users %1/group/sheet.pdf && chmod 0664 "
+                                     "%1/group/sheet.pdf").arg(q)));
+        const std::optional<QString> exported = Shell(
+            QStringLiteral("runuser -u nobody -g nogroup -G users -- '%1' --export %2/group/sheet.pdf && stat -c '%U:%G %a' "
+                           "%2/group/sheet.pdf").arg(QStringLiteral(VELVORN_EXECUTABLE), q));
+        QCOMPARE(exported, std::optional(QStringLiteral("nobody:users 664\n")));
+        QVERIFY(IsPdf(Contents(folder + "/group/sheet.pdf")));
+        break;
+    }
+    case Shared::LongestName:
+    case Shared::LongestPath: {
+        QString path = folder;
+        if (situation == Shared::LongestPath) {
+            // Folders of 200 bytes down to just short of the limit.
+            while (path.size() + 201 < 4095 - 60) {
+                path += '/' + QString(200, 'f');
+                QVERIFY(QDir().mkdir(path));
+            }
+        }
+        const int nameBytes = situation == Shared::LongestName ? 255 : 4095 - int(path.size()) - 1;
+        QVERIFY(nameBytes <= 255);
+        const QString sheet = path + '/' + QString(nameBytes - 4, 'n') + ".pdf";
+        QCOMPARE(QFile::encodeName(sheet).size(), situation == Shared::LongestName ? sheet.size() : 4095);
+        for (int pass = 0; pass < 2; ++pass) { // new, then replaced
+            const Outcome run = Velvorn({"--export", sheet}, folder);
+            QVERIFY2(run.status == 0, qPrintable(run.err));
+            QVERIFY(IsPdf(Contents(sheet)));
+        }
+        QCOMPARE(QDir(path).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        break;
+    }
+    case Shared::NewlineInName: {
+        QVERIFY(Shell(QStringLiteral("mkfifo %1/\"$(printf 'two\\nlines.pdf')\"").arg(q)));
+        const Outcome run = VelvornInShell(folder, "exec \"$0\" --export \"$(printf 'two\\nlines.pdf')\"");
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY2(run.err.contains("two\\nlines.pdf"), qPrintable(run.err));
+        break;
+    }
+    case Shared::FileSizeLimit: {
+        const Outcome run =
+            VelvornInShell(folder, "ulimit -f 100; exec \"$0\" --export book.pdf --chord all --key all");
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains("File too large") && run.err.count('\n') == 1, qPrintable(run.err));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        break;
+    }
+    }
 }
 
 // Waits until a file whose name starts with `prefix` is created in, or

@@ -194,31 +194,34 @@ void CupsTest::printsTheChartOnOnePage()
     QFile::remove(QStringLiteral("printed-page.pdf"));
     QFile::copy(pdf, QStringLiteral("printed-page.pdf"));
 
-    // Where the layout puts things, in points from the page's corner: the
-    // printable area starts 18 points in; the title's centre is 4.25 inches
-    // into it, which gives the printer's resolution.
+    // Where the page's rule puts things, in points from the sheet's corner.
+    // The printable area is 576 x 756 points, 18 points in: the title's
+    // centre 4.25 inches across it and its top at a tenth of its height; the
+    // unit u a fortieth of its height, fret rows 2u apart from 3u below the
+    // title; the fret numbers at a tenth of its width and the side column
+    // at five eighths, as wide as 0.325 of it.
     const QImage page = Render(pdf);
     QCOMPARE(page.size(), QSize(612, 792));
-    const PageMeasures &layout = f.window.LastPageLayout();
-    const int dpi = layout.TitleCenterX * 4 / 17;
-    QVERIFY(dpi >= 300);
-    const auto point = [dpi](int pixels) { return 18 + pixels * 72 / dpi; };
-    const int row = layout.RowPitch * 72 / dpi;
-    QVERIFY(DarkPixels(page, QRect(point(layout.TitleCenterX) - 20, point(layout.TitleTop), 40, 2 * row)) > 20);
+    const double width = 576, height = 756;
+    const double titleTop = height / 10, unit = height / 40, rowPitch = 2 * unit;
+    const double firstRowTop = titleTop + 3 * unit;
+    const auto point = [](double fromPrintable) { return 18 + int(fromPrintable); };
+    const int row = int(rowPitch);
+    QVERIFY(DarkPixels(page, QRect(point(4.25 * 72) - 20, point(titleTop), 40, 2 * row)) > 20);
     for (int fret : {0, 14}) {
-        const int top = point(layout.FirstRowTop + fret * layout.RowPitch);
-        QVERIFY(DarkPixels(page, QRect(point(layout.FretNumberX), top, row, row)) > 5);
+        const int top = point(firstRowTop + fret * rowPitch);
+        QVERIFY(DarkPixels(page, QRect(point(width / 10), top, row, row)) > 5);
     }
     // The eleven ruled lines cross the side column; above them, the space
     // beside "Notes:" is blank.
     int ruled = 0;
-    for (int y = point(layout.FirstRowTop + 4 * layout.RowPitch); y < 792; ++y) {
-        const QRect line(point(layout.SideColumnX), y, layout.SideColumnWidth * 72 / dpi, 1);
+    for (int y = point(firstRowTop + 4 * rowPitch); y < 792; ++y) {
+        const QRect line(point(width * 5 / 8), y, int(width * 0.325), 1);
         ruled += DarkPixels(page, line) > line.width() * 9 / 10 ? 1 : 0;
     }
     QCOMPARE(ruled, 11);
-    const int notesRow = point(layout.FirstRowTop + 3 * layout.RowPitch);
-    QCOMPARE(DarkPixels(page, QRect(point(layout.SideColumnX) + 60, notesRow, 60, row)), 0);
+    const int notesRow = point(firstRowTop + 3 * rowPitch);
+    QCOMPARE(DarkPixels(page, QRect(point(width * 5 / 8) + 60, notesRow, 60, row)), 0);
     QVERIFY(f.window.isEnabled());
 }
 

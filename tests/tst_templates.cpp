@@ -21,9 +21,20 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cmath>
 #include <set>
 
 namespace {
+
+// A rectangle in dialog units in pixels: a horizontal unit is a quarter of
+// the base width, a vertical one an eighth of the base height, each product
+// rounded to the nearest pixel.
+QRect InPixels(QSize base, int x, int y, int w, int h)
+{
+    const auto across = [&](int units) { return int(std::lround(units * base.width() / 4.0)); };
+    const auto down = [&](int units) { return int(std::lround(units * base.height() / 8.0)); };
+    return {across(x), down(y), across(w), down(h)};
+}
 
 // Every control of a built dialog whose text could be cut off: the text it
 // shows and the width it has; and no control covers another (a group box
@@ -94,7 +105,7 @@ void TemplatesTest::mainWindowHasEveryControlInPlace()
     window.Create();
     const DialogTemplate layout = MainWindowTemplate();
     QCOMPARE(layout.controls.size(), size_t(138));
-    QCOMPARE(window.size(), DialogBuilder::ToPixels(window.BaseUnits(), 0, 0, 432, 285).size());
+    QCOMPARE(window.size(), InPixels(window.BaseUnits(), 0, 0, 432, 285).size());
 
     std::set<int> ids;
     int placed = 0;
@@ -105,7 +116,7 @@ void TemplatesTest::mainWindowHasEveryControlInPlace()
             QVERIFY(control);
             QCOMPARE(control->objectName(), QString::number(row.id));
         }
-        const QRect expected = DialogBuilder::ToPixels(window.BaseUnits(), row.x, row.y, row.w, row.h);
+        const QRect expected = InPixels(window.BaseUnits(), row.x, row.y, row.w, row.h);
         // The drop-down and the lists size their height to their items.
         const bool sizesItself = row.kind == ControlKind::DropDownList || row.kind == ControlKind::ListBox
                                  || row.kind == ControlKind::MultiListBox;

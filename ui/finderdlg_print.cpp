@@ -56,11 +56,12 @@ void CFinderDlg::PrintChart()
             return AskPrinterPassword(printer, refusedBefore);
         });
         [this] {
-            const std::unique_ptr<PrintDevice> printer = m_printers.CreateDefaultPrinterDevice();
+            const PrinterDevice found = m_printers.CreateDefaultPrinterDevice();
+            const std::unique_ptr<PrintDevice> &printer = found.device;
             if (!printer) {
                 // A user who declined to give a password has been told enough.
-                if (!m_printers.UserDeclined())
-                    ShowPrintMessage(QString::fromLatin1(kNoPrinterMessage), m_printers.LastProblem());
+                if (!found.problem.declined)
+                    ShowPrintMessage(QString::fromLatin1(kNoPrinterMessage), found.problem.reason);
                 return;
             }
             const ReleaseOnExit releaseFont(PrintFont);
@@ -75,9 +76,9 @@ void CFinderDlg::PrintChart()
             if (prompt.DoModal() != Dialog::Confirmed)
                 return;
             PrintTitle = prompt.TitleText;
-            if (PrintPage(*printer, ShownView(), PrintTitle, PageLayout, PrintFont.Handle()) == PageOutcome::Failed
-                && !m_printers.UserDeclined())
-                ShowPrintMessage(QString::fromLatin1(kFailedToPrint), m_printers.LastProblem());
+            const PrintResult printed = PrintPage(*printer, ShownView(), PrintTitle, PageLayout, PrintFont.Handle());
+            if (printed.outcome == PageOutcome::Failed && !printed.problem.declined)
+                ShowPrintMessage(QString::fromLatin1(kFailedToPrint), printed.problem.reason);
         }();
     }
     // A close asked for during the run is carried out now, however it ended.

@@ -152,9 +152,9 @@ void TestPrintDevice::AbortDoc()
     m_log.calls << QStringLiteral("AbortDoc");
 }
 
-std::unique_ptr<PrintDevice> TestPrinterAccess::CreateDefaultPrinterDevice()
+PrinterDevice TestPrinterAccess::CreateDefaultPrinterDevice()
 {
     if (!available)
-        return nullptr;
-    return std::make_unique<TestPrintDevice>(script, log);
+        return {};
+    return {std::make_unique<TestPrintDevice>(script, log), {}};
 }

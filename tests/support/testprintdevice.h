@@ -90,7 +90,7 @@ private:
 // printer.
 class TestPrinterAccess final : public PrinterAccess {
 public:
-    std::unique_ptr<PrintDevice> CreateDefaultPrinterDevice() override;
+    PrinterDevice CreateDefaultPrinterDevice() override;
 
     bool available = true;
     PrintScript script;
