@@ -18,6 +18,8 @@
 
 #include <cstdio>
 #include <cstring>
+
+#include <sys/stat.h>
 #include <span>
 #include <vector>
 
@@ -561,6 +563,37 @@ Arguments SplitArguments(int argc, char **argv)
             arguments.qt << QByteArray(argv[++i]);
     }
     return arguments;
+}
+
+int CheckQtOptions(const Arguments &arguments)
+{
+    const bool withoutWindow = WorksWithoutWindow(arguments);
+    for (qsizetype i = 0; i < arguments.qt.size(); ++i) {
+        const QByteArray &option = arguments.qt[i];
+        QByteArray name = option.mid(option.startsWith("--") ? 2 : 1);
+        QByteArray value;
+        if (const qsizetype equals = name.indexOf('='); equals >= 0) {
+            value = name.mid(equals + 1);
+            name.truncate(equals);
+        } else if (QtOption(option).value_or(false) && i + 1 < arguments.qt.size()) {
+            value = arguments.qt[++i];
+        }
+        const QString shown = QString::fromLocal8Bit(option);
+        if (withoutWindow) {
+            Complain(QStringLiteral("%1 is an option of the window, which does not open with --export, --print, "
+                                    "--list, --help or --version%2")
+                         .arg(shown, name == "title" ? QStringLiteral("; did you mean --title?") : QString()));
+            return kBadInput;
+        }
+        if (name == "stylesheet" || name == "qwindowicon" || name == "icon") {
+            struct stat status {};
+            if (::stat(value.constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
+                Complain(QStringLiteral("%1 \"%2\": not a regular file").arg(shown, QString::fromLocal8Bit(value)));
+                return kBadInput;
+            }
+        }
+    }
+    return kDone;
 }
 
 bool WorksWithoutWindow(const Arguments &arguments)

@@ -31,12 +31,19 @@ Arguments SplitArguments(int argc, char **argv);
 // Whether the program's options ask for work without the window.
 bool WorksWithoutWindow(const Arguments &arguments);
 
+// Qt's own options, checked before Qt sees them: none goes with work
+// without the window, and those that name a file (a style sheet, an icon)
+// must name a regular file, which Qt would otherwise wait on or read
+// without end. kDone, or kBadInput after saying why.
+int CheckQtOptions(const Arguments &arguments);
+
 // Qt's own notes (a missing run-time folder and the like) would stand among
 // the program's messages, which a script reads; only its errors are kept.
 // Call before the application object exists.
 void KeepQtQuiet();
 
-// The work without the window; needs a QGuiApplication.
+// The work without the window; needs a QGuiApplication. Qt's options are
+// refused there (see CheckQtOptions).
 int RunWithoutWindow(const Arguments &arguments);
 // Reads the options of a run without the window, doing nothing: an empty
 // text when they are good, else what is wrong with them.

@@ -33,18 +33,38 @@ private:
 };
 
 QByteArrayList g_startupNotes;
+// The platform and the display the user asked Qt for, if any.
+QByteArray g_platform;
+QByteArray g_display;
 
-// Qt ends the program when no display can be opened; the user is told so in
-// one line, not with Qt's notes and an abort. Notes from a start that works
-// are shown after it.
+// The value of one of Qt's options, given as "-name value" or "-name=value".
+QByteArray QtOptionValue(const QByteArrayList &options, const QByteArray &name)
+{
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        const QByteArray &option = options[i];
+        const QByteArray bare = option.mid(option.startsWith("--") ? 2 : 1);
+        if (bare == name && i + 1 < options.size())
+            return options[i + 1];
+        if (bare.startsWith(name + '='))
+            return bare.mid(name.size() + 1);
+    }
+    return {};
+}
+
+// Qt ends the program when its platform cannot start or no display can be
+// opened; the user is told so in one line, naming what was asked for, not
+// with Qt's notes and an abort. Notes from a start that works are shown
+// after it.
 void OnStartupMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
 {
     if (type != QtFatalMsg) {
         g_startupNotes << text.toLocal8Bit();
         return;
     }
-    const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty())
+    const QByteArray display = g_display.isEmpty() ? qgetenv("DISPLAY") : g_display;
+    if (!g_platform.isEmpty() && !g_platform.startsWith("xcb"))
+        std::fprintf(stderr, "velvorn: cannot start the platform \"%s\"\n", g_platform.constData());
+    else if (display.isEmpty())
         std::fputs("velvorn: cannot open the display: DISPLAY is not set (velvorn --export FILE needs none)\n", stderr);
     else
         std::fprintf(stderr, "velvorn: cannot open the display \"%s\"\n", display.constData());
@@ -56,6 +76,8 @@ void OnStartupMessage(QtMsgType type, const QMessageLogContext &, const QString 
 int main(int argc, char *argv[])
 {
     const CommandLine::Arguments arguments = CommandLine::SplitArguments(argc, argv);
+    if (const int status = CommandLine::CheckQtOptions(arguments); status != CommandLine::kDone)
+        return status;
     if (CommandLine::WorksWithoutWindow(arguments)) {
         // A practice sheet needs no display, whatever the desktop's platform:
         // the page is drawn off screen.
@@ -74,6 +96,10 @@ int main(int argc, char *argv[])
         return status;
 
     QtArguments qtOptions(argv[0], arguments.qt);
+    g_platform = QtOptionValue(arguments.qt, "platform");
+    if (g_platform.isEmpty())
+        g_platform = qgetenv("QT_QPA_PLATFORM");
+    g_display = QtOptionValue(arguments.qt, "display");
     const QtMessageHandler usual = qInstallMessageHandler(OnStartupMessage);
     QApplication application(qtOptions.Count(), qtOptions.Values());
     qInstallMessageHandler(usual);

@@ -118,6 +118,8 @@ private slots:
     void pictureAt150Dpi();
     void handEditsAfterTheChord();
     void titlesPrintLiterally();
+    void longTitlesFitThePage_data();
+    void longTitlesFitThePage();
     void samePageAsTheWindowPrints();
     void exportTargets_data();
     void exportTargets();
@@ -129,6 +131,8 @@ private slots:
     void desktopOptionsOpenTheWindow_data();
     void desktopOptionsOpenTheWindow();
     void noDisplay();
+    void qtOptionsChecked_data();
+    void qtOptionsChecked();
     void books_data();
     void books();
     void bookPageIsTheSheet();
@@ -372,6 +376,55 @@ void CommandLineTest::titlesPrintLiterally()
     QCOMPARE(Velvorn({"--export", pdf, "--title", longTitle}, m_folder.path()).status, 0);
     QVERIFY(Tool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(
         QStringLiteral("Title:\\s+x{32}\\n"))));
+}
+
+void CommandLineTest::longTitlesFitThePage_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("shown"); // the title's words as printed, '|' between them
+    const QString words75 = QStringLiteral("Open G blues in every position with the minor third and flat five added");
+    QTest::newRow("75 characters on A4") << words75 << "a4" << QString(words75).replace(' ', '|');
+    const QString words80 = words75 + QStringLiteral(" again");
+    QTest::newRow("80 characters on Letter") << words80 << "letter" << QString(words80).replace(' ', '|');
+    QTest::newRow("cut short") << QString(200, 'w') << "letter" << "";
+    QTest::newRow("a line break") << "Line1\nLine2" << "letter" << "Line1|Line2";
+    QTest::newRow("a title that fits") << "Minor 7th" << "letter" << "Minor|7th";
+}
+
+// A title always stays on the page: made smaller, then cut short with an
+// ellipsis, on one line.
+void CommandLineTest::longTitlesFitThePage()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, paper);
+    QFETCH(QString, shown);
+    const QString pdf = Path(QStringLiteral("title.pdf"));
+    QCOMPARE(Velvorn({"--export", pdf, "--paper", paper, "--title", title}, m_folder.path()).status, 0);
+    const double sheetWidth = paper == "a4" ? 595.28 : 612;
+    // The title's words: those above the first fret row, at 18 + 756 * 0.175
+    // points on Letter and below on A4.
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    QStringList printed;
+    QList<double> tops;
+    const QString boxes = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    for (auto match = word.globalMatch(boxes); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        if (found.captured(2).toDouble() > 140)
+            continue;
+        printed << found.captured(4);
+        tops << found.captured(2).toDouble();
+        QVERIFY2(found.captured(1).toDouble() >= 18 - 0.5 && found.captured(3).toDouble() <= sheetWidth - 18 + 0.5,
+                 qPrintable(found.captured(0)));
+    }
+    QVERIFY(!printed.isEmpty());
+    QVERIFY(std::all_of(tops.begin(), tops.end(), [&tops](double top) { return std::abs(top - tops[0]) < 0.5; }));
+    if (shown.isEmpty())
+        QVERIFY2(printed.join(' ').endsWith(QChar(0x2026)) && printed.join(' ').startsWith("www"),
+                 qPrintable(printed.join(' ')));
+    else
+        QCOMPARE(printed.join('|'), shown);
 }
 
 void CommandLineTest::samePageAsTheWindowPrints()
@@ -712,6 +765,42 @@ void CommandLineTest::noDisplay()
     QCOMPARE(window.status, 1);
     QCOMPARE(window.err.count('\n'), 1);
     QVERIFY2(window.err.startsWith(QStringLiteral("velvorn: cannot open the display")), qPrintable(window.err));
+}
+
+void CommandLineTest::qtOptionsChecked_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("-title with an export") << QStringList{"--export", "x.pdf", "-title", "X"} << 2
+                                          << "-title is an option of the window, which does not open with --export, "
+                                             "--print, --list, --help or --version; did you mean --title?";
+    QTest::newRow("-style with a list") << QStringList{"--list", "keys", "-style", "fusion"} << 2
+                                        << "-style is an option of the window";
+    QTest::newRow("-stylesheet naming a FIFO") << QStringList{"-stylesheet", "fifo"} << 2
+                                               << "-stylesheet \"fifo\": not a regular file";
+    QTest::newRow("-qwindowicon naming a device") << QStringList{"-qwindowicon=/dev/zero"} << 2
+                                                  << "-qwindowicon=/dev/zero \"/dev/zero\": not a regular file";
+    QTest::newRow("-stylesheet naming nothing") << QStringList{"-stylesheet", "missing.qss"} << 2
+                                                << "not a regular file";
+    QTest::newRow("a platform that cannot start") << QStringList{"-platform", "bogus"} << 1
+                                                  << "cannot start the platform \"bogus\"";
+}
+
+// Qt's own options are checked before Qt sees them, and a window that
+// cannot start says what was asked for.
+void CommandLineTest::qtOptionsChecked()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    QTemporaryDir folder;
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo"))).constData(), 0644), 0);
+    const Outcome run = Velvorn(arguments, folder.path());
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.contains(said), qPrintable(run.err));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::System), QStringList{QStringLiteral("fifo")});
 }
 
 namespace {
