@@ -709,9 +709,10 @@ enum class Answer { Declines, RightPassword, WrongPassword };
 Q_DECLARE_METATYPE(Answer)
 
 // The same queue printed to from the window: the user is asked, with the
-// login name filled in. The right password prints; declining ends the run
-// quietly, also when the printer asks already as it is looked up; after
-// three refused passwords the run ends saying so. Those answers take longer
+// login name filled in. The right password prints, asked for once in the
+// run also when the service asks already as the printer is looked up;
+// declining ends the run quietly; after three refused passwords, each
+// retry showing the name the user typed, the run ends saying so. Those answers take longer
 // in all than the service's bound, which the prompt's time does not count
 // against.
 void CupsTest::windowAsksForAPassword_data()
@@ -725,6 +726,9 @@ void CupsTest::windowAsksForAPassword_data()
     QTest::newRow("declined when looking up")
         << Answer::Declines << "password-to-look-up" << QStringLiteral("The print service asks for a password.");
     QTest::newRow("right password") << Answer::RightPassword << "password" << printerAsks;
+    // Given once as the printer is looked up, it serves the page too.
+    QTest::newRow("right password when looking up")
+        << Answer::RightPassword << "password-to-look-up" << QStringLiteral("The print service asks for a password.");
     QTest::newRow("refused three times") << Answer::WrongPassword << "password" << printerAsks;
 }
 
@@ -779,6 +783,8 @@ void CupsTest::windowAsksForAPassword()
         QCOMPARE(run.passwordQuestions.size(), 3);
         QCOMPARE(run.passwordQuestions.last(),
                  QStringLiteral("Printer \"pw_letter\" refused the password. Please try again."));
+        // A retry starts from the account the user typed, not the login name.
+        QCOMPARE(run.passwordUsers.mid(1), QStringList(2, account.name));
         QCOMPARE(run.messages, QStringList{kFailedToPrint});
         QCOMPARE(run.reasons, QStringList{QStringLiteral("The printer refused the password.")});
     }

@@ -230,22 +230,34 @@ void PrintJobTest::titlesPrintAsTyped_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("jobName");
+    QTest::addColumn<QString>("shown"); // as drawn on the page
     const QString forty = QStringLiteral("Practice sheet: G major in open G tuning");
-    QTest::newRow("format specifiers") << "%s%n%d%%" << "%s%n%d%%";
-    QTest::newRow("longer than 32 characters") << forty << forty.left(32);
-    QTest::newRow("10,000 characters") << QString(10000, 'x') << QString(32, 'x');
+    QTest::newRow("format specifiers") << "%s%n%d%%" << "%s%n%d%%" << "%s%n%d%%";
+    QTest::newRow("longer than 32 characters") << forty << forty.left(32) << forty;
+    // Too wide for the page even in the print font's size, 69 pixels here:
+    // cut short to what fits in the 4,500 pixels of room (twice the 2,250
+    // from the title's centre to the printable area's right edge) at 0.6 of
+    // 69 pixels a character, 107 and the ellipsis.
+    QTest::newRow("10,000 characters") << QString(10000, 'x') << QString(32, 'x')
+                                       << QString(107, 'x') + QChar(0x2026);
     QTest::newRow("not split in a surrogate pair")
         << QString(31, 'a') + QString::fromUtf8("\xF0\x9D\x84\x9E") + "b"
-        << QString(31, 'a') + QString::fromUtf8("\xF0\x9D\x84\x9E");
-    QTest::newRow("right to left") << QString::fromUtf8("\xD7\x90\xD7\xA7\xD7\x95\xD7\xA8\xD7\x93") << QString::fromUtf8("\xD7\x90\xD7\xA7\xD7\x95\xD7\xA8\xD7\x93");
-    // The print service refuses control characters in a job's name.
-    QTest::newRow("control characters") << QStringLiteral("tab\there\a\n") << QStringLiteral("tab here  ");
+        << QString(31, 'a') + QString::fromUtf8("\xF0\x9D\x84\x9E")
+        << QString(31, 'a') + QString::fromUtf8("\xF0\x9D\x84\x9E") + "b";
+    QTest::newRow("right to left") << QString::fromUtf8("\xD7\x90\xD7\xA7\xD7\x95\xD7\xA8\xD7\x93")
+                                   << QString::fromUtf8("\xD7\x90\xD7\xA7\xD7\x95\xD7\xA8\xD7\x93")
+                                   << QString::fromUtf8("\xD7\x90\xD7\xA7\xD7\x95\xD7\xA8\xD7\x93");
+    // The print service refuses control characters in a job's name; the
+    // page prints a line break as a space.
+    QTest::newRow("control characters") << QStringLiteral("tab\there\a\n") << QStringLiteral("tab here  ")
+                                        << QStringLiteral("tab\there\a ");
 }
 
 void PrintJobTest::titlesPrintAsTyped()
 {
     QFETCH(QString, title);
     QFETCH(QString, jobName);
+    QFETCH(QString, shown);
     VELVORN_SHOW_WINDOW(f);
     PrintRun run;
     run.atPrompt = [&](CTitleDlg &box) {
@@ -255,8 +267,8 @@ void PrintJobTest::titlesPrintAsTyped()
     run.Run(f);
     QVERIFY(run.messages.isEmpty());
     QCOMPARE(f.printers.log.documentName, jobName);
-    const PrintLog::Text *drawn = f.printers.log.Find(title);
-    QVERIFY(drawn);
+    const PrintLog::Text *drawn = f.printers.log.Find(shown);
+    QVERIFY2(drawn, qPrintable(QStringLiteral("drawn first: ") + f.printers.log.texts.front().text));
     QCOMPARE(drawn->y, 636);
 }
 

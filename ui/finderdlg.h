@@ -104,7 +104,10 @@ private:
     // Printing: one page of the chart as shown, under a confirmed title.
     ScreenFont PrintScreenFont() const;
     void ShowPrintMessage(const QString &text, const QString &reason = {});
-    std::optional<PrinterLogin> AskPrinterPassword(const QString &printer, bool refusedBefore);
+    // The login typed in the prompt; `typedUser`, the name the user typed
+    // last in this run, else the login name, fills its name field.
+    std::optional<PrinterLogin> AskPrinterPassword(const QString &printer, bool refusedBefore,
+                                                   const QString &typedUser);
 
     struct EventEntry;
     static const EventEntry EventTable[];

@@ -14,6 +14,9 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include <algorithm>
+#include <memory>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -29,6 +32,35 @@ public:
 
 private:
     FontObject &m_font;
+};
+
+// Overwrites a password where it is held, in every copy that shares it,
+// before it is let go. Text that Qt keeps in the program's own constant data
+// (a literal) was never typed and is not written to.
+void Wipe(QString &password)
+{
+    if (password.data_ptr().isMutable())
+        std::fill_n(const_cast<QChar *>(password.constData()), password.size(), QChar());
+    password.clear();
+}
+
+// The login the user gave in this print run: it serves every step of the
+// run, and a retry starts from the name the user typed. Wiped at the end
+// of the run.
+class RunLogin {
+public:
+    RunLogin() = default;
+    RunLogin(const RunLogin &) = delete;
+    RunLogin &operator=(const RunLogin &) = delete;
+    ~RunLogin()
+    {
+        if (m_given)
+            Wipe(m_given->password);
+    }
+    std::optional<PrinterLogin> &Given() { return m_given; }
+
+private:
+    std::optional<PrinterLogin> m_given;
 };
 
 // Marks the window as printing while alive.
@@ -52,8 +84,20 @@ void CFinderDlg::PrintChart()
         // Nothing in the window may change while the run asks the print
         // service, prompts for the title or prints.
         const DisabledOwner disabled(this);
-        m_printers.SetPasswordPrompt([this](const QString &printer, bool refusedBefore) {
-            return AskPrinterPassword(printer, refusedBefore);
+        // Shared with the print service's threads, which may outlive the run.
+        const auto login = std::make_shared<RunLogin>();
+        m_printers.SetPasswordPrompt([this, login](const QString &printer, bool refusedBefore) {
+            std::optional<PrinterLogin> &given = login->Given();
+            // Asked again on the next step's connection: what was taken then
+            // serves now.
+            if (given && !refusedBefore)
+                return given;
+            if (given)
+                Wipe(given->password);
+            const std::optional<PrinterLogin> answer =
+                AskPrinterPassword(printer, refusedBefore, given ? given->user : QString());
+            given = answer;
+            return answer;
         });
         [this] {
             const PrinterDevice found = m_printers.CreateDefaultPrinterDevice();
@@ -81,6 +125,7 @@ void CFinderDlg::PrintChart()
                 ShowPrintMessage(QString::fromLatin1(kFailedToPrint), printed.problem.reason);
         }();
     }
+    m_printers.SetPasswordPrompt({});
     // A close asked for during the run is carried out now, however it ended.
     if (std::exchange(m_closeAfterPrinting, false))
         OnCancel();
@@ -95,14 +140,21 @@ void CFinderDlg::OnCancel()
     Dialog::OnCancel();
 }
 
-std::optional<PrinterLogin> CFinderDlg::AskPrinterPassword(const QString &printer, bool refusedBefore)
+std::optional<PrinterLogin> CFinderDlg::AskPrinterPassword(const QString &printer, bool refusedBefore,
+                                                           const QString &typedUser)
 {
     CPasswordDlg prompt(this, printer, refusedBefore);
     const passwd *account = ::getpwuid(::getuid());
-    prompt.UserName = account ? QString::fromLocal8Bit(account->pw_name) : qEnvironmentVariable("USER");
-    if (prompt.DoModal() != Dialog::Confirmed)
-        return std::nullopt;
-    return PrinterLogin{prompt.UserName, prompt.Password};
+    prompt.UserName = !typedUser.isEmpty() ? typedUser
+                      : account            ? QString::fromLocal8Bit(account->pw_name)
+                                           : qEnvironmentVariable("USER");
+    const bool confirmed = prompt.DoModal() == Dialog::Confirmed;
+    // A deep copy, so that the prompt's own is wiped whatever becomes of it.
+    std::optional<PrinterLogin> login;
+    if (confirmed)
+        login = PrinterLogin{prompt.UserName, QString(prompt.Password.constData(), prompt.Password.size())};
+    Wipe(prompt.Password);
+    return login;
 }
 
 ScreenFont CFinderDlg::PrintScreenFont() const
