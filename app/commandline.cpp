@@ -5,10 +5,10 @@
 #include "model/sheets.h"
 #include "print/chartpage.h"
 #include "print/defaultprinter.h"
-#include "text/modeltext.h"
 #include "print/pagedevice.h"
 #include "print/printrun.h"
 #include "res/templates.h"
+#include "text/modeltext.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -16,12 +16,15 @@
 #include <QLocale>
 #include <QScreen>
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
-
-#include <sys/stat.h>
+#include <iterator>
 #include <span>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -367,22 +370,73 @@ std::optional<PrintResult> PrintOnDevice(PrintDevice &device, std::span<const Ch
     return PrintPages(device, pages, title, layout, printFont.Handle());
 }
 
+// The run being printed, which an interrupt ends: its calls to the print
+// service give up and a job it made is cancelled before the program ends
+// as interrupted.
+std::atomic<PrintService::Deadline *> g_printRun{nullptr};
+volatile std::sig_atomic_t g_interruptedBy = 0;
+
+extern "C" void InterruptPrintRun(int signalNumber)
+{
+    g_interruptedBy = signalNumber;
+    if (PrintService::Deadline *run = g_printRun.load())
+        run->Interrupt();
+}
+
+class InterruptibleRun {
+public:
+    explicit InterruptibleRun(PrintService::Deadline &run)
+    {
+        g_printRun = &run;
+        for (size_t i = 0; i < std::size(kSignals); ++i)
+            m_previous[i] = std::signal(kSignals[i], InterruptPrintRun);
+    }
+    InterruptibleRun(const InterruptibleRun &) = delete;
+    InterruptibleRun &operator=(const InterruptibleRun &) = delete;
+    // The page is with the print service: from here on an interrupt does
+    // not make the run look failed, and the program ends having printed.
+    void Printed() { m_printed = true; }
+    // Once the run has cleaned up after itself, an interrupt ends the
+    // program as it would have at once.
+    ~InterruptibleRun()
+    {
+        g_printRun = nullptr;
+        if (m_printed)
+            return;
+        for (size_t i = 0; i < std::size(kSignals); ++i)
+            std::signal(kSignals[i], m_previous[i]);
+        if (const int signalNumber = g_interruptedBy; signalNumber != 0) {
+            std::signal(signalNumber, SIG_DFL);
+            std::raise(signalNumber);
+        }
+    }
+
+private:
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+    void (*m_previous[std::size(kSignals)])(int) = {};
+    bool m_printed = false;
+};
+
 int PrintOnDefaultPrinter(std::span<const ChartPage> pages, const QString &title)
 {
     DefaultPrinter printers;
     // The run as a whole waits no longer for the print service than each of
     // the window's steps.
-    printers.BindRunTo(QDeadlineTimer(DefaultPrinter::kServiceSeconds * 1000));
+    InterruptibleRun interruptible(
+        *printers.BindRunTo(QDeadlineTimer(DefaultPrinter::kServiceSeconds * 1000)));
     const PrinterDevice printer = printers.CreateDefaultPrinterDevice();
     if (!printer.device) {
-        Complain(WithReason(QString::fromLatin1(kNoPrinterMessage), printer.problem.reason));
+        if (!g_interruptedBy)
+            Complain(WithReason(QString::fromLatin1(kNoPrinterMessage), printer.problem.reason));
         return CommandLine::kFailed;
     }
     const std::optional<PrintResult> printed = PrintOnDevice(*printer.device, pages, title);
-    if (!printed)
-        return CommandLine::kFailed;
-    if (printed->outcome == PageOutcome::Printed)
+    if (printed && printed->outcome == PageOutcome::Printed) {
+        interruptible.Printed();
         return CommandLine::kDone;
+    }
+    if (!printed || g_interruptedBy)
+        return CommandLine::kFailed;
     // The window says nothing when the document cannot be started; a script
     // is told.
     Complain(WithReason(QString::fromLatin1(kFailedToPrint), printed->problem.reason));

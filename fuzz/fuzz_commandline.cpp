@@ -1,24 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as any bytes could make it: split between Qt's options
-// and the program's, then read whole, for the window or for a run without
-// it, without doing anything. Arguments are separated by NUL bytes.
+// and the program's, Qt's checked, then read whole, for the window or for a
+// run without it, without doing anything. Arguments are separated by NUL
+// bytes.
 #include "app/commandline.h"
+
+#include "require.h"
 
 #include <QByteArrayList>
 
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
-
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -34,6 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const CommandLine::Arguments arguments = CommandLine::SplitArguments(int(given.size()), argv.data());
     // Every argument goes to Qt or to the program, none twice.
     Require(arguments.qt.size() + arguments.own.size() == given.size() - 1);
+    // As main() does: Qt's options first (it only looks at the files they
+    // name), then the program's.
+    const int checked = CommandLine::CheckQtOptions(arguments);
+    Require(checked == CommandLine::kDone || checked == CommandLine::kBadInput);
+    if (checked != CommandLine::kDone)
+        return 0;
     if (CommandLine::WorksWithoutWindow(arguments)) {
         CommandLine::CheckWithoutWindow(arguments);
         return 0;

@@ -6,19 +6,10 @@
 #include "model/pitch.h"
 #include "model/tuning.h"
 
+#include "require.h"
+
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
-
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -6,9 +6,9 @@
 
 #include <QCoreApplication>
 
-void DefaultPrinter::BindRunTo(QDeadlineTimer deadline)
+const PrintService::SharedDeadline &DefaultPrinter::BindRunTo(QDeadlineTimer deadline)
 {
-    m_runDeadline = std::make_shared<PrintService::Deadline>(deadline);
+    return *(m_runDeadline = std::make_shared<PrintService::Deadline>(deadline));
 }
 
 PrintService::SharedDeadline DefaultPrinter::NewDeadline()

@@ -17,8 +17,9 @@ class DefaultPrinter final : public PrinterAccess {
 public:
     static constexpr int kServiceSeconds = 20;
 
-    // One deadline for finding the printer and taking the document together.
-    void BindRunTo(QDeadlineTimer deadline);
+    // One deadline for finding the printer and taking the document together;
+    // answers it, for a run that may have to be interrupted.
+    const PrintService::SharedDeadline &BindRunTo(QDeadlineTimer deadline);
 
     PrinterDevice CreateDefaultPrinterDevice() override;
     // `prompt` runs on the application's main thread, where the print run is.

@@ -13,12 +13,16 @@ namespace PrintService {
 
 bool Deadline::HasExpired() const
 {
+    if (m_interrupted)
+        return true;
     const std::lock_guard lock(m_mutex);
     return !m_heldSince.isValid() && m_deadline.hasExpired();
 }
 
 qint64 Deadline::RemainingTime() const
 {
+    if (m_interrupted)
+        return 0;
     const std::lock_guard lock(m_mutex);
     if (m_heldSince.isValid())
         return m_deadline.remainingTime() + m_heldSince.elapsed();
@@ -28,7 +32,7 @@ qint64 Deadline::RemainingTime() const
 bool Deadline::Hold()
 {
     const std::lock_guard lock(m_mutex);
-    if (m_deadline.hasExpired())
+    if (m_interrupted || m_deadline.hasExpired())
         return false;
     m_heldSince.start();
     return true;

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -33,8 +34,13 @@ public:
     bool Hold();
     // Starts it again, the deadline moved on by the time held.
     void Release();
+    // Ends the time at once, for a run that is interrupted: a call waiting
+    // for the service gives up, and a job it made is cancelled. Safe in a
+    // signal handler.
+    void Interrupt() { m_interrupted = true; }
 
 private:
+    std::atomic<bool> m_interrupted{false};
     mutable std::mutex m_mutex;
     QDeadlineTimer m_deadline;
     QElapsedTimer m_heldSince;

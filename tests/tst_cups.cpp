@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <csignal>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -142,6 +144,7 @@ private slots:
     void silentServerBoundsTheRun_data();
     void silentServerBoundsTheRun();
     void terminatedWhileTheServiceIsSilent();
+    void interruptCancelsTheJobMade();
     void schedulerGoneBetweenRuns();
     void cleanup();
 
@@ -152,7 +155,7 @@ private:
     {
         const std::vector<PrivateCups::Job> jobs = m_cups.Jobs();
         const auto newest = std::max_element(jobs.begin(), jobs.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
-        return newest == jobs.end() ? PrivateCups::Job{0, {}, {}, false} : *newest;
+        return newest == jobs.end() ? PrivateCups::Job{0, {}, {}, false, false} : *newest;
     }
     PrivateCups m_cups;
     DefaultPrinter m_printer;
@@ -838,6 +841,29 @@ void CupsTest::terminatedWhileTheServiceIsSilent()
     m_cups.Resume();
     QVERIFY(ended);
     // cleanup() finds the temporary folder empty.
+}
+
+// Ctrl+C while the page is on its way, the job made and waiting for its
+// document: the run cancels the job, then ends as interrupted.
+void CupsTest::interruptCancelsTheJobMade()
+{
+    const int before = JobCount();
+    const DocumentHoldingServer holding(PrivateCups::Folder() + QStringLiteral("/cups.sock"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CUPS_SERVER"), holding.Address());
+    QProcess velvorn;
+    velvorn.setProcessEnvironment(environment);
+    velvorn.start(QStringLiteral(VELVORN_EXECUTABLE), {QStringLiteral("--print")});
+    QVERIFY(velvorn.waitForStarted(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(JobCount(), before + 1, 15000);
+    QVERIFY(NewestJob().active);
+    ::kill(pid_t(velvorn.processId()), SIGINT);
+    QVERIFY(velvorn.waitForFinished(10000));
+    QCOMPARE(velvorn.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(QString::fromUtf8(velvorn.readAllStandardError()), QString());
+    QCOMPARE(JobCount(), before + 1);
+    QVERIFY2(!NewestJob().active, "the job waits for its document for ever");
+    QVERIFY(!NewestJob().completed);
 }
 
 void CupsTest::cleanup()

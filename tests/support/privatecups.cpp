@@ -232,6 +232,75 @@ void SlowThenSilentServer::Relay()
     ::close(scheduler);
 }
 
+DocumentHoldingServer::DocumentHoldingServer(const QString &schedulerSocket)
+    : m_schedulerSocket(QFile::encodeName(schedulerSocket)), m_listener(ListenOnLoopback(m_port))
+{
+    m_acceptor = std::thread([this] { Accept(); });
+}
+
+DocumentHoldingServer::~DocumentHoldingServer()
+{
+    m_stop = true;
+    m_acceptor.join();
+    for (std::thread &relay : m_relays)
+        relay.join();
+    if (m_listener >= 0)
+        ::close(m_listener);
+}
+
+QString DocumentHoldingServer::Address() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(m_port);
+}
+
+void DocumentHoldingServer::Accept()
+{
+    while (!m_stop && m_listener >= 0) {
+        pollfd ready{m_listener, POLLIN, 0};
+        if (::poll(&ready, 1, 100) <= 0)
+            continue;
+        if (const int client = ::accept(m_listener, nullptr, nullptr); client >= 0)
+            m_relays.emplace_back([this, client] { Relay(client); });
+    }
+}
+
+void DocumentHoldingServer::Relay(int client)
+{
+    const int scheduler = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, m_schedulerSocket.constData(), sizeof address.sun_path - 1);
+    if (scheduler < 0 || ::connect(scheduler, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        ::close(client);
+        if (scheduler >= 0)
+            ::close(scheduler);
+        return;
+    }
+    bool holding = false;
+    char chunk[65536];
+    while (!m_stop) {
+        pollfd ready[2] = {{client, POLLIN, 0}, {scheduler, POLLIN, 0}};
+        if (::poll(ready, 2, 100) <= 0)
+            continue;
+        if (ready[0].revents & (POLLIN | POLLHUP)) {
+            const ssize_t got = ::recv(client, chunk, sizeof chunk, 0);
+            if (got <= 0)
+                break;
+            holding = holding || QByteArray::fromRawData(chunk, got).contains("%PDF");
+            if (!holding)
+                ::send(scheduler, chunk, size_t(got), MSG_NOSIGNAL);
+        }
+        if (ready[1].revents & (POLLIN | POLLHUP)) {
+            const ssize_t got = ::recv(scheduler, chunk, sizeof chunk, 0);
+            if (got <= 0)
+                break;
+            ::send(client, chunk, size_t(got), MSG_NOSIGNAL);
+        }
+    }
+    ::close(client);
+    ::close(scheduler);
+}
+
 QString SilentServer::Address() const
 {
     return QStringLiteral("127.0.0.1:%1").arg(m_port);
@@ -421,7 +490,7 @@ std::vector<PrivateCups::Job> PrivateCups::Jobs() const
     std::vector<Job> found;
     for (int i = 0; i < count; ++i) {
         found.push_back({jobs[i].id, QString::fromUtf8(jobs[i].dest), QString::fromUtf8(jobs[i].title),
-                         jobs[i].state == IPP_JSTATE_COMPLETED});
+                         jobs[i].state == IPP_JSTATE_COMPLETED, jobs[i].state <= IPP_JSTATE_STOPPED});
     }
     cupsFreeJobs(count, jobs);
     return found;

@@ -21,6 +21,7 @@ public:
         QString printer;
         QString title;
         bool completed;
+        bool active; // pending, held, processing or stopped: not yet ended
     };
 
     // Chooses the folder and points CUPS_SERVER (and HOME, so no personal
@@ -106,6 +107,32 @@ private:
     int m_listener = -1;
     std::atomic<bool> m_stop{false};
     std::thread m_relay;
+};
+
+// A print server on a loopback port that relays every connection to the
+// private scheduler but holds back a document: once a client sends bytes
+// with "%PDF" in them, nothing more of that connection reaches the
+// scheduler, which has made the job and waits for its document for ever.
+// Other connections, such as one that cancels the job, go through. It ends
+// with the object.
+class DocumentHoldingServer {
+public:
+    explicit DocumentHoldingServer(const QString &schedulerSocket);
+    DocumentHoldingServer(const DocumentHoldingServer &) = delete;
+    DocumentHoldingServer &operator=(const DocumentHoldingServer &) = delete;
+    ~DocumentHoldingServer();
+    QString Address() const; // 127.0.0.1:PORT
+
+private:
+    void Accept();
+    void Relay(int client);
+
+    QByteArray m_schedulerSocket;
+    int m_port = 0;
+    int m_listener = -1;
+    std::atomic<bool> m_stop{false};
+    std::thread m_acceptor;
+    std::vector<std::thread> m_relays; // of the acceptor's thread only
 };
 
 // A free TCP port on the loopback address, for a server about to start.
