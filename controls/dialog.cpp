@@ -4,6 +4,8 @@
 #include "controls/controlaccessible.h"
 #include "controls/dialogbuilder.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
 #include <QShortcut>
@@ -142,10 +144,48 @@ DisabledOwner::DisabledOwner(QWidget *owner)
         owner->setEnabled(false);
 }
 
+namespace {
+
+// Swallows the repeats of a key held down over a window, until a key is let
+// go; then it goes.
+class HeldKeyGuard final : public QObject {
+public:
+    explicit HeldKeyGuard(QWidget *window) : QObject(window), m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+            deleteLater();
+            return false;
+        }
+        auto *widget = qobject_cast<QWidget *>(watched);
+        return event->type() == QEvent::KeyPress && key->isAutoRepeat() && widget && m_window->isAncestorOf(widget);
+    }
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+
 DisabledOwner::~DisabledOwner()
 {
     if (!m_owner)
         return;
+    // What was typed or clicked while the window was disabled reaches it now,
+    // while it still refuses it, and is dropped.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    if (!m_owner)
+        return;
+    new HeldKeyGuard(m_owner);
     m_owner->setEnabled(m_wasEnabled);
     // Disabling the window took the focus from its control; a keyboard user
     // goes on from where they were, as when a box closes over any window.

@@ -99,7 +99,9 @@ private:
 int RunModalOver(QDialog &box, QWidget *owner);
 
 // Keeps a window disabled while alive; then enables it again as it was and
-// gives the focus back to the control that had it.
+// gives the focus back to the control that had it. Input typed ahead while
+// it was disabled is not replayed on it, and a key still held down acts on
+// it only once it has been let go and pressed again: one press, one action.
 class DisabledOwner {
 public:
     explicit DisabledOwner(QWidget *owner);

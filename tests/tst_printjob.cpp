@@ -10,8 +10,11 @@
 #include "support/printrun.h"
 #include "support/windowdriver.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QTimer>
 
 namespace {
 const QString kFailedMessage = QStringLiteral("Failed to print.  Make sure the printer is on and has paper.");
@@ -67,6 +70,8 @@ private slots:
     void titlesPrintAsTyped_data();
     void titlesPrintAsTyped();
     void secondRunAfterACancelledOne();
+    void oneConfirmationOneJob_data();
+    void oneConfirmationOneJob();
     void repeatedRunsLeaveNothingBehind();
 };
 
@@ -270,6 +275,81 @@ void PrintJobTest::titlesPrintAsTyped()
     const PrintLog::Text *drawn = f.printers.log.Find(shown);
     QVERIFY2(drawn, qPrintable(QStringLiteral("drawn first: ") + f.printers.log.texts.front().text));
     QCOMPARE(drawn->y, 636);
+}
+
+namespace {
+
+// A press (and release) of Enter as the window system would deliver it to
+// whatever has the focus: posted, to be handled when its turn comes.
+void PostEnter(QWidget *to, bool repeat)
+{
+    QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+                                                   QStringLiteral("\r"), repeat));
+    if (!repeat)
+        QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier,
+                                                       QStringLiteral("\r")));
+}
+
+} // namespace
+
+void PrintJobTest::oneConfirmationOneJob_data()
+{
+    QTest::addColumn<bool>("typedAhead"); // else held down
+    QTest::newRow("Enter pressed again while the page prints") << true;
+    QTest::newRow("Enter held down after the run") << false;
+}
+
+// Enter confirms the title once; presses typed ahead during the run, or a
+// key still held down when the focus is back on Print, start no other run.
+// A new, deliberate press does.
+void PrintJobTest::oneConfirmationOneJob()
+{
+    QFETCH(bool, typedAhead);
+    VELVORN_SHOW_WINDOW(f);
+    QWidget *print = f.window.GetDlgItem(Id::Print);
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    print->setFocus(Qt::TabFocusReason);
+    int prompts = 0;
+    // Any prompt that opens is confirmed, as a held or repeated Enter would.
+    QTimer confirmer;
+    confirmer.setInterval(10);
+    QObject::connect(&confirmer, &QTimer::timeout, [&prompts] {
+        if (auto *prompt = qobject_cast<CTitleDlg *>(QApplication::activeModalWidget()); prompt && prompt->isVisible()) {
+            ++prompts;
+            QTest::keyClick(prompt, Qt::Key_Return);
+        }
+    });
+    confirmer.start();
+    if (typedAhead) {
+        f.printers.script.whilePrinting = [print] {
+            PostEnter(print, false);
+            PostEnter(print, false);
+        };
+    }
+    PrintRun run;
+    run.atPrompt = [&](CTitleDlg &prompt) {
+        ++prompts;
+        QTest::keyClick(&prompt, Qt::Key_Return);
+    };
+    run.Run(f);
+    f.printers.script.whilePrinting = {};
+    QCOMPARE(f.window.focusWidget(), print);
+    if (!typedAhead) {
+        PostEnter(print, true);
+        PostEnter(print, true);
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(prompts, 1);
+    QCOMPARE(f.printers.log.calls.count(QStringLiteral("StartDoc")), 1);
+
+    // Let go, then pressed again: a new run.
+    if (!typedAhead)
+        QCoreApplication::postEvent(print, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+    PostEnter(print, false);
+    QTRY_COMPARE(f.printers.log.calls.count(QStringLiteral("StartDoc")), 2);
+    QCOMPARE(prompts, 2);
 }
 
 void PrintJobTest::secondRunAfterACancelledOne()

@@ -132,6 +132,8 @@ int TestPrintDevice::StartDoc(const QString &documentName)
 int TestPrintDevice::StartPage()
 {
     m_log.calls << QStringLiteral("StartPage");
+    if (m_script.whilePrinting)
+        m_script.whilePrinting();
     return m_script.startPageResult;
 }
 

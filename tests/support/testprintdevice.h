@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // What a test printer is told to be, and where it should fail.
@@ -23,6 +24,7 @@ struct PrintScript {
     bool failStartDoc = false;
     int startPageResult = 1;
     int endDocResult = 1;
+    std::function<void()> whilePrinting; // called as a page starts, as if the user acted meanwhile
 };
 
 // Everything the test printers were asked to do.
