@@ -2,6 +2,7 @@
 #include "app/exportfile.h"
 
 #include <QByteArrayList>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -174,11 +175,24 @@ public:
             std::signal(SIGXFSZ, m_previousSizeLimit);
         g_pendingFile[0] = '\0';
     }
-    // The name that mkstemp gave the file.
-    void Created(const QByteArray &path) const
+    // Creates the temporary file from `pattern` (ending in "XXXXXX"), its
+    // name known to the signal handler before the file exists, so that a
+    // signal at any moment leaves nothing. Answers the descriptor, or -1.
+    int Create(QByteArray &pattern) const
     {
-        if (m_installed)
-            std::memcpy(g_pendingFile, path.constData(), size_t(path.size()) + 1);
+        static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        const qsizetype suffix = pattern.size() - 6;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            for (qsizetype i = suffix; i < pattern.size(); ++i)
+                pattern[i] = kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
+            if (m_installed)
+                std::memcpy(g_pendingFile, pattern.constData(), size_t(pattern.size()) + 1);
+            const int fd = ::open(pattern.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd >= 0 || errno != EEXIST)
+                return fd;
+        }
+        errno = EEXIST;
+        return -1;
     }
     // From here on a signal waits for the rename's outcome.
     void HoldSignals() const { g_holding = m_installed ? 1 : 0; }
@@ -235,10 +249,9 @@ QString WriteFileWhole(const QByteArray &path, const QByteArray &contents)
     const QByteArray folder = FolderOf(target);
     QByteArray temporary = TemporaryName(target);
     PendingFile pending(temporary);
-    const int fd = ::mkstemp(temporary.data());
+    const int fd = pending.Create(temporary);
     if (fd < 0)
         return Reason(errno);
-    pending.Created(temporary);
 
     // A new file gets the usual mode under the umask; an old one keeps its own.
     mode_t mode = old.st_mode & 07777;
