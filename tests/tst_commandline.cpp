@@ -1003,13 +1003,16 @@ void CommandLineTest::sharedMachine()
     }
     case Shared::GroupMember: {
         // A file of the group's, in the group's folder, exported over by a
-        // member who is not its owner, whose own group is another.
+        // member who is not its owner, whose own group is another. The
+        // program is copied where the second user may run it, whatever the
+        // build folder's permissions.
         QVERIFY(Shell(QStringLiteral("mkdir -m 0775 %1/group && chgrp users %1/group && printf old > "
                                      "%1/group/sheet.pdf && chgrp users %1/group/sheet.pdf && chmod 0664 "
-                                     "%1/group/sheet.pdf").arg(q)));
+                                     "%1/group/sheet.pdf && install -m 0755 '%2' %1/velvorn")
+                          .arg(q, QStringLiteral(VELVORN_EXECUTABLE))));
         const std::optional<QString> exported = Shell(
-            QStringLiteral("runuser -u nobody -g nogroup -G users -- '%1' --export %2/group/sheet.pdf && stat -c '%U:%G %a' "
-                           "%2/group/sheet.pdf").arg(QStringLiteral(VELVORN_EXECUTABLE), q));
+            QStringLiteral("runuser -u nobody -g nogroup -G users -- %1/velvorn --export %1/group/sheet.pdf && "
+                           "stat -c '%U:%G %a' %1/group/sheet.pdf").arg(q));
         QCOMPARE(exported, std::optional(QStringLiteral("nobody:users 664\n")));
         QVERIFY(IsPdf(Contents(folder + "/group/sheet.pdf")));
         break;
