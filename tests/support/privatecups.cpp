@@ -47,6 +47,20 @@ bool RunTool(const QString &program, const QStringList &arguments, QByteArray *o
     return true;
 }
 
+// A connection to the local socket at `path`; -1 when there is none.
+int ConnectToSocket(const QByteArray &path)
+{
+    const int connection = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+    if (connection >= 0 && ::connect(connection, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0)
+        return connection;
+    if (connection >= 0)
+        ::close(connection);
+    return -1;
+}
+
 // A socket listening on a port of the loopback address that the system
 // chooses; -1 when there is none.
 int ListenOnLoopback(int &port)
@@ -191,12 +205,8 @@ void SlowThenSilentServer::Relay()
     if (!readable(m_listener, 60000))
         return;
     const int client = ::accept(m_listener, nullptr, nullptr);
-    const int scheduler = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, m_schedulerSocket.constData(), sizeof address.sun_path - 1);
-    if (client < 0 || scheduler < 0
-        || ::connect(scheduler, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+    const int scheduler = ConnectToSocket(m_schedulerSocket);
+    if (client < 0 || scheduler < 0) {
         if (client >= 0)
             ::close(client);
         if (scheduler >= 0)
@@ -266,14 +276,9 @@ void DocumentHoldingServer::Accept()
 
 void DocumentHoldingServer::Relay(int client)
 {
-    const int scheduler = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, m_schedulerSocket.constData(), sizeof address.sun_path - 1);
-    if (scheduler < 0 || ::connect(scheduler, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+    const int scheduler = ConnectToSocket(m_schedulerSocket);
+    if (scheduler < 0) {
         ::close(client);
-        if (scheduler >= 0)
-            ::close(scheduler);
         return;
     }
     bool holding = false;
