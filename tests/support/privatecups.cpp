@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
+#include <QTest>
 
 #include <cups/cups.h>
 
@@ -16,6 +16,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -155,13 +156,10 @@ bool DriverlessPrinter::Start(PrivateCups &cups, const QString &name, const QByt
                     {QStringLiteral("-r"), QStringLiteral("off"), QStringLiteral("-n"), QStringLiteral("localhost"),
                      QStringLiteral("-p"), QString::number(port), QStringLiteral("-a"), attributesFile,
                      QStringLiteral("-k"), QStringLiteral("-d"), folder, name});
-    QElapsedTimer waited;
-    waited.start();
-    while (!Listening(port)) {
-        if (m_printer.state() == QProcess::NotRunning || waited.elapsed() > 10000)
-            return false;
-        QThread::msleep(50);
-    }
+    // Until the printer listens, or gives up.
+    if (!QTest::qWaitFor([&] { return m_printer.state() == QProcess::NotRunning || Listening(port); }, 10000)
+        || m_printer.state() == QProcess::NotRunning)
+        return false;
     return cups.Admin(QStringLiteral("lpadmin"),
                       {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
                        QStringLiteral("ipp://localhost:%1/ipp/print").arg(port), QStringLiteral("-m"),
@@ -392,19 +390,22 @@ bool PrivateCups::Start()
                        QStringLiteral("-s"), Path(QStringLiteral("cups-files.conf"))});
     if (!m_scheduler.waitForStarted(5000))
         return false;
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 15000) {
-        // lpstat succeeds either way; only its words tell a running scheduler.
-        QByteArray status;
-        if (RunTool(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &status)
-            && status.trimmed() == "scheduler is running")
-            return true;
-        if (m_scheduler.state() == QProcess::NotRunning)
-            return false;
-        QThread::msleep(100);
-    }
-    return false;
+    // Until the scheduler takes connections on its socket, or ends; what it
+    // is then asked waits for its answer.
+    const QByteArray socket = QFile::encodeName(Path(QStringLiteral("cups.sock")));
+    const auto accepts = [&socket] {
+        const int connection = ConnectToSocket(socket);
+        if (connection >= 0)
+            ::close(connection);
+        return connection >= 0;
+    };
+    if (!QTest::qWaitFor([&] { return m_scheduler.state() == QProcess::NotRunning || accepts(); }, 15000)
+        || m_scheduler.state() == QProcess::NotRunning)
+        return false;
+    // lpstat succeeds either way; only its words tell a running scheduler.
+    QByteArray status;
+    return RunTool(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &status)
+           && status.trimmed() == "scheduler is running";
 }
 
 void PrivateCups::Pause()
@@ -503,15 +504,10 @@ std::vector<PrivateCups::Job> PrivateCups::Jobs() const
 
 bool PrivateCups::WaitForCompletedJobs(int count) const
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 20000) {
-        int completed = 0;
-        for (const Job &job : Jobs())
-            completed += job.completed ? 1 : 0;
-        if (completed >= count)
-            return true;
-        QThread::msleep(100);
-    }
-    return false;
+    return QTest::qWaitFor(
+        [&] {
+            const std::vector<Job> jobs = Jobs();
+            return std::count_if(jobs.begin(), jobs.end(), [](const Job &job) { return job.completed; }) >= count;
+        },
+        20000);
 }
