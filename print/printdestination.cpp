@@ -13,8 +13,6 @@
 
 namespace {
 
-using Media = MediaSize;
-
 int Member(const CupsLibrary &cups, ipp_t *collection, const char *name, int otherwise = -1)
 {
     ipp_attribute_t *member = cups.ippFindAttribute(collection, name, IPP_TAG_INTEGER);
@@ -23,7 +21,7 @@ int Member(const CupsLibrary &cups, ipp_t *collection, const char *name, int oth
 
 // The paper of a "media-col" value: its "media-size" and, where stated, its
 // margins.
-bool MediaFromCollection(const CupsLibrary &cups, ipp_attribute_t *stated, Media &media)
+bool MediaFromCollection(const CupsLibrary &cups, ipp_attribute_t *stated, MediaSize &media)
 {
     ipp_t *collection = stated ? cups.ippGetCollection(stated, 0) : nullptr;
     ipp_attribute_t *sizeMember = collection ? cups.ippFindAttribute(collection, "media-size", IPP_TAG_BEGIN_COLLECTION)
@@ -43,7 +41,7 @@ bool MediaFromCollection(const CupsLibrary &cups, ipp_attribute_t *stated, Media
 
 // The paper of a "media" name, read as the name says: a PWG name,
 // self-describing sizes ("custom_148.52x209.9mm_...") included.
-bool MediaFromName(const CupsLibrary &cups, ipp_attribute_t *stated, Media &media)
+bool MediaFromName(const CupsLibrary &cups, ipp_attribute_t *stated, MediaSize &media)
 {
     const char *name = stated ? cups.ippGetString(stated, 0, nullptr) : nullptr;
     const pwg_media_t *size = name ? cups.pwgMediaForPWG(name) : nullptr;
@@ -76,7 +74,7 @@ QByteArray FetchPpd(const CupsLibrary &cups, http_t *http, const char *printer)
 // The page of that paper, upright: paper stated wider than tall is the
 // same sheet turned, so the page is never one the printer must turn and
 // crop.
-QPageLayout UprightLayout(const Media &media)
+QPageLayout UprightLayout(const MediaSize &media)
 {
     const bool wide = media.width > media.length;
     const int width = wide ? media.length : media.width;
@@ -138,7 +136,7 @@ QString PrintDestination::Name() const
 std::optional<QPageLayout> PrintDestination::DefaultPaper(const CupsConnection &connection) const
 {
     http_t *http = connection.Http();
-    Media media;
+    MediaSize media;
     ipp_attribute_t *named = m_cups.cupsFindDestDefault(http, m_dest, m_info, "media");
     if (!MediaFromCollection(m_cups, m_cups.cupsFindDestDefault(http, m_dest, m_info, "media-col"), media)
         && !MediaFromName(m_cups, named, media) && !MediaFromPpd(FetchPpd(m_cups, http, m_dest->name), media)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page on the test printer: the worked example of a 600 dpi
 // printer with a printable area of 4800 x 6360 pixels, and the measures.
-#include "text/modeltext.h"
 #include "print/pagemeasures.h"
+#include "text/modeltext.h"
 
 #include <memory>
 #include <string>

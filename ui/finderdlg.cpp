@@ -9,9 +9,9 @@
 #include "controls/updown.h"
 #include "model/catalogue.h"
 #include "model/tuning.h"
-#include "text/modeltext.h"
 #include "res/resourceids.h"
 #include "res/templates.h"
+#include "text/modeltext.h"
 #include "ui/aboutdlg.h"
 #include "ui/fretchart.h"
 

@@ -4,10 +4,10 @@
 #include "ui/finderdlg.h"
 
 #include "print/chartpage.h"
-#include "text/modeltext.h"
 #include "print/printeraccess.h"
 #include "print/printrun.h"
 #include "res/templates.h"
+#include "text/modeltext.h"
 #include "ui/passworddlg.h"
 #include "ui/titledlg.h"
 
