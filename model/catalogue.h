@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/pitch.h"
+
 #include <array>
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace model {
 
@@ -67,12 +70,105 @@ inline constexpr std::array<CatalogueEntry, 16> ScaleCatalogue = {{
     {"Whole Tone",                   {2, 4, 6, 8, 10}},
 }};
 
+// A short name people type for an entry: a chord symbol or a common name.
+struct EntryAlias {
+    std::string_view alias;
+    std::string_view entry; // the entry's name in the list
+};
+
+// Symbols are matched letter for letter first, as "m7" is not "M7".
+inline constexpr std::array<EntryAlias, 39> ChordAliases = {{
+    {"M", "Major"},
+    {"maj", "Major"},
+    {"6", "Major 6th"},
+    {"maj6", "Major 6th"},
+    {"M6", "Major 6th"},
+    {"maj7", "Major 7th"},
+    {"M7", "Major 7th"},
+    {"\u0394" "7", "Major 7th"},
+    {"\u0394", "Major 7th"},
+    {"7", "Dominant 7th"},
+    {"dom7", "Dominant 7th"},
+    {"dom", "Dominant 7th"},
+    {"sus2", "Suspended 2nd"},
+    {"sus4", "Suspended 4th"},
+    {"sus", "Suspended 4th"},
+    {"m", "Minor"},
+    {"min", "Minor"},
+    {"-", "Minor"},
+    {"m6", "Minor 6th"},
+    {"min6", "Minor 6th"},
+    {"-6", "Minor 6th"},
+    {"m7", "Minor 7th"},
+    {"min7", "Minor 7th"},
+    {"-7", "Minor 7th"},
+    {"aug", "Augmented"},
+    {"+", "Augmented"},
+    {"dim", "Diminished"},
+    {"\u00B0", "Diminished"},
+    {"o", "Diminished"},
+    {"dim7", "Diminished 7th"},
+    {"\u00B0" "7", "Diminished 7th"},
+    {"o7", "Diminished 7th"},
+    {"m7b5", "Half Diminished 7th"},
+    {"min7b5", "Half Diminished 7th"},
+    {"-7b5", "Half Diminished 7th"},
+    {"\u00F8", "Half Diminished 7th"},
+    {"\u00F8" "7", "Half Diminished 7th"},
+    {"half diminished", "Half Diminished 7th"},
+    {"dominant", "Dominant 7th"},
+}};
+
+inline constexpr std::array<EntryAlias, 12> ScaleAliases = {{
+    {"major", "Ionian Mode (Major)"},
+    {"ionian", "Ionian Mode (Major)"},
+    {"dorian", "Dorian Mode"},
+    {"phrygian", "Phrygian Mode"},
+    {"lydian", "Lydian Mode"},
+    {"mixolydian", "Mixolydian Mode"},
+    {"minor", "Aeolian Mode (Natural Minor)"},
+    {"natural minor", "Aeolian Mode (Natural Minor)"},
+    {"aeolian", "Aeolian Mode (Natural Minor)"},
+    {"locrian", "Locrian Mode"},
+    {"whole tone", "Whole Tone"},
+    {"blues", "Blues"},
+}};
+
+// The short names of the list that `catalogue` is.
+std::span<const EntryAlias> aliasesOf(std::span<const CatalogueEntry> catalogue);
+
+// The short names of one entry, in the table's order.
+std::vector<std::string_view> shortNames(std::span<const CatalogueEntry> catalogue, int row);
+
 // The row of the entry with that name in any letter case, or -1.
 int findEntry(std::span<const CatalogueEntry> catalogue, std::string_view name);
 
-// The row of the entry as people type its name: any case, spaces, hyphens
-// and brackets aside, and spelt right where the list's own name is not
-// ("diminished whole tone"). -1 when none matches.
+// What a typed name matched: one row, or none with the rows it could mean.
+struct EntryMatch {
+    int row = -1;
+    std::vector<int> candidates; // two or more when the name fits several entries
+};
+
+// The entry as people type its name: a short name (letter for letter, or
+// in any case where only one entry has it so), or the list's name in any
+// case, spaces, hyphens and brackets aside, spelt right where the list's
+// own name is not ("diminished whole tone"); else the one entry whose name
+// has every word typed ("harmonic"). Words that fit several entries
+// ("pentatonic") match none and name them all.
+EntryMatch readEntry(std::span<const CatalogueEntry> catalogue, std::string_view typed);
+
+// readEntry's row; -1 when none or several match.
 int matchEntry(std::span<const CatalogueEntry> catalogue, std::string_view typed);
+
+// A chord as people write it, with or without its root: "Am7", "F#m7b5",
+// "Bbmaj7", "C", "minor 7th".
+struct ChordSymbol {
+    PitchClass root = kNoPitch; // kNoPitch for a chord named without one
+    EntryMatch chord;
+};
+// The whole text is tried as a chord's name first, so that in solfege
+// "dom7" stays the dominant 7th; then the longest note name at its start
+// with a chord name after it, nothing after it being the major chord.
+ChordSymbol readChordSymbol(std::string_view typed, NameSystem system = NameSystem::Letters);
 
 } // namespace model

@@ -20,17 +20,17 @@ StringCells stringCells(PitchClass openNote, const FinderState &state)
         return cells;
     }
     const bool names = state.naming == Naming::NoteNames;
-    const auto &noteNames = pitchNames(state.spelling);
-    const auto &spokenNames = spokenPitchNames(state.spelling);
+    const auto &noteNames = pitchNames(state.spelling, state.names);
+    const auto &spokenNames = spokenPitchNames(state.spelling, state.names);
     int offset = semitonesAbove(state.key, openNote);
     PitchClass note = openNote;
     for (ChartCell &cell : cells) {
         if (!state.included[size_t(offset)])
             cell = {kEmptyFret, kSpokenEmptyFret, false};
         else if (names)
-            cell = {noteNames[note], spokenNames[note], true};
+            cell = {noteNames[note], spokenNames[note], true, offset == 0};
         else
-            cell = {DegreeLabel[offset], SpokenDegreeLabel[offset], true};
+            cell = {DegreeLabel[offset], SpokenDegreeLabel[offset], true, offset == 0};
         offset = offset == kPitchCount - 1 ? 0 : offset + 1;
         note = note == kPitchCount - 1 ? 0 : note + 1;
     }
@@ -72,8 +72,8 @@ NoteSet derivedNotes(const FinderState &state)
 FinderView computeView(const FinderState &state, StringSet strings)
 {
     FinderView view;
-    const auto &noteNames = pitchNames(state.spelling);
-    const auto &spokenNames = spokenPitchNames(state.spelling);
+    const auto &noteNames = pitchNames(state.spelling, state.names);
+    const auto &spokenNames = spokenPitchNames(state.spelling, state.names);
     for (int string = 0; string < kStringCount; ++string) {
         const PitchClass open = state.openNotes[string];
         view.openNotes[string] = isPitchClass(open) ? noteNames[open] : std::string_view();
@@ -90,11 +90,65 @@ FinderView computeView(const FinderState &state, StringSet strings)
     }
     view.derived = derivedNotes(state);
     view.spelling = state.spelling;
+    view.names = state.names;
+    view.key = state.key;
+    view.included = state.included;
     view.keyName = isPitchClass(state.key) ? noteNames[state.key] : std::string_view();
     view.spokenKeyName = isPitchClass(state.key) ? spokenNames[state.key] : std::string_view();
     if (const CatalogueEntry *entry = chosenEntry(state))
         view.chosenName = entry->name;
     return view;
+}
+
+bool parseFretRange(std::string_view text, FretRange &range)
+{
+    // Each number one or two digits, so nothing overflows.
+    const auto number = [&text](int &value) {
+        while (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+        size_t digits = 0;
+        value = 0;
+        while (digits < text.size() && digits < 3 && text[digits] >= '0' && text[digits] <= '9')
+            value = value * 10 + (text[digits++] - '0');
+        text.remove_prefix(digits);
+        while (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+        return digits > 0 && digits < 3;
+    };
+    FretRange read;
+    if (!number(read.first) || text.empty() || text.front() != '-')
+        return false;
+    text.remove_prefix(1);
+    if (!number(read.last) || !text.empty() || read.first >= read.last || read.last > kHighestFret)
+        return false;
+    range = read;
+    return true;
+}
+
+const ChartCell &cellAt(const FinderView &view, int string, int fret)
+{
+    while (fret >= kFretCount)
+        fret -= kPitchCount;
+    return view.cells[size_t(string)][size_t(fret)];
+}
+
+std::string legendLine(const FinderView &view)
+{
+    if (!isPitchClass(view.key))
+        return {};
+    std::string notes, degrees;
+    const auto &noteNames = pitchNames(view.spelling, view.names);
+    for (int offset = 0; offset < kPitchCount; ++offset) {
+        if (!view.included.test(size_t(offset)))
+            continue;
+        if (!notes.empty()) {
+            notes += ' ';
+            degrees += ' ';
+        }
+        notes += noteNames[size_t((view.key + offset) % kPitchCount)];
+        degrees += DegreeLabel[size_t(offset)];
+    }
+    return notes.empty() ? notes : notes + ", " + degrees;
 }
 
 } // namespace model

@@ -8,6 +8,7 @@
 #include <array>
 #include <bitset>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace model {
@@ -34,6 +35,7 @@ struct FinderState {
     int chosen = -1; // row of the chord or scale list, -1 for none
     NoteSet included;
     Spelling spelling = Spelling::Sharps; // of every note name shown
+    NameSystem names = NameSystem::Letters; // of every note name shown
 
     bool operator==(const FinderState &) const = default;
 };
@@ -55,6 +57,7 @@ struct ChartCell {
     std::string_view text;   // a note name, a degree label or kEmptyFret
     std::string_view spoken; // the same as a person says it
     bool marked = false;     // an included note
+    bool root = false;       // the key's own note, included
 
     bool operator==(const ChartCell &) const = default;
 };
@@ -76,9 +79,32 @@ struct FinderView {
     std::string_view spokenKeyName;
     std::string_view chosenName; // empty when nothing is chosen
     Spelling spelling = Spelling::Sharps;
+    NameSystem names = NameSystem::Letters;
+    PitchClass key = kNoPitch;
+    NoteSet included;
 };
 
 using StringSet = std::bitset<kStringCount>;
+
+// The frets a practice sheet shows, the open string being fret 0.
+inline constexpr int kHighestFret = 24;
+struct FretRange {
+    int first = 0;
+    int last = kFretCount - 1;
+
+    int count() const { return last - first + 1; }
+    bool operator==(const FretRange &) const = default;
+};
+// "A-B" with 0 <= A < B <= 24, spaces allowed around the numbers.
+bool parseFretRange(std::string_view text, FretRange &range);
+
+// A view's cell at any fret up to kHighestFret: twelve frets up, a string's
+// notes come round again.
+const ChartCell &cellAt(const FinderView &view, int string, int fret);
+
+// The included notes from the key up and their degrees, for a sheet's
+// legend: "G B D, 1 3 5"; empty without a key.
+std::string legendLine(const FinderView &view);
 
 // The one computation of what a state shows. An open note or key that is
 // not a pitch class marks nothing on its string. Only the cells of

@@ -70,52 +70,242 @@ std::string_view spokenText(std::string_view shown)
     return shown;
 }
 
-PitchClass parseNoteName(std::string_view text)
+namespace {
+
+// Accented vowels as people type solfege ("Ré", "RÉ"), made plain.
+std::string withPlainVowels(std::string_view text)
 {
-    const std::string typed = withAsciiSigns(text);
-    if (typed.empty() || typed.size() > 2 || !isNoteLetter(typed[0]))
+    static constexpr std::pair<std::string_view, char> accented[] = {
+        {"\u00E9", 'e'}, {"\u00C9", 'E'}, {"\u00E8", 'e'}, {"\u00C8", 'E'}, {"\u00ED", 'i'},
+        {"\u00CD", 'I'}, {"\u00EC", 'i'}, {"\u00CC", 'I'}, {"\u00F3", 'o'}, {"\u00D3", 'O'}};
+    std::string plain;
+    plain.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        bool replaced = false;
+        for (const auto &[from, to] : accented) {
+            if (text.substr(i, from.size()) == from) {
+                plain += to;
+                i += from.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            plain += text[i++];
+    }
+    return plain;
+}
+
+struct Syllable {
+    std::string_view name;
+    PitchClass pitch;
+};
+// Longest first, so that "sol" is tried before "si" would not match it.
+constexpr Syllable kSyllables[] = {{"sol", 0}, {"do", 5}, {"re", 7}, {"mi", 9}, {"fa", 10}, {"la", 2}, {"si", 4}};
+
+// The syllable at the start of `text`, in any case.
+const Syllable *syllableAt(std::string_view text)
+{
+    for (const Syllable &syllable : kSyllables) {
+        if (text.size() >= syllable.name.size() && equalIgnoringCase(text.substr(0, syllable.name.size()), syllable.name))
+            return &syllable;
+    }
+    return nullptr;
+}
+
+// The natural note a letter names in `system`, and whether a sign may
+// follow it (German B is B flat already).
+PitchClass letterNote(char letter, NameSystem system, bool &takesSign)
+{
+    takesSign = true;
+    const char l = lower(letter);
+    if (system == NameSystem::German && l == 'h')
+        return naturalOf('b');
+    if (system == NameSystem::German && l == 'b') {
+        takesSign = false;
+        return stepPitch(naturalOf('b'), false);
+    }
+    return isNoteLetter(l) ? naturalOf(l) : kNoPitch;
+}
+
+// A note read from a run of notes, and how many characters it took.
+struct NoteRead {
+    PitchClass note;
+    size_t length;
+};
+
+// The readings of the note at `at`, the longest first; more than one only
+// where a lower-case "b" or an "s" may be a sign or the start of the next
+// note and `shorterToo` allows it.
+std::vector<NoteRead> notesAt(std::string_view token, size_t at, NameSystem system, bool shorterToo)
+{
+    std::vector<NoteRead> reads;
+    const std::string_view rest = token.substr(at);
+    PitchClass natural = kNoPitch;
+    size_t length = 1;
+    bool takesSign = true;
+    if (system == NameSystem::Solfege) {
+        const Syllable *syllable = syllableAt(rest);
+        if (!syllable)
+            return reads;
+        natural = syllable->pitch;
+        length = syllable->name.size();
+        shorterToo = true;
+    } else {
+        natural = letterNote(rest[0], system, takesSign);
+        if (!isPitchClass(natural))
+            return reads;
+    }
+    const char sign = takesSign && rest.size() > length ? rest[length] : '\0';
+    if (sign == '#' || sign == 's' || sign == 'b') {
+        reads.push_back({stepPitch(natural, sign != 'b'), length + 1});
+        if (!shorterToo || sign == '#')
+            return reads;
+    }
+    reads.push_back({natural, length});
+    return reads;
+}
+
+bool allLowerCaseLetters(std::string_view token)
+{
+    return std::all_of(token.begin(), token.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// The parts of a typed tuning between separators, each a single note or
+// notes run together.
+struct TuningToken {
+    std::string_view text;
+    PitchClass single = kNoPitch;
+};
+
+class TuningReader {
+public:
+    TuningReader(const std::vector<TuningToken> &tokens, NameSystem system) : m_tokens(tokens), m_system(system) {}
+
+    TuningReading LongestFirst() const
+    {
+        TuningReading reading;
+        for (const TuningToken &token : m_tokens) {
+            if (isPitchClass(token.single)) {
+                reading.notes.push_back(token.single);
+                continue;
+            }
+            for (size_t at = 0; at < token.text.size();) {
+                const std::vector<NoteRead> reads = notesAt(token.text, at, m_system, false);
+                if (reads.empty()) {
+                    reading.whole = false;
+                    return reading;
+                }
+                reading.notes.push_back(reads.front().note);
+                at += reads.front().length;
+            }
+        }
+        return reading;
+    }
+
+    // A reading of exactly six notes, trying shorter names where allowed.
+    bool FindSix(size_t token, size_t at, std::vector<PitchClass> &notes) const
+    {
+        if (notes.size() > 6)
+            return false;
+        if (token == m_tokens.size())
+            return notes.size() == 6;
+        const TuningToken &current = m_tokens[token];
+        if (at == current.text.size() || isPitchClass(current.single)) {
+            if (isPitchClass(current.single))
+                notes.push_back(current.single);
+            if (FindSix(token + 1, 0, notes))
+                return true;
+            if (isPitchClass(current.single))
+                notes.pop_back();
+            return false;
+        }
+        for (const NoteRead &read : notesAt(current.text, at, m_system, allLowerCaseLetters(current.text))) {
+            notes.push_back(read.note);
+            if (FindSix(token, at + read.length, notes))
+                return true;
+            notes.pop_back();
+        }
+        return false;
+    }
+
+private:
+    const std::vector<TuningToken> &m_tokens;
+    NameSystem m_system;
+};
+
+} // namespace
+
+std::string fileSafeName(std::string_view name)
+{
+    std::string safe(name);
+    for (char &c : safe) {
+        if (c == '#')
+            c = 's';
+    }
+    return safe;
+}
+
+PitchClass parseNoteName(std::string_view text, NameSystem system)
+{
+    std::string typed = withAsciiSigns(text);
+    size_t length = 1;
+    PitchClass natural = kNoPitch;
+    bool takesSign = true;
+    if (system == NameSystem::Solfege) {
+        typed = withPlainVowels(typed);
+        const Syllable *syllable = syllableAt(typed);
+        if (!syllable)
+            return kNoPitch;
+        natural = syllable->pitch;
+        length = syllable->name.size();
+    } else if (!typed.empty()) {
+        natural = letterNote(typed[0], system, takesSign);
+    }
+    if (!isPitchClass(natural) || typed.size() > length + 1)
         return kNoPitch;
-    const PitchClass natural = naturalOf(typed[0]);
-    if (typed.size() == 1)
+    if (typed.size() == length)
         return natural;
-    if (typed[1] == '#' || typed[1] == 's')
+    const char sign = typed[length];
+    if (takesSign && (sign == '#' || sign == 's'))
         return stepPitch(natural, true);
-    if (lower(typed[1]) == 'b')
+    if (takesSign && lower(sign) == 'b')
         return stepPitch(natural, false);
     return kNoPitch;
 }
 
-bool parseTuningNotes(std::string_view text, std::array<PitchClass, 6> &notes)
+TuningReading readTuningNotes(std::string_view text, NameSystem system)
 {
-    const std::string typed = withAsciiSigns(text);
-    size_t count = 0;
-    size_t at = 0;
-    while (at < typed.size()) {
+    std::string typed = withAsciiSigns(text);
+    if (system == NameSystem::Solfege)
+        typed = withPlainVowels(typed);
+    std::vector<TuningToken> tokens;
+    for (size_t at = 0; at < typed.size();) {
         const size_t tokenEnd = std::min(typed.find_first_of(kSeparators, at), typed.size());
         const std::string_view token(typed.data() + at, tokenEnd - at);
-        if (!token.empty()) {
-            // A token that is one note keeps the reading of a single note
-            // ("BB" is B flat); a longer one is notes run together.
-            if (const PitchClass single = parseNoteName(token); isPitchClass(single)) {
-                if (count == notes.size())
-                    return false;
-                notes[count++] = single;
-            } else {
-                for (size_t i = 0; i < token.size();) {
-                    if (!isNoteLetter(token[i]) || count == notes.size())
-                        return false;
-                    PitchClass note = naturalOf(token[i++]);
-                    if (i < token.size() && (token[i] == '#' || token[i] == 's'))
-                        note = stepPitch(note, true), ++i;
-                    else if (i < token.size() && token[i] == 'b')
-                        note = stepPitch(note, false), ++i;
-                    notes[count++] = note;
-                }
-            }
-        }
+        // A token that is one note keeps the reading of a single note
+        // ("BB" is B flat); a longer one is notes run together.
+        if (!token.empty())
+            tokens.push_back({token, parseNoteName(token, system)});
         at = tokenEnd + 1;
     }
-    return count == notes.size();
+    const TuningReader reader(tokens, system);
+    TuningReading reading = reader.LongestFirst();
+    if (reading.whole && reading.notes.size() == 6)
+        return reading;
+    std::vector<PitchClass> six;
+    if (reader.FindSix(0, 0, six))
+        return {six, true};
+    return reading;
+}
+
+bool parseTuningNotes(std::string_view text, std::array<PitchClass, 6> &notes, NameSystem system)
+{
+    const TuningReading reading = readTuningNotes(text, system);
+    if (!reading.whole || reading.notes.size() != notes.size())
+        return false;
+    std::copy(reading.notes.begin(), reading.notes.end(), notes.begin());
+    return true;
 }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b)

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace model {
 
@@ -42,18 +43,66 @@ inline constexpr std::array<std::string_view, kPitchCount> SpokenDegreeLabel = {
 inline constexpr std::string_view kEmptyFret = "|";
 inline constexpr std::string_view kSpokenEmptyFret = "no note";
 
+// German names: H is B natural and B is B flat.
+inline constexpr std::array<std::string_view, kPitchCount> GermanPitchNames = {
+    "G", "G#", "A", "A#", "H", "C", "C#", "D", "D#", "E", "F", "F#"};
+inline constexpr std::array<std::string_view, kPitchCount> SpokenGermanPitchNames = {
+    "G", "G sharp", "A", "A sharp", "H", "C", "C sharp", "D", "D sharp", "E", "F", "F sharp"};
+inline constexpr std::array<std::string_view, kPitchCount> GermanFlatPitchNames = {
+    "G", "Ab", "A", "B", "H", "C", "Db", "D", "Eb", "E", "F", "Gb"};
+inline constexpr std::array<std::string_view, kPitchCount> SpokenGermanFlatPitchNames = {
+    "G", "A flat", "A", "B", "H", "C", "D flat", "D", "E flat", "E", "F", "G flat"};
+
+// Fixed-do solfege: Do is always C.
+inline constexpr std::array<std::string_view, kPitchCount> SolfegePitchNames = {
+    "Sol", "Sol#", "La", "La#", "Si", "Do", "Do#", "Re", "Re#", "Mi", "Fa", "Fa#"};
+inline constexpr std::array<std::string_view, kPitchCount> SpokenSolfegePitchNames = {
+    "Sol", "Sol sharp", "La", "La sharp", "Si", "Do", "Do sharp", "Re", "Re sharp", "Mi", "Fa", "Fa sharp"};
+inline constexpr std::array<std::string_view, kPitchCount> SolfegeFlatPitchNames = {
+    "Sol", "Lab", "La", "Sib", "Si", "Do", "Reb", "Re", "Mib", "Mi", "Fa", "Solb"};
+inline constexpr std::array<std::string_view, kPitchCount> SpokenSolfegeFlatPitchNames = {
+    "Sol", "La flat", "La", "Si flat", "Si", "Do", "Re flat", "Re", "Mi flat", "Mi", "Fa", "Sol flat"};
+
 // How the names of the five black keys are spelt: the window's sharps, or
 // flats.
 enum class Spelling { Sharps, Flats };
 
-constexpr const std::array<std::string_view, kPitchCount> &pitchNames(Spelling spelling)
+// The names a reader writes notes in: English letters, German letters, or
+// fixed-do solfege.
+enum class NameSystem { Letters, German, Solfege };
+
+constexpr const std::array<std::string_view, kPitchCount> &pitchNames(Spelling spelling,
+                                                                     NameSystem system = NameSystem::Letters)
 {
-    return spelling == Spelling::Flats ? FlatPitchNames : PitchNames;
+    const bool flats = spelling == Spelling::Flats;
+    switch (system) {
+    case NameSystem::German:
+        return flats ? GermanFlatPitchNames : GermanPitchNames;
+    case NameSystem::Solfege:
+        return flats ? SolfegeFlatPitchNames : SolfegePitchNames;
+    case NameSystem::Letters:
+        break;
+    }
+    return flats ? FlatPitchNames : PitchNames;
 }
-constexpr const std::array<std::string_view, kPitchCount> &spokenPitchNames(Spelling spelling)
+constexpr const std::array<std::string_view, kPitchCount> &spokenPitchNames(Spelling spelling,
+                                                                           NameSystem system = NameSystem::Letters)
 {
-    return spelling == Spelling::Flats ? SpokenFlatPitchNames : SpokenPitchNames;
+    const bool flats = spelling == Spelling::Flats;
+    switch (system) {
+    case NameSystem::German:
+        return flats ? SpokenGermanFlatPitchNames : SpokenGermanPitchNames;
+    case NameSystem::Solfege:
+        return flats ? SpokenSolfegeFlatPitchNames : SpokenSolfegePitchNames;
+    case NameSystem::Letters:
+        break;
+    }
+    return flats ? SpokenFlatPitchNames : SpokenPitchNames;
 }
+
+// A name of `system` as a file name may hold it: "s" for a sharp ("Sols",
+// "As"), nothing a shell, a URL or make reads specially.
+std::string fileSafeName(std::string_view name);
 
 // A shown text as a person says it: "A sharp" for "A#", "B flat" for "Bb",
 // "flat 3" for "3b", "no note" for kEmptyFret; any other text as it is.
@@ -64,15 +113,30 @@ PitchClass findPitchClass(std::string_view name);
 
 // A note as a person types it: a letter from A to G in either case, and a
 // sharp ("#", "♯" or "s", as in file names) or a flat ("b", "B" or "♭")
-// after it: "Bb", "a#", "Gb", "e", "As", "B♭". kNoPitch for anything else.
-PitchClass parseNoteName(std::string_view text);
+// after it: "Bb", "a#", "Gb", "e", "As", "B♭". In German, H is B and B
+// alone B flat ("Hb" is B flat too); in solfege a syllable in any case,
+// accents aside: "Sol#", "sib", "Ré". kNoPitch for anything else.
+PitchClass parseNoteName(std::string_view text, NameSystem system = NameSystem::Letters);
 
-// Six notes, low string first, as people write a tuning: "D A D G A D",
-// "D-A-D-G-A-D", "DADGAD", "EbAbDbGbBbEb". Notes run together are read left
-// to right, the longest name first, where a lower-case "b" after a letter is
-// a flat and an upper-case "B" a note of its own. False unless exactly six
-// notes are read.
-bool parseTuningNotes(std::string_view text, std::array<PitchClass, 6> &notes);
+// What a typed tuning was read as: its notes in order, and whether all of
+// it was notes.
+struct TuningReading {
+    std::vector<PitchClass> notes;
+    bool whole = true;
+};
+
+// Notes as people write a tuning, low string first: "D A D G A D",
+// "D-A-D-G-A-D", "DADGAD", "EbAbDbGbBbEb", "re la re sol la re". Notes run
+// together are read left to right, the longest name first, where a
+// lower-case "b" after a letter is a flat and an upper-case "B" a note of
+// its own; in a word of lower-case letters only ("eadgbe"), or in solfege,
+// a shorter name is taken where the longest leaves fewer or more than six
+// notes. Where no reading gives six, the longest-first reading.
+TuningReading readTuningNotes(std::string_view text, NameSystem system = NameSystem::Letters);
+
+// True when readTuningNotes reads exactly six notes, all of the text.
+bool parseTuningNotes(std::string_view text, std::array<PitchClass, 6> &notes,
+                      NameSystem system = NameSystem::Letters);
 
 // Whether two ASCII texts are the same but for letter case.
 bool equalIgnoringCase(std::string_view a, std::string_view b);

@@ -24,11 +24,11 @@ int matchTuning(std::string_view typed)
     return -1;
 }
 
-bool readTuning(std::string_view typed, std::array<PitchClass, kStringCount> &openNotes)
+bool readTuning(std::string_view typed, std::array<PitchClass, kStringCount> &openNotes, NameSystem system)
 {
     const int row = matchTuning(typed);
     if (row < 0)
-        return parseTuningNotes(typed, openNotes);
+        return parseTuningNotes(typed, openNotes, system);
     for (int string = 0; string < kStringCount; ++string)
         openNotes[string] = findPitchClass(CommonTuning[row].openNotes[string]);
     return true;

@@ -37,8 +37,9 @@ int findTuning(std::string_view name);
 // its spaces ("dadgad", "DROP D", "dropd"); -1 when none matches.
 int matchTuning(std::string_view typed);
 
-// A tuning as people type it: a name (see matchTuning), or six notes (see
-// parseTuningNotes). False for anything else.
-bool readTuning(std::string_view typed, std::array<PitchClass, kStringCount> &openNotes);
+// A tuning as people type it: a name (see matchTuning), or six notes in
+// `system`'s names (see parseTuningNotes). False for anything else.
+bool readTuning(std::string_view typed, std::array<PitchClass, kStringCount> &openNotes,
+                NameSystem system = NameSystem::Letters);
 
 } // namespace model

@@ -26,6 +26,15 @@ private slots:
     void readTuning();
     void matchEntry_data();
     void matchEntry();
+    void chordSymbols_data();
+    void chordSymbols();
+    void refusedTuningSaysHowItWasRead_data();
+    void refusedTuningSaysHowItWasRead();
+    void namesInEachSystem_data();
+    void namesInEachSystem();
+    void fretRange_data();
+    void fretRange();
+    void highFretsAndTheLegend();
     void flatsOnTheWholeView();
     void firstStateIsTheFirstView();
     void stringCells_data();
@@ -144,65 +153,107 @@ void ModelTest::findEntryIgnoresCase()
     QCOMPARE(model::findTuning("Open"), -1);
 }
 
+namespace {
+
+model::NameSystem SystemNamed(const QString &name)
+{
+    if (name == QLatin1String("german"))
+        return model::NameSystem::German;
+    return name == QLatin1String("solfege") ? model::NameSystem::Solfege : model::NameSystem::Letters;
+}
+
+} // namespace
+
 void ModelTest::parseNoteName_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("pitch");
-    QTest::newRow("G") << "G" << 0;
-    QTest::newRow("lower case") << "e" << 9;
-    QTest::newRow("sharp") << "a#" << 3;
-    QTest::newRow("flat") << "Bb" << 3;
-    QTest::newRow("flat in capitals") << "BB" << 3;
-    QTest::newRow("G flat is F sharp") << "Gb" << 11;
-    QTest::newRow("B sharp wraps to C") << "B#" << 5;
-    QTest::newRow("C flat is B") << "cb" << 4;
-    QTest::newRow("no such letter") << "H" << 12;
-    QTest::newRow("empty") << "" << 12;
-    QTest::newRow("double sharp") << "C##" << 12;
-    QTest::newRow("a blank after") << "C " << 12;
-    QTest::newRow("sharp sign") << "A\u266F" << 3;
-    QTest::newRow("flat sign") << "B\u266D" << 3;
-    QTest::newRow("s for sharp, as in file names") << "Fs" << 11;
+    QTest::addColumn<QString>("system");
+    QTest::newRow("G") << "G" << 0 << "letters";
+    QTest::newRow("lower case") << "e" << 9 << "letters";
+    QTest::newRow("sharp") << "a#" << 3 << "letters";
+    QTest::newRow("flat") << "Bb" << 3 << "letters";
+    QTest::newRow("flat in capitals") << "BB" << 3 << "letters";
+    QTest::newRow("G flat is F sharp") << "Gb" << 11 << "letters";
+    QTest::newRow("B sharp wraps to C") << "B#" << 5 << "letters";
+    QTest::newRow("C flat is B") << "cb" << 4 << "letters";
+    QTest::newRow("no such letter") << "H" << 12 << "letters";
+    QTest::newRow("empty") << "" << 12 << "letters";
+    QTest::newRow("double sharp") << "C##" << 12 << "letters";
+    QTest::newRow("a blank after") << "C " << 12 << "letters";
+    QTest::newRow("sharp sign") << "A\u266F" << 3 << "letters";
+    QTest::newRow("flat sign") << "B\u266D" << 3 << "letters";
+    QTest::newRow("s for sharp, as in file names") << "Fs" << 11 << "letters";
+    QTest::newRow("German H is B") << "H" << 4 << "german";
+    QTest::newRow("German B is B flat") << "B" << 3 << "german";
+    QTest::newRow("German Hb") << "hb" << 3 << "german";
+    QTest::newRow("German B takes no sign") << "Bb" << 12 << "german";
+    QTest::newRow("German sharp") << "F#" << 11 << "german";
+    QTest::newRow("solfege") << "Sol" << 0 << "solfege";
+    QTest::newRow("solfege sharp") << "sol#" << 1 << "solfege";
+    QTest::newRow("solfege flat in capitals") << "SIB" << 3 << "solfege";
+    QTest::newRow("solfege file name") << "Fas" << 11 << "solfege";
+    QTest::newRow("solfege accent") << "Ré" << 7 << "solfege";
+    QTest::newRow("solfege flat sign") << "Mi♭" << 8 << "solfege";
+    QTest::newRow("a letter is no syllable") << "D" << 12 << "solfege";
+    QTest::newRow("a syllable is no letter") << "Do" << 12 << "letters";
 }
 
 void ModelTest::parseNoteName()
 {
     QFETCH(QString, text);
     QFETCH(int, pitch);
-    QCOMPARE(model::parseNoteName(text.toStdString()), pitch);
+    QFETCH(QString, system);
+    QCOMPARE(model::parseNoteName(text.toStdString(), SystemNamed(system)), pitch);
 }
 
 void ModelTest::readTuning_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("notes"); // sharps, or empty when refused
-    QTest::newRow("name") << "Dad Gad" << "D A D G A D";
-    QTest::newRow("name without spaces") << "dadgad" << "D A D G A D";
-    QTest::newRow("name in capitals") << "DROP D" << "D A D G B E";
-    QTest::newRow("name run together") << "dropd" << "D A D G B E";
-    QTest::newRow("double drop") << "double-drop-d" << "D A D G B D";
-    QTest::newRow("spaced notes") << "E B E G# B E" << "E B E G# B E";
-    QTest::newRow("hyphens") << "D-A-D-G-A-D" << "D A D G A D";
-    QTest::newRow("run together") << "EADGBE" << "E A D G B E";
-    QTest::newRow("capital B is a note") << "EBEG#BE" << "E B E G# B E";
-    QTest::newRow("lower-case b is a flat") << "EbAbDbGbBbEb" << "D# G# C# F# A# D#";
-    QTest::newRow("sharps run together") << "C#G#C#F#A#D#" << "C# G# C# F# A# D#";
-    QTest::newRow("signs") << "E\u266DA\u266DD\u266DG\u266DB\u266DE\u266D" << "D# G# C# F# A# D#";
-    QTest::newRow("one note a token, B as a flat") << "E A D G BB E" << "E A D G A# E";
-    QTest::newRow("five notes") << "D A D G A" << "";
-    QTest::newRow("seven notes") << "EADGBEE" << "";
-    QTest::newRow("lower-case flats leave five") << "ebebbe" << "";
-    QTest::newRow("not a note") << "D A D G A X" << "";
-    QTest::newRow("unknown name") << "Open B" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::addColumn<QString>("system");
+    QTest::newRow("name") << "Dad Gad" << "D A D G A D" << "letters";
+    QTest::newRow("name without spaces") << "dadgad" << "D A D G A D" << "letters";
+    QTest::newRow("name in capitals") << "DROP D" << "D A D G B E" << "letters";
+    QTest::newRow("name run together") << "dropd" << "D A D G B E" << "letters";
+    QTest::newRow("double drop") << "double-drop-d" << "D A D G B D" << "letters";
+    QTest::newRow("spaced notes") << "E B E G# B E" << "E B E G# B E" << "letters";
+    QTest::newRow("hyphens") << "D-A-D-G-A-D" << "D A D G A D" << "letters";
+    QTest::newRow("run together") << "EADGBE" << "E A D G B E" << "letters";
+    QTest::newRow("capital B is a note") << "EBEG#BE" << "E B E G# B E" << "letters";
+    QTest::newRow("lower-case b is a flat") << "EbAbDbGbBbEb" << "D# G# C# F# A# D#" << "letters";
+    QTest::newRow("sharps run together") << "C#G#C#F#A#D#" << "C# G# C# F# A# D#" << "letters";
+    QTest::newRow("signs") << "E\u266DA\u266DD\u266DG\u266DB\u266DE\u266D" << "D# G# C# F# A# D#" << "letters";
+    QTest::newRow("one note a token, B as a flat") << "E A D G BB E" << "E A D G A# E" << "letters";
+    QTest::newRow("five notes") << "D A D G A" << "" << "letters";
+    QTest::newRow("seven notes") << "EADGBEE" << "" << "letters";
+    QTest::newRow("six lower-case letters") << "eadgbe" << "E A D G B E" << "letters";
+    QTest::newRow("six lower-case letters, open G") << "dgdgbd" << "D G D G B D" << "letters";
+    QTest::newRow("six lower-case letters with b") << "ebebbe" << "E B E B B E" << "letters";
+    QTest::newRow("lower-case flats") << "ebabdbgbbbeb" << "D# G# C# F# A# D#" << "letters";
+    QTest::newRow("a capital keeps b a flat") << "EADGbE" << "" << "letters";
+    QTest::newRow("German H") << "E A D G H E" << "E A D G B E" << "german";
+    QTest::newRow("German run together") << "eadghe" << "E A D G B E" << "german";
+    QTest::newRow("German B flat") << "D G D G B D" << "D G D G A# D" << "german";
+    QTest::newRow("solfege") << "re la re sol la re" << "D A D G A D" << "solfege";
+    QTest::newRow("solfege accents") << "Ré La Ré Sol La Ré" << "D A D G A D" << "solfege";
+    QTest::newRow("solfege run together") << "mi la re sol si mi" << "E A D G B E" << "solfege";
+    QTest::newRow("solfege s before si") << "relaresolsire" << "D A D G B D" << "solfege";
+    QTest::newRow("solfege flats") << "mib lab reb solb sib mib" << "D# G# C# F# A# D#" << "solfege";
+    QTest::newRow("a name in any system") << "open g" << "D G D G B D" << "solfege";
+    QTest::newRow("letters are no solfege") << "E A D G B E" << "" << "solfege";
+    QTest::newRow("not a note") << "D A D G A X" << "" << "letters";
+    QTest::newRow("unknown name") << "Open B" << "" << "letters";
+    QTest::newRow("empty") << "" << "" << "letters";
 }
 
 void ModelTest::readTuning()
 {
     QFETCH(QString, typed);
     QFETCH(QString, notes);
+    QFETCH(QString, system);
     std::array<model::PitchClass, model::kStringCount> open{};
-    const bool read = model::readTuning(typed.toStdString(), open);
+    const bool read = model::readTuning(typed.toStdString(), open, SystemNamed(system));
     QCOMPARE(read, !notes.isEmpty());
     if (!read)
         return;
@@ -212,30 +263,231 @@ void ModelTest::readTuning()
     QCOMPARE(names.join(' '), notes);
 }
 
+namespace {
+
+QString Text(std::span<const model::CatalogueEntry> catalogue, int row)
+{
+    return row < 0 ? QString() : Text(catalogue[size_t(row)].name);
+}
+
+// What a typed name matched: the entry's name, or the names it could mean
+// joined by " | ", or nothing.
+QString Matched(std::span<const model::CatalogueEntry> catalogue, const model::EntryMatch &match)
+{
+    QStringList candidates;
+    for (int row : match.candidates)
+        candidates << Text(catalogue, row);
+    return match.row >= 0 ? Text(catalogue, match.row) : candidates.join(QStringLiteral(" | "));
+}
+
+} // namespace
+
 void ModelTest::matchEntry_data()
 {
     QTest::addColumn<bool>("scale");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("row");
-    QTest::newRow("any case") << false << "MINOR 7TH" << 8;
-    QTest::newRow("without spaces") << false << "halfdiminished7th" << 12;
-    QTest::newRow("the list's own spelling") << true << "Diminshed Whole Tone" << 14;
-    QTest::newRow("spelt right") << true << "diminished whole tone" << 14;
-    QTest::newRow("hyphen as space") << true << "whole half diminished" << 12;
-    QTest::newRow("brackets aside") << true << "ionian mode major" << 0;
-    QTest::newRow("a chord is no scale") << true << "Major 7th" << -1;
-    QTest::newRow("unknown") << false << "Major 9th" << -1;
-    QTest::newRow("empty") << false << "" << -1;
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("any case") << false << "MINOR 7TH" << "Minor 7th";
+    QTest::newRow("without spaces") << false << "halfdiminished7th" << "Half Diminished 7th";
+    QTest::newRow("the list's own spelling") << true << "Diminshed Whole Tone" << "Diminshed Whole Tone";
+    QTest::newRow("spelt right") << true << "diminished whole tone" << "Diminshed Whole Tone";
+    QTest::newRow("hyphen as space") << true << "whole half diminished" << "Whole-Half Diminished";
+    QTest::newRow("brackets aside") << true << "ionian mode major" << "Ionian Mode (Major)";
+    QTest::newRow("a chord is no scale") << true << "Major 7th" << "";
+    QTest::newRow("unknown") << false << "Major 9th" << "";
+    QTest::newRow("empty") << false << "" << "";
+    QTest::newRow("m") << false << "m" << "Minor";
+    QTest::newRow("M") << false << "M" << "Major";
+    QTest::newRow("min") << false << "min" << "Minor";
+    QTest::newRow("-") << false << "-" << "Minor";
+    QTest::newRow("m7") << false << "m7" << "Minor 7th";
+    QTest::newRow("M7 is major") << false << "M7" << "Major 7th";
+    QTest::newRow("-7") << false << "-7" << "Minor 7th";
+    QTest::newRow("maj7 in capitals") << false << "MAJ7" << "Major 7th";
+    QTest::newRow("delta 7") << false << "\u03947" << "Major 7th";
+    QTest::newRow("7") << false << "7" << "Dominant 7th";
+    QTest::newRow("dom7") << false << "dom7" << "Dominant 7th";
+    QTest::newRow("6") << false << "6" << "Major 6th";
+    QTest::newRow("m6") << false << "m6" << "Minor 6th";
+    QTest::newRow("sus2") << false << "sus2" << "Suspended 2nd";
+    QTest::newRow("sus") << false << "sus" << "Suspended 4th";
+    QTest::newRow("+") << false << "+" << "Augmented";
+    QTest::newRow("degree sign") << false << "\u00B0" << "Diminished";
+    QTest::newRow("dim7") << false << "dim7" << "Diminished 7th";
+    QTest::newRow("degree sign 7") << false << "\u00B07" << "Diminished 7th";
+    QTest::newRow("m7b5") << false << "m7b5" << "Half Diminished 7th";
+    QTest::newRow("slashed o") << false << "\u00F8" << "Half Diminished 7th";
+    QTest::newRow("half diminished") << false << "Half-Diminished" << "Half Diminished 7th";
+    QTest::newRow("a symbol is no scale") << true << "m7" << "";
+    QTest::newRow("major scale") << true << "major" << "Ionian Mode (Major)";
+    QTest::newRow("minor scale") << true << "minor" << "Aeolian Mode (Natural Minor)";
+    QTest::newRow("natural minor") << true << "Natural Minor" << "Aeolian Mode (Natural Minor)";
+    QTest::newRow("aeolian") << true << "aeolian" << "Aeolian Mode (Natural Minor)";
+    QTest::newRow("dorian") << true << "Dorian" << "Dorian Mode";
+    QTest::newRow("one word of one name") << true << "harmonic" << "Harmonic Minor";
+    QTest::newRow("pentatonic fits two") << true << "pentatonic" << "Major Pentatonic | Minor Pentatonic";
+    QTest::newRow("7th fits five") << false << "7th"
+                                   << "Major 7th | Dominant 7th | Minor 7th | Diminished 7th | Half Diminished 7th";
 }
 
 void ModelTest::matchEntry()
 {
     QFETCH(bool, scale);
     QFETCH(QString, typed);
-    QFETCH(int, row);
+    QFETCH(QString, entry);
     const std::span<const model::CatalogueEntry> catalogue =
         scale ? std::span<const model::CatalogueEntry>(model::ScaleCatalogue) : model::ChordCatalogue;
-    QCOMPARE(model::matchEntry(catalogue, typed.toStdString()), row);
+    QCOMPARE(Matched(catalogue, model::readEntry(catalogue, typed.toStdString())), entry);
+}
+
+void ModelTest::chordSymbols_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<int>("root");
+    QTest::addColumn<QString>("chord");
+    QTest::newRow("Am7") << "Am7" << "letters" << 2 << "Minor 7th";
+    QTest::newRow("F#m7b5") << "F#m7b5" << "letters" << 11 << "Half Diminished 7th";
+    QTest::newRow("Bbmaj7") << "Bbmaj7" << "letters" << 3 << "Major 7th";
+    QTest::newRow("Ebm, not E and bm") << "Ebm" << "letters" << 8 << "Minor";
+    QTest::newRow("a root alone is major") << "C" << "letters" << 5 << "Major";
+    QTest::newRow("a space between") << "D minor 7th" << "letters" << 7 << "Minor 7th";
+    QTest::newRow("no root") << "minor" << "letters" << 12 << "Minor";
+    QTest::newRow("G7") << "G7" << "letters" << 0 << "Dominant 7th";
+    QTest::newRow("German Hm") << "Hm" << "german" << 4 << "Minor";
+    QTest::newRow("German B7 is B flat") << "B7" << "german" << 3 << "Dominant 7th";
+    QTest::newRow("solfege") << "Sol#m" << "solfege" << 1 << "Minor";
+    QTest::newRow("dom7 stays a chord in solfege") << "dom7" << "solfege" << 12 << "Dominant 7th";
+    QTest::newRow("no such chord") << "Am9" << "letters" << 12 << "";
+    QTest::newRow("no such root") << "Xm7" << "letters" << 12 << "";
+}
+
+void ModelTest::chordSymbols()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, system);
+    QFETCH(int, root);
+    QFETCH(QString, chord);
+    const model::ChordSymbol symbol = model::readChordSymbol(typed.toStdString(), SystemNamed(system));
+    QCOMPARE(symbol.root, root);
+    QCOMPARE(Matched(model::ChordCatalogue, symbol.chord), chord);
+}
+
+void ModelTest::refusedTuningSaysHowItWasRead_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("a flat leaves five") << "EADGbE" << "E A D F# E" << true;
+    QTest::newRow("seven") << "E A D G B E E" << "E A D G B E E" << true;
+    QTest::newRow("not a note") << "E A X" << "E A" << false;
+}
+
+void ModelTest::refusedTuningSaysHowItWasRead()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, read);
+    QFETCH(bool, whole);
+    const model::TuningReading reading = model::readTuningNotes(typed.toStdString());
+    QStringList names;
+    for (model::PitchClass note : reading.notes)
+        names << Text(model::PitchNames[size_t(note)]);
+    QCOMPARE(names.join(' '), read);
+    QCOMPARE(reading.whole, whole);
+}
+
+void ModelTest::namesInEachSystem_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<bool>("flats");
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("fileNames");
+    QTest::newRow("letters") << "letters" << false << "G G# A A# B C C# D D# E F F#"
+                             << "G Gs A As B C Cs D Ds E F Fs";
+    QTest::newRow("german") << "german" << false << "G G# A A# H C C# D D# E F F#"
+                            << "G Gs A As H C Cs D Ds E F Fs";
+    QTest::newRow("german flats") << "german" << true << "G Ab A B H C Db D Eb E F Gb"
+                                  << "G Ab A B H C Db D Eb E F Gb";
+    QTest::newRow("solfege") << "solfege" << false << "Sol Sol# La La# Si Do Do# Re Re# Mi Fa Fa#"
+                             << "Sol Sols La Las Si Do Dos Re Res Mi Fa Fas";
+    QTest::newRow("solfege flats") << "solfege" << true << "Sol Lab La Sib Si Do Reb Re Mib Mi Fa Solb"
+                                   << "Sol Lab La Sib Si Do Reb Re Mib Mi Fa Solb";
+}
+
+void ModelTest::namesInEachSystem()
+{
+    QFETCH(QString, system);
+    QFETCH(bool, flats);
+    QFETCH(QString, names);
+    QFETCH(QString, fileNames);
+    const auto &shown = model::pitchNames(flats ? model::Spelling::Flats : model::Spelling::Sharps, SystemNamed(system));
+    QStringList written, safe;
+    for (model::PitchClass note = 0; note < model::kPitchCount; ++note) {
+        written << Text(shown[size_t(note)]);
+        safe << Text(model::fileSafeName(shown[size_t(note)]));
+        // Every name, and its file-safe form, reads back as its note.
+        QCOMPARE(model::parseNoteName(shown[size_t(note)], SystemNamed(system)), note);
+        QCOMPARE(model::parseNoteName(model::fileSafeName(shown[size_t(note)]), SystemNamed(system)), note);
+    }
+    QCOMPARE(written.join(' '), names);
+    QCOMPARE(safe.join(' '), fileNames);
+}
+
+void ModelTest::fretRange_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last"); // -1 when refused
+    QTest::newRow("the default") << "0-14" << 0 << 14;
+    QTest::newRow("all 24") << "0-24" << 0 << 24;
+    QTest::newRow("spaces") << " 5 - 12 " << 5 << 12;
+    QTest::newRow("two frets") << "23-24" << 23 << 24;
+    QTest::newRow("past 24") << "0-25" << 0 << -1;
+    QTest::newRow("backwards") << "12-5" << 0 << -1;
+    QTest::newRow("one fret") << "5-5" << 0 << -1;
+    QTest::newRow("negative") << "-1-5" << 0 << -1;
+    QTest::newRow("three digits") << "0-100" << 0 << -1;
+    QTest::newRow("no range") << "12" << 0 << -1;
+    QTest::newRow("trailing text") << "0-12x" << 0 << -1;
+    QTest::newRow("empty") << "" << 0 << -1;
+}
+
+void ModelTest::fretRange()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    model::FretRange range;
+    QCOMPARE(model::parseFretRange(typed.toStdString(), range), last >= 0);
+    if (last >= 0)
+        QCOMPARE(range, (model::FretRange{first, last}));
+    else
+        QCOMPARE(range, model::FretRange{});
+}
+
+void ModelTest::highFretsAndTheLegend()
+{
+    // A minor pentatonic in standard tuning, with flats.
+    model::FinderState state = model::firstState();
+    state.key = model::parseNoteName("A");
+    state.source = model::Source::Scales;
+    state.chosen = model::matchEntry(model::ScaleCatalogue, "minor pentatonic");
+    state.included = model::derivedNotes(state);
+    state.spelling = model::Spelling::Flats;
+    const model::FinderView view = model::computeView(state);
+    QCOMPARE(Text(model::legendLine(view)), QStringLiteral("A C D E G, 1 3b 4 5 7b"));
+    // Fret 24 is fret 12, fret 17 is fret 5, on every string.
+    for (int string = 0; string < model::kStringCount; ++string) {
+        for (int fret = 12; fret <= model::kHighestFret; ++fret)
+            QCOMPARE(model::cellAt(view, string, fret), model::cellAt(view, string, fret - 12));
+    }
+    // The low E string's roots are at 5 and 17.
+    QVERIFY(model::cellAt(view, 0, 5).root && model::cellAt(view, 0, 17).root);
+    QVERIFY(!model::cellAt(view, 0, 8).root && model::cellAt(view, 0, 8).marked);
+    state.names = model::NameSystem::Solfege;
+    QCOMPARE(Text(model::legendLine(model::computeView(state))), QStringLiteral("La Do Re Mi Sol, 1 3b 4 5 7b"));
+    state.key = model::kNoPitch;
+    QCOMPARE(Text(model::legendLine(model::computeView(state))), QString());
 }
 
 void ModelTest::flatsOnTheWholeView()
