@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <atomic>
@@ -115,6 +116,18 @@ struct Options {
                              QStringLiteral("Spells note names with flats (Bb, not A#) on the page and in --list keys.")};
     QCommandLineOption fileNames{QStringLiteral("file-names"),
                                  QStringLiteral("With --list keys: names safe in file names (As, not A#).")};
+    QCommandLineOption noteNames{QStringLiteral("note-names"),
+                                 QStringLiteral("Writes and reads notes as letters (default), german (H, and B for "
+                                                "B flat) or solfege (Do Re Mi)."),
+                                 QStringLiteral("letters|german|solfege")};
+    QCommandLineOption leftHanded{QStringLiteral("left-handed"),
+                                  QStringLiteral("Mirrors the chart: the highest string leftmost.")};
+    QCommandLineOption frets{QStringLiteral("frets"),
+                             QStringLiteral("The frets on the page, from A to B, 0 <= A < B <= 24 (default 0-14)."),
+                             QStringLiteral("A-B")};
+    QCommandLineOption legend{QStringLiteral("legend"),
+                              QStringLiteral("Adds the notes and degrees, the string names and the position dots, "
+                                             "and boxes the root.")};
     QCommandLineOption title{QStringLiteral("title"),
                              QStringLiteral("The page's title (default: the chord's or scale's name); a book's "
                                             "document title."),
@@ -122,8 +135,9 @@ struct Options {
 
     std::vector<const QCommandLineOption *> All() const
     {
-        return {&help, &version, &list, &exportTo, &print, &paper, &tuning, &key, &chord, &scale,
-                &include, &exclude, &numbers, &flats, &fileNames, &title};
+        return {&help,    &version, &list,      &exportTo,   &print, &paper,  &tuning,    &key,
+                &chord,   &scale,   &include,   &exclude,    &numbers, &flats, &fileNames, &noteNames,
+                &leftHanded, &frets, &legend, &title};
     }
     // What a state is made of, for the window as for a page.
     std::vector<const QCommandLineOption *> StateOptions() const
@@ -220,12 +234,58 @@ bool IsAll(const QString &value)
     return value.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;
 }
 
-QStringList KeyNames(model::Spelling spelling)
+QStringList KeyNames(model::Spelling spelling, model::NameSystem system = model::NameSystem::Letters)
 {
     QStringList names;
-    for (std::string_view name : model::pitchNames(spelling))
+    for (std::string_view name : model::pitchNames(spelling, system))
         names << ModelText(name);
     return names;
+}
+
+constexpr std::pair<const char *, model::NameSystem> kNameSystems[] = {
+    {"letters", model::NameSystem::Letters},
+    {"german", model::NameSystem::German},
+    {"solfege", model::NameSystem::Solfege}};
+
+bool ReadNameSystem(Problem &problem, const Parsed &parsed, model::NameSystem &system)
+{
+    system = model::NameSystem::Letters;
+    if (!parsed.IsSet(parsed.options.noteNames))
+        return true;
+    const QString typed = parsed.Value(parsed.options.noteNames);
+    for (const auto &[name, named] : kNameSystems) {
+        if (typed.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+            system = named;
+            return true;
+        }
+    }
+    return problem.Refuse(QStringLiteral("note names"), typed,
+                          QStringLiteral("the note names are: letters, german, solfege"));
+}
+
+// "five notes", as a count is said in a sentence.
+QString NotesCounted(size_t count)
+{
+    static const char *const kNumbers[] = {"no",    "one",  "two",   "three", "four",   "five",  "six",
+                                           "seven", "eight", "nine", "ten",   "eleven", "twelve"};
+    const QString number = count < std::size(kNumbers) ? QLatin1String(kNumbers[count]) : QString::number(count);
+    return number + (count == 1 ? QStringLiteral(" note") : QStringLiteral(" notes"));
+}
+
+// How a refused tuning was read, for the user to see the mistake:
+// "read as E A D Gb E: five notes".
+QString ReadingOf(const QString &typed, const model::TuningReading &reading, const model::FinderState &state)
+{
+    // Spelt as typed: flats where the user wrote one.
+    static const QRegularExpression flat(QStringLiteral("[A-Ga-g](b|\u266D)"));
+    const model::Spelling spelling = typed.contains(flat) ? model::Spelling::Flats : state.spelling;
+    QStringList names;
+    for (model::PitchClass note : reading.notes)
+        names << ModelText(model::pitchNames(spelling, state.names)[size_t(note)]);
+    QString said = QStringLiteral("read as %1: %2").arg(names.join(QLatin1Char(' ')), NotesCounted(reading.notes.size()));
+    if (!reading.whole)
+        said += QStringLiteral(" and then something that is not a note");
+    return reading.notes.empty() && !reading.whole ? QStringLiteral("not read as notes") : said;
 }
 
 template <typename Rows>
@@ -237,58 +297,112 @@ QStringList NamesOf(const Rows &rows)
     return names;
 }
 
-bool ReadNote(Problem &problem, const QString &what, const QString &text, model::PitchClass &note)
+bool ReadNote(Problem &problem, const QString &what, const QString &text, model::NameSystem system,
+              model::PitchClass &note)
 {
-    note = model::parseNoteName(ToModel(text));
+    note = model::parseNoteName(ToModel(text), system);
+    const QString flat = system == model::NameSystem::Solfege ? QStringLiteral("Sib")
+                         : system == model::NameSystem::German ? QStringLiteral("Eb")
+                                                               : QStringLiteral("Bb");
     return model::isPitchClass(note)
            || problem.Refuse(what, text,
-                             QStringLiteral("a note is one of %1, or a flat such as Bb")
-                                 .arg(KeyNames(model::Spelling::Sharps).join(QStringLiteral(", "))));
+                             QStringLiteral("a note is one of %1, or a flat such as %2")
+                                 .arg(KeyNames(model::Spelling::Sharps, system).join(QStringLiteral(", ")), flat));
+}
+
+// Names joined for a message: "Major Pentatonic, Minor Pentatonic".
+QString NamesOfRows(std::span<const model::CatalogueEntry> catalogue, const std::vector<int> &rows)
+{
+    QStringList names;
+    for (int row : rows)
+        names << ModelText(catalogue[size_t(row)].name);
+    return names.join(QStringLiteral(", "));
+}
+
+// The chord or scale named, with the key a chord symbol gives ("Am7").
+bool ReadChordOrScale(Problem &problem, const Parsed &parsed, model::SheetRequest &request,
+                      std::optional<model::PitchClass> &symbolRoot)
+{
+    const Options &o = parsed.options;
+    model::FinderState &state = request.state;
+    const bool scales = parsed.IsSet(o.scale);
+    state.source = scales ? model::Source::Scales : model::Source::Chords;
+    const std::span<const model::CatalogueEntry> catalogue = model::catalogueOf(state.source);
+    const QString name = parsed.Value(scales ? o.scale : o.chord);
+    request.allEntries = IsAll(name);
+    if (request.allEntries) {
+        state.chosen = 0;
+        return true;
+    }
+    // A line of --list chords, its short names after a tab, names its entry.
+    const QString typed = name.section(QLatin1Char('\t'), 0, 0);
+    model::EntryMatch match;
+    if (scales) {
+        match = model::readEntry(catalogue, ToModel(typed));
+    } else {
+        const model::ChordSymbol symbol = model::readChordSymbol(ToModel(typed), state.names);
+        match = symbol.chord;
+        if (model::isPitchClass(symbol.root))
+            symbolRoot = symbol.root;
+    }
+    state.chosen = match.row;
+    const QString what = scales ? QStringLiteral("scale") : QStringLiteral("chord");
+    if (match.row < 0 && !match.candidates.empty())
+        return problem.Say(QStringLiteral("the %1 \"%2\" could be %3; give the whole name")
+                               .arg(what, name, NamesOfRows(catalogue, match.candidates)));
+    if (match.row < 0)
+        return problem.Refuse(what, name,
+                              QStringLiteral("the %1 are: %2; or all (--list %1 gives their short names)")
+                                  .arg(what + QLatin1Char('s'), NamesOf(catalogue).join(QStringLiteral(", "))));
+    return true;
 }
 
 bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &request)
 {
     const Options &o = parsed.options;
     model::FinderState &state = request.state;
+    if (!ReadNameSystem(problem, parsed, state.names))
+        return false;
+    if (parsed.IsSet(o.flats))
+        state.spelling = model::Spelling::Flats;
     if (parsed.IsSet(o.tuning)) {
         const QString typed = parsed.Value(o.tuning);
         request.tuningRow = model::matchTuning(ToModel(typed));
-        if (!model::readTuning(ToModel(typed), state.openNotes))
-            return problem.Refuse(
-                QStringLiteral("tuning"), typed,
-                QStringLiteral("the tunings are: %1; or six notes, low string first, such as \"D A D G A D\" or "
-                               "\"DADGAD\"")
-                    .arg(NamesOf(model::CommonTuning).join(QStringLiteral(", "))));
+        if (!model::readTuning(ToModel(typed), state.openNotes, state.names)) {
+            const QString read = ReadingOf(typed, model::readTuningNotes(ToModel(typed), state.names), state);
+            const QString example = state.names == model::NameSystem::Solfege ? QStringLiteral("\"Re La Re Sol La Re\"")
+                                                                              : QStringLiteral("\"D A D G A D\" or \"DADGAD\"");
+            return problem.Say(QStringLiteral("unknown tuning \"%1\" (%2); the tunings are: %3; or six notes, low "
+                                              "string first, such as %4")
+                                   .arg(typed, read, NamesOf(model::CommonTuning).join(QStringLiteral(", ")), example));
+        }
     }
     if (parsed.IsSet(o.key)) {
         request.allKeys = IsAll(parsed.Value(o.key));
-        if (!request.allKeys && !ReadNote(problem, QStringLiteral("key"), parsed.Value(o.key), state.key))
+        if (!request.allKeys && !ReadNote(problem, QStringLiteral("key"), parsed.Value(o.key), state.names, state.key))
             return false;
     }
     if (parsed.IsSet(o.chord) && parsed.IsSet(o.scale))
         return problem.Say(QStringLiteral("give --chord or --scale, not both"));
-    if (parsed.IsSet(o.scale) || parsed.IsSet(o.chord)) {
-        const bool scales = parsed.IsSet(o.scale);
-        state.source = scales ? model::Source::Scales : model::Source::Chords;
-        const QString name = parsed.Value(scales ? o.scale : o.chord);
-        request.allEntries = IsAll(name);
-        state.chosen = request.allEntries ? 0 : model::matchEntry(model::catalogueOf(state.source), ToModel(name));
-        if (state.chosen < 0)
-            return problem.Refuse(scales ? QStringLiteral("scale") : QStringLiteral("chord"), name,
-                                  QStringLiteral("the %1 are: %2; or all")
-                                      .arg(scales ? QStringLiteral("scales") : QStringLiteral("chords"),
-                                           NamesOf(model::catalogueOf(state.source)).join(QStringLiteral(", "))));
+    std::optional<model::PitchClass> symbolRoot;
+    if ((parsed.IsSet(o.scale) || parsed.IsSet(o.chord)) && !ReadChordOrScale(problem, parsed, request, symbolRoot))
+        return false;
+    if (symbolRoot) {
+        // "--chord Am7 --key A" agrees; any other key does not.
+        if (parsed.IsSet(o.key) && (request.allKeys || state.key != *symbolRoot))
+            return problem.Say(QStringLiteral("--chord \"%1\" names its root, which --key \"%2\" contradicts; "
+                                              "give one of them")
+                                   .arg(parsed.Value(o.chord), parsed.Value(o.key)));
+        state.key = *symbolRoot;
     }
     if (parsed.IsSet(o.numbers))
         state.naming = model::Naming::Degrees;
-    if (parsed.IsSet(o.flats))
-        state.spelling = model::Spelling::Flats;
     // The hand edits of the Included Notes list come after the chord or
     // scale, the notes left out last.
     for (const bool include : {true, false}) {
         for (const QString &text : parsed.parser.values(include ? o.include : o.exclude)) {
             model::PitchClass note = model::kNoPitch;
-            if (!ReadNote(problem, QStringLiteral("note"), text, note))
+            if (!ReadNote(problem, QStringLiteral("note"), text, state.names, note))
                 return false;
             request.handEdits.emplace_back(note, include);
         }
@@ -297,13 +411,27 @@ bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &re
     return true;
 }
 
+// How the pages are laid out: the frets shown, left-handed, a legend.
+bool ReadLook(Problem &problem, const Parsed &parsed, PageLook &look)
+{
+    const Options &o = parsed.options;
+    look.leftHanded = parsed.IsSet(o.leftHanded);
+    look.legend = parsed.IsSet(o.legend);
+    return !parsed.IsSet(o.frets) || model::parseFretRange(ToModel(parsed.Value(o.frets)), look.frets)
+           || problem.Refuse(QStringLiteral("fret range"), parsed.Value(o.frets),
+                             QStringLiteral("give the first and the last fret as A-B, 0 <= A < B <= 24, such as "
+                                            "0-24 or 5-12"));
+}
+
 // The request's pages as the page device draws them; a single sheet has
 // `sheetTitle`.
-std::vector<ChartPage> ChartPages(const model::SheetRequest &request, const QString &sheetTitle)
+std::vector<ChartPage> ChartPages(const model::SheetRequest &request, const QString &sheetTitle,
+                                  const PageLook &look)
 {
     std::vector<ChartPage> pages;
     for (const model::SheetPage &page : model::sheetPages(request))
-        pages.push_back({model::computeView(page.state), page.title.empty() ? sheetTitle : ModelText(page.title)});
+        pages.push_back(
+            {model::computeView(page.state), page.title.empty() ? sheetTitle : ModelText(page.title), look});
     return pages;
 }
 
@@ -481,32 +609,50 @@ bool RefuseAny(Problem &problem, const Parsed &parsed, std::initializer_list<con
     return true;
 }
 
+// An entry's name, and after a tab its short names: "Minor 7th<tab>m7, min7, -7".
+QStringList NamesWithShortNames(std::span<const model::CatalogueEntry> catalogue)
+{
+    QStringList lines;
+    for (size_t row = 0; row < catalogue.size(); ++row) {
+        QStringList shortNames;
+        for (std::string_view alias : model::shortNames(catalogue, int(row)))
+            shortNames << ModelText(alias);
+        lines << ModelText(catalogue[row].name)
+                     + (shortNames.isEmpty() ? QString() : QLatin1Char('\t') + shortNames.join(QStringLiteral(", ")));
+    }
+    return lines;
+}
+
 // The names that --list writes, one a line.
 bool ReadList(Problem &problem, const Parsed &parsed, QStringList &names)
 {
     const Options &o = parsed.options;
     const QString what = parsed.Value(o.list).toLower();
     if (!RefuseAny(problem, parsed, {&o.tuning, &o.key, &o.chord, &o.scale, &o.include, &o.exclude, &o.numbers,
-                                     &o.title, &o.paper},
+                                     &o.title, &o.paper, &o.leftHanded, &o.frets, &o.legend},
                    QStringLiteral("does not go with --list")))
+        return false;
+    model::NameSystem system = model::NameSystem::Letters;
+    if (!ReadNameSystem(problem, parsed, system))
         return false;
     if (what == QLatin1String("tunings"))
         names = NamesOf(model::CommonTuning);
-    else if (what == QLatin1String("chords"))
-        names = NamesOf(model::ChordCatalogue);
-    else if (what == QLatin1String("scales"))
-        names = NamesOf(model::ScaleCatalogue);
+    else if (what == QLatin1String("chords") || what == QLatin1String("scales"))
+        names = NamesWithShortNames(what == QLatin1String("chords") ? std::span<const model::CatalogueEntry>(model::ChordCatalogue)
+                                                                    : model::ScaleCatalogue);
     else if (what == QLatin1String("keys"))
-        names = KeyNames(parsed.IsSet(o.flats) ? model::Spelling::Flats : model::Spelling::Sharps);
+        names = KeyNames(parsed.IsSet(o.flats) ? model::Spelling::Flats : model::Spelling::Sharps, system);
     else
         return problem.Refuse(QStringLiteral("list"), parsed.Value(o.list),
                               QStringLiteral("the lists are: tunings, chords, scales, keys"));
     if (what != QLatin1String("keys")
-        && !RefuseAny(problem, parsed, {&o.flats, &o.fileNames}, QStringLiteral("goes with --list keys only")))
+        && !RefuseAny(problem, parsed, {&o.flats, &o.fileNames, &o.noteNames},
+                      QStringLiteral("goes with --list keys only")))
         return false;
-    // "s" for sharp: nothing a shell, a URL or make reads specially.
-    if (parsed.IsSet(o.fileNames))
-        names.replaceInStrings(QStringLiteral("#"), QStringLiteral("s"));
+    if (parsed.IsSet(o.fileNames)) {
+        for (QString &name : names)
+            name = ModelText(model::fileSafeName(ToModel(name)));
+    }
     return true;
 }
 
@@ -518,7 +664,9 @@ void ShowHelp(const QCommandLineParser &parser)
     help.replace(0, help.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: velvorn [options]"));
     help += QStringLiteral(
         "\nWith none of --export, --print, --list, --help and --version the window opens, in the\n"
-        "state that --tuning, --key, --chord or --scale, --include, --exclude and --numbers give.\n"
+        "state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,\n"
+        "--note-names (letters or german) and --left-handed give.\n"
+        "A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.\n"
         "Qt's own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to\n"
         "the window.\n");
     std::fputs(help.toLocal8Bit().constData(), stdout);
@@ -530,6 +678,7 @@ struct Work {
     enum class Action { Help, Version, List, Print, Export } action = Action::Help;
     QStringList names; // to list
     model::SheetRequest request;
+    PageLook look;
     QString title;
     PageDevice::Format format = PageDevice::Format::Pdf;
     QPageSize::PageSizeId paper = QPageSize::A4;
@@ -562,7 +711,8 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
         || (printing && !RefuseAny(problem, parsed, {&o.paper}, QStringLiteral("goes with --export only; the "
                                                                                  "printer prints on its own paper"))))
         return std::nullopt;
-    if (!ReadRequest(problem, parsed, work.request) || !ReadTitle(problem, parsed, work.request, work.title))
+    if (!ReadRequest(problem, parsed, work.request) || !ReadLook(problem, parsed, work.look)
+        || !ReadTitle(problem, parsed, work.request, work.title))
         return std::nullopt;
     if (printing) {
         work.action = Work::Action::Print;
@@ -589,9 +739,9 @@ int Do(const Work &work, const Parsed &parsed)
             WriteLine(name);
         return CommandLine::kDone;
     case Work::Action::Print:
-        return PrintOnDefaultPrinter(ChartPages(work.request, work.title), work.title);
+        return PrintOnDefaultPrinter(ChartPages(work.request, work.title, work.look), work.title);
     case Work::Action::Export:
-        return Export(parsed.exportPath, work.format, work.paper, ChartPages(work.request, work.title), work.title);
+        return Export(parsed.exportPath, work.format, work.paper, ChartPages(work.request, work.title, work.look), work.title);
     }
     return CommandLine::kFailed;
 }
@@ -707,10 +857,15 @@ std::optional<WindowStart> ReadWindowStart(const Arguments &arguments, int &stat
     model::SheetRequest request;
     const bool read =
         Parse(problem, arguments.own, parsed)
-        && RefuseAny(problem, parsed, {&o.paper, &o.title, &o.flats, &o.fileNames},
+        && RefuseAny(problem, parsed, {&o.paper, &o.title, &o.flats, &o.fileNames, &o.legend},
                      QStringLiteral("goes with --export or --print; the window takes --tuning, --key, --chord, "
-                                    "--scale, --include, --exclude and --numbers"))
+                                    "--scale, --include, --exclude, --numbers, --note-names and --left-handed"))
+        && RefuseAny(problem, parsed, {&o.frets},
+                     QStringLiteral("goes with --export or --print; the window shows frets 0 to 14"))
         && ReadRequest(problem, parsed, request)
+        && (request.state.names != model::NameSystem::Solfege
+            || problem.Say(QStringLiteral("--note-names solfege goes with --export or --print; the window's cells "
+                                          "are too narrow for names such as Sol#")))
         && (!request.isBook()
             || problem.Say(QStringLiteral("the window shows one key and one chord or scale; \"all\" makes a book "
                                           "with --export or --print")));
@@ -719,7 +874,7 @@ std::optional<WindowStart> ReadWindowStart(const Arguments &arguments, int &stat
         status = kBadInput;
         return std::nullopt;
     }
-    return WindowStart{request.state, request.tuningRow};
+    return WindowStart{request.state, request.tuningRow, parsed.IsSet(o.leftHanded)};
 }
 
 } // namespace CommandLine

@@ -53,6 +53,7 @@ QString CheckWithoutWindow(const Arguments &arguments);
 struct WindowStart {
     model::FinderState state;
     int tuningRow = 0; // the Common Tunings row shown, -1 for notes given one by one
+    bool leftHanded = false;
 };
 // Nothing for the first view as it is; kBadInput in `status`, after saying
 // why, for options the window cannot take. Needs no application object.

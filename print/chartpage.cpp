@@ -6,6 +6,7 @@
 
 #include <QFontInfo>
 #include <QList>
+#include <QRect>
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,7 +30,7 @@ void DrawSideColumnRow(PrintDevice &device, const model::FinderView &view, const
         device.TextOut(page.SideColumnX, y, heading);
         const int headingWidth = Extent(device, heading).width();
         const int slot = (page.SideColumnWidth - headingWidth) / 6;
-        const int widest = WidestNoteName(device, view.spelling);
+        const int widest = WidestNoteName(device, view.spelling, view.names);
         for (int string = 0; string < model::kStringCount; ++string)
             device.TextOut(page.SideColumnX + headingWidth + (string + 1) * slot - widest, y,
                            ModelText(view.openNotes[string]));
@@ -46,6 +47,48 @@ void DrawSideColumnRow(PrintDevice &device, const model::FinderView &view, const
         device.LineTo(page.SideColumnX + page.SideColumnWidth, y + below);
     }
     }
+}
+
+// The legend's string names, above their columns.
+template <typename ColumnCentre>
+void DrawLegendAbove(PrintDevice &device, const model::FinderView &view, const PageMeasures &page,
+                     const ColumnCentre &columnCentre)
+{
+    for (int string = 0; string < model::kStringCount; ++string) {
+        const QString name = ModelText(view.openNotes[size_t(string)]);
+        // Clear of the cells' big letters, which stand up to half a row high.
+        const QSize extent = Extent(device, name);
+        device.TextOut(columnCentre(string) - extent.width() / 2,
+                       page.FirstRowTop - page.RowPitch / 2 - extent.height(), name);
+    }
+}
+
+// The dots of a fretboard's inlays, beside the fret number: one at 3, 5, 7,
+// 9, 15, 17, 19 and 21, two at 12 and 24.
+void DrawPositionDot(PrintDevice &device, const PageMeasures &page, int fret, int y)
+{
+    const int withinOctave = fret % 12;
+    if (fret == 0)
+        return;
+    const bool two = withinOctave == 0;
+    if (!two && withinOctave != 3 && withinOctave != 5 && withinOctave != 7 && withinOctave != 9)
+        return;
+    const QString dots = two ? QStringLiteral("\u25CF\u25CF") : QStringLiteral("\u25CF");
+    // Between the widest fret number and the first string's column.
+    const int numberRight = page.FretNumberX + Extent(device, QStringLiteral("24")).width();
+    const int columnLeft = page.FirstStringX - page.StringPitch / 2;
+    device.TextOut((numberRight + columnLeft - Extent(device, dots).width()) / 2, y, dots);
+}
+
+// A box round the root's cells, seen in black and white.
+void DrawBox(PrintDevice &device, const QRect &text, int margin)
+{
+    const QRect box = text.adjusted(-margin, -margin / 2, margin, margin / 2);
+    device.MoveTo(box.left(), box.top());
+    device.LineTo(box.right(), box.top());
+    device.LineTo(box.right(), box.bottom());
+    device.LineTo(box.left(), box.bottom());
+    device.LineTo(box.left(), box.top());
 }
 
 // The title as one line: line breaks are spaces on a page.
@@ -154,16 +197,16 @@ FontHandle CreatePrintFont(PrintDevice &device, const ScreenFont &screen)
     return device.CreateFontIndirect(description);
 }
 
-int WidestNoteName(PrintDevice &device, model::Spelling spelling)
+int WidestNoteName(PrintDevice &device, model::Spelling spelling, model::NameSystem names)
 {
     int widest = 0;
-    for (std::string_view name : model::pitchNames(spelling))
+    for (std::string_view name : model::pitchNames(spelling, names))
         widest = std::max(widest, Extent(device, ModelText(name)).width());
     return widest;
 }
 
 bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &page, FontHandle printFont,
-                 model::Spelling spelling)
+                 model::Spelling spelling, model::NameSystem names)
 {
     const int step = CellFontStep(page.RowPitch);
     LogFont description;
@@ -180,7 +223,7 @@ bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &
             return false;
         cellFont.Attach(device, candidate);
         const FontHandle replaced = device.SelectFont(candidate);
-        if (5 * WidestNoteName(device, spelling) <= 3 * page.StringPitch)
+        if (5 * WidestNoteName(device, spelling, names) <= 3 * page.StringPitch)
             return true;
         device.SelectFont(replaced);
         cellFont.DeleteObject();
@@ -196,7 +239,7 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
 }
 
 bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QString &title,
-                   const PageMeasures &page, FontHandle printFont, PageFonts &fonts)
+                   const PageMeasures &page, FontHandle printFont, PageFonts &fonts, const PageLook &look)
 {
     device.SetBkModeTransparent();
     const FontHandle initialFont = device.SelectFont(printFont);
@@ -223,34 +266,58 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
     if (!titled)
         return false;
 
+    // However many frets are shown, they share the height of fifteen rows.
+    PageMeasures grid = page;
+    grid.RowPitch = MulDiv(page.RowPitch, model::kFretCount, look.frets.count());
     // Every marked cell gets the same fitted bold font, made at the first
     // one and kept.
-    if (fonts.cellSpelling != view.spelling)
+    if (fonts.cellSpelling != view.spelling || fonts.cellNames != view.names || fonts.cellRowPitch != grid.RowPitch)
         fonts.cell.DeleteObject();
     fonts.cellSpelling = view.spelling;
+    fonts.cellNames = view.names;
+    fonts.cellRowPitch = grid.RowPitch;
     FontObject &cellFont = fonts.cell;
+    const auto columnCentre = [&page, &look](int string) {
+        const int column = look.leftHanded ? model::kStringCount - 1 - string : string;
+        return page.FirstStringX + column * page.StringPitch;
+    };
+    if (look.legend)
+        DrawLegendAbove(device, view, page, columnCentre);
     int y = page.FirstRowTop;
-    for (int fret = 0; fret < model::kFretCount; ++fret) {
+    for (int fret = look.frets.first; fret <= look.frets.last; ++fret) {
         if (!device.TextOut(page.FretNumberX, y, QString::number(fret)))
             return false;
+        if (look.legend)
+            DrawPositionDot(device, page, fret, y);
         for (int string = 0; string < model::kStringCount; ++string) {
-            const int centre = page.FirstStringX + string * page.StringPitch;
-            const model::ChartCell &cell = view.cells[string][fret];
+            const int centre = columnCentre(string);
+            const model::ChartCell &cell = model::cellAt(view, string, fret);
             const QString &text = ModelText(cell.text);
             if (!cell.marked)
                 device.SelectFont(printFont);
-            else if (cellFont.IsEmpty() && !FitCellFont(cellFont, device, page, printFont, view.spelling))
+            else if (cellFont.IsEmpty()
+                     && !FitCellFont(cellFont, device, grid, printFont, view.spelling, view.names))
                 return false;
             else
                 device.SelectFont(cellFont.Handle());
             const QSize extent = Extent(device, text);
-            if (!device.TextOut(centre - extent.width() / 2, y + (bandHeight - extent.height()) / 2, text))
+            const QPoint at(centre - extent.width() / 2, y + (bandHeight - extent.height()) / 2);
+            if (!device.TextOut(at.x(), at.y(), text))
                 return false;
+            if (look.legend && cell.root)
+                DrawBox(device, QRect(at, extent), bandHeight / 4);
         }
         device.SelectFont(printFont);
-        DrawSideColumnRow(device, view, page, fret, y);
-        y += page.RowPitch;
+        // The side column keeps the rows of the window's fifteen frets.
+        if (const int row = fret - look.frets.first; row < model::kFretCount)
+            DrawSideColumnRow(device, view, page, row, page.FirstRowTop + row * page.RowPitch);
+        y += grid.RowPitch;
     }
+    for (int row = look.frets.count(); row < model::kFretCount; ++row)
+        DrawSideColumnRow(device, view, page, row, page.FirstRowTop + row * page.RowPitch);
+    if (look.legend)
+        device.TextOut(page.FretNumberX, page.FirstRowTop + model::kFretCount * page.RowPitch,
+                       ModelText(model::legendLine(view)));
     if (initialFont)
         device.SelectFont(initialFont);
     return true;

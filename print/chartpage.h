@@ -4,13 +4,10 @@
 #include "print/pagemeasures.h"
 #include "print/printdevice.h"
 
+#include "model/finderview.h"
 #include "model/pitch.h"
 
 class QFont;
-
-namespace model {
-struct FinderView;
-}
 
 // The printed chart: a page drawn from a view onto any print device, a
 // printer, a PDF file or a test device alike.
@@ -39,13 +36,16 @@ ScreenFont ScreenFontOf(const QFont &font, int dpiX, int dpiY);
 // 0 when the device cannot make it.
 FontHandle CreatePrintFont(PrintDevice &device, const ScreenFont &screen);
 
-// The width of the widest note name, as spelt, in the device's selected font.
-int WidestNoteName(PrintDevice &device, model::Spelling spelling = model::Spelling::Sharps);
+// The width of the widest note name, as written, in the device's selected
+// font.
+int WidestNoteName(PrintDevice &device, model::Spelling spelling = model::Spelling::Sharps,
+                   model::NameSystem names = model::NameSystem::Letters);
 
 // Makes the bold cell font, shrunk from the row pitch until a note name fits
 // in three fifths of a string column, and selects it.
 bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &page, FontHandle printFont,
-                 model::Spelling spelling = model::Spelling::Sharps);
+                 model::Spelling spelling = model::Spelling::Sharps,
+                 model::NameSystem names = model::NameSystem::Letters);
 
 // The page's fonts besides the print font, made where a page first needs
 // them and kept for the document's next pages, which need the same: fitting
@@ -53,7 +53,20 @@ bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &
 struct PageFonts {
     FontObject title;
     FontObject cell;
-    model::Spelling cellSpelling = model::Spelling::Sharps; // the names the cell font was fitted to
+    // What the cell font was fitted to: the names and the rows' height.
+    model::Spelling cellSpelling = model::Spelling::Sharps;
+    model::NameSystem cellNames = model::NameSystem::Letters;
+    int cellRowPitch = 0;
+};
+
+// How a sheet is laid out besides what it shows. The default is the page
+// the window prints.
+struct PageLook {
+    model::FretRange frets;  // the rows, in the grid's height
+    bool leftHanded = false; // string 1 leftmost
+    bool legend = false;     // notes and degrees, string names, position dots, roots boxed
+
+    bool operator==(const PageLook &) const = default;
 };
 
 // Draws the page: the title, fifteen fret rows with the view's cells, and a
@@ -63,7 +76,7 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
                    const PageMeasures &page, FontHandle printFont);
 // The same, in fonts kept from the document's earlier pages.
 bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QString &title,
-                   const PageMeasures &page, FontHandle printFont, PageFonts &fonts);
+                   const PageMeasures &page, FontHandle printFont, PageFonts &fonts, const PageLook &look = {});
 
 // The page's name in the print queue: the first 32 characters of the title
 // (never half a character), with control characters as spaces, which the

@@ -51,7 +51,7 @@ PrintResult PrintPages(PrintDevice &device, std::span<const ChartPage> pages, co
             device.EndDoc();
             return {PageOutcome::NotStarted, device.DeliveryProblem()};
         }
-        if (!DrawChartPage(device, page.view, page.title, layout, printFont, fonts)) {
+        if (!DrawChartPage(device, page.view, page.title, layout, printFont, fonts, page.look)) {
             // Nothing of a half-drawn page may come out of the printer.
             device.AbortDoc();
             return {PageOutcome::Failed, {}};

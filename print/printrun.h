@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "print/chartpage.h"
 #include "print/pagemeasures.h"
 #include "print/printdevice.h"
 
@@ -43,10 +44,12 @@ struct PrintResult {
 PrintResult PrintPage(PrintDevice &device, const model::FinderView &view, const QString &title,
                       const PageMeasures &layout, FontHandle printFont);
 
-// A page of a document of several: what it shows, under its own title.
+// A page of a document of several: what it shows, under its own title, and
+// how it is laid out.
 struct ChartPage {
     model::FinderView view;
     QString title;
+    PageLook look = {};
 };
 // Every page in one document named `documentTitle`; nothing comes out of
 // it unless every page is drawn whole.

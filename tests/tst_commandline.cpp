@@ -137,6 +137,13 @@ private slots:
     void books();
     void bookPageIsTheSheet();
     void flatsOnTheSheet();
+    void notesAsTheReaderWritesThem_data();
+    void notesAsTheReaderWritesThem();
+    void sheetLooks_data();
+    void sheetLooks();
+    void fretRangeKeepsTheGrid();
+    void windowTakesWhatFitsIt_data();
+    void windowTakesWhatFitsIt();
     void sharedMachine_data();
     void sharedMachine();
     void interruptedBookLeavesNoFile_data();
@@ -164,14 +171,30 @@ void CommandLineTest::lists_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("names");
     QTest::newRow("tunings") << QStringList{"tunings"} << kTunings;
-    QTest::newRow("chords") << QStringList{"chords"} << kChords;
-    QTest::newRow("scales") << QStringList{"scales"} << kScales;
+    QTest::newRow("chords, with their short names")
+        << QStringList{"chords"}
+        << "Major\tM, maj|Major 6th\t6, maj6, M6|Major 7th\tmaj7, M7, \u03947, \u0394|"
+           "Dominant 7th\t7, dom7, dom, dominant|Suspended 2nd\tsus2|Suspended 4th\tsus4, sus|Minor\tm, min, -|"
+           "Minor 6th\tm6, min6, -6|Minor 7th\tm7, min7, -7|Augmented\taug, +|Diminished\tdim, \u00B0, o|"
+           "Diminished 7th\tdim7, \u00B07, o7|"
+           "Half Diminished 7th\tm7b5, min7b5, -7b5, \u00F8, \u00F87, half diminished";
+    QTest::newRow("scales, with their short names")
+        << QStringList{"scales"}
+        << "Ionian Mode (Major)\tmajor, ionian|Dorian Mode\tdorian|Phrygian Mode\tphrygian|Lydian Mode\tlydian|"
+           "Mixolydian Mode\tmixolydian|Aeolian Mode (Natural Minor)\tminor, natural minor, aeolian|"
+           "Locrian Mode\tlocrian|Major Pentatonic|Minor Pentatonic|Blues\tblues|Harmonic Minor|Melodic Minor|"
+           "Whole-Half Diminished|Half-Whole Diminished|Diminshed Whole Tone|Whole Tone\twhole tone";
     QTest::newRow("keys") << QStringList{"keys"} << kKeys;
     QTest::newRow("keys in capitals") << QStringList{"KEYS"} << kKeys;
     QTest::newRow("keys with flats") << QStringList{"keys", "--flats"} << "G|Ab|A|Bb|B|C|Db|D|Eb|E|F|Gb";
     QTest::newRow("keys for file names") << QStringList{"Keys", "--file-names"} << "G|Gs|A|As|B|C|Cs|D|Ds|E|F|Fs";
     QTest::newRow("flat keys for file names") << QStringList{"keys", "--file-names", "--flats"}
                                               << "G|Ab|A|Bb|B|C|Db|D|Eb|E|F|Gb";
+    QTest::newRow("German keys") << QStringList{"keys", "--note-names", "german"} << "G|G#|A|A#|H|C|C#|D|D#|E|F|F#";
+    QTest::newRow("German flat keys") << QStringList{"keys", "--note-names", "german", "--flats"}
+                                      << "G|Ab|A|B|H|C|Db|D|Eb|E|F|Gb";
+    QTest::newRow("solfege keys for file names") << QStringList{"keys", "--note-names", "solfege", "--file-names"}
+                                                 << "Sol|Sols|La|Las|Si|Do|Dos|Re|Res|Mi|Fa|Fas";
 }
 
 void CommandLineTest::lists()
@@ -181,12 +204,18 @@ void CommandLineTest::lists()
     const Outcome listed = Velvorn(QStringList{QStringLiteral("--list")} + arguments, m_folder.path());
     QCOMPARE(listed.status, 0);
     QCOMPARE(listed.out, names.replace('|', '\n') + '\n');
-    // Every name listed is taken back as it was written out.
-    if (arguments.first().compare(QLatin1String("keys"), Qt::CaseInsensitive) == 0) {
-        for (const QString &key : names.split('\n', Qt::SkipEmptyParts)) {
-            const QString pdf = Path(QStringLiteral("key.pdf"));
-            QCOMPARE(Velvorn({"--export", pdf, "--key", key}, m_folder.path()).status, 0);
-        }
+    // Every name listed is taken back as it was written out, a line of
+    // chords or scales whole.
+    const QString list = arguments.first().toLower();
+    QStringList noteNames = arguments.mid(arguments.indexOf(QStringLiteral("--note-names")), 2);
+    if (!arguments.contains(QStringLiteral("--note-names")))
+        noteNames.clear();
+    const QString option = list == "keys" ? "--key" : list == "chords" ? "--chord" : list == "scales" ? "--scale" : "";
+    for (const QString &line : names.split('\n', Qt::SkipEmptyParts)) {
+        if (option.isEmpty())
+            break;
+        const QString pdf = Path(QStringLiteral("listed.pdf"));
+        QCOMPARE(Velvorn(QStringList{"--export", pdf, option, line} + noteNames, m_folder.path()).status, 0);
     }
 }
 
@@ -223,8 +252,34 @@ void CommandLineTest::badInputWritesNothing_data()
     QTest::newRow("flats with chords listed") << QStringList{"--list", "chords", "--flats"} << "--flats" << "keys";
     QTest::newRow("file names with a sheet") << QStringList{"--export", out, "--file-names"} << "--file-names"
                                              << "--list keys";
-    QTest::newRow("run-together notes that are five") << QStringList{"--export", out, "--tuning", "ebebbe"}
-                                                      << "\"ebebbe\"" << "DADGAD";
+    QTest::newRow("run-together notes that are five") << QStringList{"--export", out, "--tuning", "EADGbE"}
+                                                      << "\"EADGbE\"" << "read as E A D Gb E: five notes";
+    QTest::newRow("a solfege tuning of seven") << QStringList{"--export", out, "--note-names", "solfege", "--tuning",
+                                                              "mi la re sol si mi mi"}
+                                               << "read as Mi La Re Sol Si Mi Mi: seven notes" << "Re La Re Sol La Re";
+    QTest::newRow("a name fitting two scales") << QStringList{"--export", out, "--scale", "pentatonic"}
+                                               << "\"pentatonic\"" << "Major Pentatonic, Minor Pentatonic";
+    QTest::newRow("a chord symbol against the key") << QStringList{"--export", out, "--chord", "Am7", "--key", "G"}
+                                                    << "\"Am7\"" << "--key \"G\"";
+    QTest::newRow("a chord symbol against every key") << QStringList{"--export", out, "--chord", "Am7", "--key", "all"}
+                                                      << "\"Am7\"" << "\"all\"";
+    QTest::newRow("unknown chord symbol") << QStringList{"--export", out, "--chord", "Cmaj9"} << "\"Cmaj9\""
+                                          << "--list chords";
+    QTest::newRow("unknown note names") << QStringList{"--export", out, "--note-names", "dutch"} << "\"dutch\""
+                                        << "letters, german, solfege";
+    QTest::newRow("a key not in German") << QStringList{"--export", out, "--note-names", "german", "--key", "Bb"}
+                                         << "\"Bb\"" << "H";
+    QTest::newRow("a letter in solfege") << QStringList{"--export", out, "--note-names", "solfege", "--key", "G"}
+                                         << "\"G\"" << "Sol#";
+    QTest::newRow("frets past 24") << QStringList{"--export", out, "--frets", "0-25"} << "\"0-25\"" << "0-24";
+    QTest::newRow("frets backwards") << QStringList{"--export", out, "--frets", "12-5"} << "\"12-5\"" << "A < B";
+    QTest::newRow("frets twice") << QStringList{"--export", out, "--frets", "0-12", "--frets", "0-12"} << "--frets"
+                                 << "once";
+    QTest::newRow("legend twice") << QStringList{"--export", out, "--legend", "--legend"} << "--legend" << "once";
+    QTest::newRow("left-handed with a list") << QStringList{"--list", "keys", "--left-handed"} << "--left-handed"
+                                             << "--list";
+    QTest::newRow("note names with chords listed") << QStringList{"--list", "chords", "--note-names", "german"}
+                                                   << "--note-names" << "keys";
     QTest::newRow("a book as a picture") << QStringList{"--export", "book.png", "--key", "all"} << "\"book.png\""
                                          << ".pdf";
     QTest::newRow("all is no key for a note") << QStringList{"--export", out, "--include", "all"} << "\"all\""
@@ -906,6 +961,261 @@ void CommandLineTest::flatsOnTheSheet()
     QVERIFY(text.contains(QStringLiteral("Key: Bb")));
     QVERIFY(Words(pdf).contains(QStringLiteral("5b")) && Words(pdf).contains(QStringLiteral("7b")));
     QVERIFY(!Words(pdf).contains(QStringLiteral("Db")));
+}
+
+void CommandLineTest::notesAsTheReaderWritesThem_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected"); // a pattern in the page's text
+    QTest::newRow("German H") << QStringList{"--note-names", "german", "--key", "H", "--tuning", "eadghe"}
+                              << "Key: H\\s.*Tuning:\\s+E\\s+A\\s+D\\s+G\\s+H\\s+E";
+    QTest::newRow("German B is B flat") << QStringList{"--note-names", "german", "--key", "B", "--flats"}
+                                        << "Key: B\\s";
+    QTest::newRow("German sharps") << QStringList{"--note-names", "german", "--key", "a#", "--scale", "major"}
+                                   << "Key: A#";
+    QTest::newRow("solfege") << QStringList{"--note-names", "solfege", "--key", "sol#", "--tuning",
+                                            "r\u00E9 la r\u00E9 sol la r\u00E9"}
+                             << "Key: Sol#\\s.*Tuning:\\s+Re\\s+La\\s+Re\\s+Sol\\s+La\\s+Re";
+    QTest::newRow("solfege flats") << QStringList{"--note-names", "solfege", "--key", "Sib", "--flats"}
+                                   << "Key: Sib\\s";
+    QTest::newRow("degrees keep their names") << QStringList{"--note-names", "solfege", "--numbers", "--chord", "m7"}
+                                              << "Key: Sol\\s";
+    QTest::newRow("a chord symbol sets the key") << QStringList{"--chord", "F#m7b5"}
+                                                 << "Half Diminished 7th.*Key: F#";
+    QTest::newRow("a chord symbol with flats") << QStringList{"--chord", "Bbmaj7", "--flats"} << "Major 7th.*Key: Bb";
+    QTest::newRow("a symbol agreeing with the key") << QStringList{"--chord", "Am7", "--key", "A"}
+                                                    << "Minor 7th.*Key: A\\s";
+    QTest::newRow("a German chord symbol") << QStringList{"--chord", "Hm", "--note-names", "german"}
+                                           << "Minor.*Key: H\\s";
+    QTest::newRow("a scale's short name") << QStringList{"--scale", "dorian"} << "Dorian Mode";
+    QTest::newRow("six lower-case letters") << QStringList{"--tuning", "dgdgbd"}
+                                            << "Tuning:\\s+D\\s+G\\s+D\\s+G\\s+B\\s+D";
+}
+
+// The names apply to the cells, the key and tuning lines and a book's titles.
+void CommandLineTest::notesAsTheReaderWritesThem()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    const QString pdf = Path(QStringLiteral("names.pdf"));
+    const Outcome run = Velvorn(QStringList{"--export", pdf} + arguments, m_folder.path());
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QString text = PdfText(pdf).simplified();
+    QVERIFY2(text.contains(QRegularExpression(expected)), qPrintable(text));
+    if (arguments.contains(QStringLiteral("german")))
+        QVERIFY2(!Words(pdf).contains(QStringLiteral("B")) || arguments.contains(QStringLiteral("--flats")),
+                 qPrintable(text));
+}
+
+namespace {
+
+struct PlacedWord {
+    double x = 0;
+    double y = 0;
+    double bottom = 0;
+    QString text;
+
+    double Middle() const { return (y + bottom) / 2; }
+};
+
+// The words of a PDF's page with their left edges and tops, in points.
+QList<PlacedWord> PlacedWords(const QString &pdf, int page = 1)
+{
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    const QString number = QString::number(page);
+    QList<PlacedWord> words;
+    const QString boxes = Tool(QStringLiteral("pdftotext"), {"-bbox", "-f", number, "-l", number, pdf, "-"});
+    for (auto match = word.globalMatch(boxes); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        words.append({found.captured(1).toDouble(), found.captured(2).toDouble(), found.captured(3).toDouble(),
+                      found.captured(4)});
+    }
+    return words;
+}
+
+// The fret number's word: the leftmost word of the page with that text.
+std::optional<PlacedWord> FretNumber(const QList<PlacedWord> &words, int fret)
+{
+    std::optional<PlacedWord> leftmost;
+    for (const PlacedWord &word : words) {
+        if (word.text == QString::number(fret) && (!leftmost || word.x < leftmost->x))
+            leftmost = word;
+    }
+    return leftmost;
+}
+
+// What a fret's row holds from left to right, up to the side column, after
+// its number: "| | D G B |".
+QString FretRow(const QList<PlacedWord> &words, int fret, double sideColumnX = 360)
+{
+    const std::optional<PlacedWord> number = FretNumber(words, fret);
+    if (!number)
+        return QStringLiteral("no fret %1").arg(fret);
+    QList<PlacedWord> row;
+    for (const PlacedWord &word : words) {
+        // The cells' bold letters are centred on the numbers' line.
+        if (std::abs(word.Middle() - number->Middle()) < 3 && word.x > number->x && word.x < sideColumnX)
+            row.append(word);
+    }
+    std::sort(row.begin(), row.end(), [](const PlacedWord &a, const PlacedWord &b) { return a.x < b.x; });
+    QStringList texts;
+    for (const PlacedWord &word : row)
+        texts << word.text;
+    return texts.join(' ');
+}
+
+// The words between the title and the first fret row, left to right.
+QString AboveTheChart(const QList<PlacedWord> &words, int firstFret)
+{
+    const std::optional<PlacedWord> first = FretNumber(words, firstFret);
+    QList<PlacedWord> above;
+    for (const PlacedWord &word : words) {
+        if (first && word.bottom < first->y && word.y > first->y - 40)
+            above.append(word);
+    }
+    std::sort(above.begin(), above.end(), [](const PlacedWord &a, const PlacedWord &b) { return a.x < b.x; });
+    QStringList texts;
+    for (const PlacedWord &word : above)
+        texts << word.text;
+    return texts.join(' ');
+}
+
+} // namespace
+
+void CommandLineTest::sheetLooks_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("fret");
+    QTest::addColumn<QString>("row");   // that fret's row, after its number
+    QTest::addColumn<QString>("above"); // what stands between the title and fret 0
+    QTest::addColumn<QString>("legend"); // a line only the legend adds, or nothing
+    // G major in standard tuning.
+    QTest::newRow("the window's page") << QStringList{} << 0 << "| | D G B |" << "" << "";
+    QTest::newRow("left-handed") << QStringList{"--left-handed"} << 0 << "| B G D | |" << "" << "";
+    QTest::newRow("left-handed, fret 3") << QStringList{"--left-handed"} << 3 << "G D | | | G" << "" << "";
+    QTest::newRow("legend") << QStringList{"--legend"} << 0 << "| | D G B |" << "E A D G B E" << "G B D, 1 3 5";
+    QTest::newRow("legend, a dot at 3") << QStringList{"--legend"} << 3 << "\u25CF G | | | D G" << "E A D G B E"
+                                        << "G B D, 1 3 5";
+    QTest::newRow("legend, two dots at 12") << QStringList{"--legend"} << 12 << "\u25CF\u25CF | | D G B |"
+                                            << "E A D G B E" << "G B D, 1 3 5";
+    QTest::newRow("legend, none at 4") << QStringList{"--legend"} << 4 << "| | | B | |" << "E A D G B E"
+                                       << "G B D, 1 3 5";
+    QTest::newRow("left-handed legend") << QStringList{"--legend", "--left-handed"} << 0 << "| B G D | |"
+                                        << "E B G D A E" << "G B D, 1 3 5";
+    QTest::newRow("legend by degree") << QStringList{"--legend", "--numbers", "--chord", "Am7"} << 0
+                                      << "5 1 | 7b | 5" << "E A D G B E" << "A C E G, 1 3b 5 7b";
+    QTest::newRow("a dot at 15") << QStringList{"--legend", "--frets", "12-24"} << 15 << "\u25CF G | | | D G"
+                                 << "E A D G B E" << "G B D, 1 3 5";
+    QTest::newRow("two dots at 24") << QStringList{"--legend", "--frets", "0-24"} << 24 << "\u25CF\u25CF | | D G B |"
+                                    << "E A D G B E" << "G B D, 1 3 5";
+}
+
+// What each option adds to the page, read back with the words' places;
+// the tuning line keeps its order.
+void CommandLineTest::sheetLooks()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, fret);
+    QFETCH(QString, row);
+    QFETCH(QString, above);
+    QFETCH(QString, legend);
+    const QString pdf = Path(QStringLiteral("look.pdf"));
+    const Outcome run = Velvorn(QStringList{"--export", pdf, "--paper", "letter"} + arguments, m_folder.path());
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QList<PlacedWord> words = PlacedWords(pdf);
+    QCOMPARE(FretRow(words, fret), row);
+    QCOMPARE(AboveTheChart(words, arguments.contains(QStringLiteral("12-24")) ? 12 : 0), above);
+    const QString text = PdfText(pdf).simplified();
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("Tuning: E A D G B E"))));
+    if (legend.isEmpty())
+        QVERIFY2(!text.contains(QStringLiteral(", 1 ")), qPrintable(text));
+    else
+        QVERIFY2(text.contains(legend), qPrintable(text));
+    // The root's cells are boxed with the legend, and only then: a box is
+    // four strokes besides the side column's eleven rules.
+    const QString lines = Tool(QStringLiteral("sh"), {"-c", "pdftocairo -svg " + pdf + " - | grep -c stroke-width"});
+    const bool boxed = arguments.contains(QStringLiteral("--legend"));
+    QVERIFY2(boxed == (lines.trimmed().toInt() > 11), qPrintable(lines));
+}
+
+// However many frets a page shows, they share the window's grid height,
+// each row numbered with its fret, the side column in its place.
+void CommandLineTest::fretRangeKeepsTheGrid()
+{
+    const auto exported = [this](const QStringList &arguments) {
+        const QString pdf = Path(QStringLiteral("frets.pdf"));
+        const Outcome run = Velvorn(QStringList{"--export", pdf, "--paper", "a4"} + arguments, m_folder.path());
+        return run.status == 0 ? PlacedWords(pdf) : QList<PlacedWord>();
+    };
+    const QList<PlacedWord> usual = exported({});
+    const QList<PlacedWord> all = exported({"--frets", "0-24"});
+    const QList<PlacedWord> middle = exported({"--frets", "5-12"});
+    QVERIFY(!usual.isEmpty() && !all.isEmpty() && !middle.isEmpty());
+    const double top = FretNumber(usual, 0)->y;
+    const double pitch = (FretNumber(usual, 14)->y - top) / 14;
+    for (int fret = 0; fret <= 24; ++fret) {
+        QVERIFY2(FretNumber(all, fret), qPrintable(QString::number(fret)));
+        QVERIFY(std::abs(FretNumber(all, fret)->y - (top + fret * pitch * 15 / 25)) < 1);
+    }
+    // Frets 5 to 12 in eight rows of the same height, from the top.
+    QVERIFY(!FretNumber(middle, 4) && !FretNumber(middle, 13));
+    for (int fret = 5; fret <= 12; ++fret) {
+        QVERIFY(std::abs(FretNumber(middle, fret)->y - (top + (fret - 5) * pitch * 15 / 8)) < 1);
+        QCOMPARE(FretRow(middle, fret), FretRow(usual, fret));
+    }
+    // Fret 17 holds what fret 5 does.
+    QCOMPARE(FretRow(all, 17), FretRow(usual, 5));
+    // The side column stays: the key and the tuning where they were.
+    for (const QList<PlacedWord> *page : {&all, &middle}) {
+        for (const QString &side : {QStringLiteral("Key:"), QStringLiteral("Tuning:"), QStringLiteral("Notes:")}) {
+            const auto at = [&side](const QList<PlacedWord> &words) {
+                return std::find_if(words.begin(), words.end(), [&side](const PlacedWord &w) { return w.text == side; })->y;
+            };
+            QCOMPARE(at(*page), at(usual));
+        }
+    }
+    // Saying the usual range gives the usual page, word for word.
+    const QString explicitRange = Path(QStringLiteral("explicit.pdf"));
+    const QString plain = Path(QStringLiteral("plain.pdf"));
+    QCOMPARE(Velvorn({"--export", explicitRange, "--frets", "0-14", "--paper", "a4"}, m_folder.path()).status, 0);
+    QCOMPARE(Velvorn({"--export", plain, "--paper", "a4"}, m_folder.path()).status, 0);
+    const auto placed = [](const QString &pdf) {
+        return Tool(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"}).split('\n').filter(QStringLiteral("<word"));
+    };
+    QVERIFY(placed(plain).size() > 100);
+    QCOMPARE(placed(explicitRange), placed(plain));
+}
+
+void CommandLineTest::windowTakesWhatFitsIt_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("refusal"); // empty when the window opens
+    QTest::newRow("German") << QStringList{"--note-names", "german", "--key", "H"} << "";
+    QTest::newRow("left-handed") << QStringList{"--left-handed"} << "";
+    QTest::newRow("a chord symbol") << QStringList{"--chord", "Am7"} << "";
+    QTest::newRow("solfege") << QStringList{"--note-names", "solfege"} << "too narrow for names such as Sol#";
+    QTest::newRow("frets") << QStringList{"--frets", "0-24"} << "frets 0 to 14";
+    QTest::newRow("legend") << QStringList{"--legend"} << "goes with --export or --print";
+}
+
+void CommandLineTest::windowTakesWhatFitsIt()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, refusal);
+    QByteArrayList argv{"velvorn"};
+    for (const QString &argument : arguments)
+        argv << argument.toUtf8();
+    int status = -1;
+    const std::optional<CommandLine::WindowStart> start = CommandLine::ReadWindowStart(Split(argv), status);
+    QCOMPARE(status, refusal.isEmpty() ? 0 : 2);
+    QCOMPARE(bool(start), refusal.isEmpty());
+    if (!refusal.isEmpty()) {
+        // The line said, from the program as a user starts it.
+        const Outcome run = Velvorn(arguments, m_folder.path(), {"QT_QPA_PLATFORM=offscreen"});
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(refusal) && run.err.count('\n') == 1, qPrintable(run.err));
+    }
 }
 
 namespace {
