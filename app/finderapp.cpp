@@ -10,10 +10,10 @@ bool CFinderApp::InitApplication()
     return false;
 }
 
-bool CFinderApp::InitApplication(const model::FinderState &state, int tuningRow)
+bool CFinderApp::InitApplication(const model::FinderState &state, int tuningRow, bool leftHanded)
 {
     CFinderDlg mainWindow(m_defaultPrinter);
-    mainWindow.OpenIn(state, tuningRow);
+    mainWindow.OpenIn(state, tuningRow, leftHanded);
     mainWindow.DoModal();
     return false;
 }

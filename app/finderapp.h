@@ -15,8 +15,9 @@ public:
     // Always false: the process ends when the main window closes.
     bool InitApplication();
     // The same, with the window opening in `state`, its Common Tunings list
-    // on `tuningRow` (-1 to leave it as it starts).
-    bool InitApplication(const model::FinderState &state, int tuningRow);
+    // on `tuningRow` (-1 to leave it as it starts), its strings mirrored for
+    // a left-handed player.
+    bool InitApplication(const model::FinderState &state, int tuningRow, bool leftHanded);
 
 private:
     DefaultPrinter m_defaultPrinter;

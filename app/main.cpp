@@ -108,7 +108,7 @@ int main(int argc, char *argv[])
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velvorn.chordscalefinder"));
     if (start)
-        theApp.InitApplication(start->state, start->tuningRow);
+        theApp.InitApplication(start->state, start->tuningRow, start->leftHanded);
     else
         theApp.InitApplication();
     return 0;

@@ -29,9 +29,9 @@ QString PreparePage(PrintDevice &device, const ScreenFont &screen, PageMeasures 
 }
 
 PrintResult PrintPage(PrintDevice &device, const model::FinderView &view, const QString &title,
-                      const PageMeasures &layout, FontHandle printFont)
+                      const PageMeasures &layout, FontHandle printFont, const PageLook &look)
 {
-    const ChartPage page{view, title};
+    const ChartPage page{view, title, look};
     return PrintPages(device, {&page, 1}, title, layout, printFont);
 }
 

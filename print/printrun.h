@@ -42,7 +42,7 @@ struct PrintResult {
 // One page under `title`, from the start of the document to its end; a
 // page that cannot be drawn whole is dropped.
 PrintResult PrintPage(PrintDevice &device, const model::FinderView &view, const QString &title,
-                      const PageMeasures &layout, FontHandle printFont);
+                      const PageMeasures &layout, FontHandle printFont, const PageLook &look = {});
 
 // A page of a document of several: what it shows, under its own title, and
 // how it is laid out.

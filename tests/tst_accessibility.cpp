@@ -106,6 +106,7 @@ private slots:
     void arrowsMoveTheFocusCell_data();
     void arrowsMoveTheFocusCell();
     void focusChangesNothingShown();
+    void leftHandedWindowMirrorsTheStrings();
 };
 
 void AccessibilityTest::chartIsATable()
@@ -545,4 +546,68 @@ void AccessibilityTest::focusChangesNothingShown()
 }
 
 QTEST_MAIN(AccessibilityTest)
+
+// A left-handed window: string 1 is the leftmost column, with its open note
+// and its tuning key; the keyboard, Tab and the accessibility table follow
+// the columns on the screen; nothing else moves.
+void AccessibilityTest::leftHandedWindowMirrorsTheStrings()
+{
+    VELVORN_SHOW_WINDOW(usual);
+    TestPrinterAccess printers;
+    CFinderDlg window(printers);
+    window.OpenIn(model::firstState(), 0, true);
+    window.Create();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const FretChart &chart = window.Chart();
+    const FretChart &usualChart = usual.window.Chart();
+    for (int string = 0; string < 6; ++string) {
+        const int mirror = 5 - string;
+        QCOMPARE(chart.OpenString(string)->geometry(), usualChart.OpenString(mirror)->geometry());
+        QCOMPARE(chart.OpenString(string)->text(), usualChart.OpenString(string)->text());
+        QCOMPARE(window.GetDlgItem(Id::FirstSpin + string)->geometry(),
+                 usual.window.GetDlgItem(Id::FirstSpin + mirror)->geometry());
+        for (int fret = 0; fret < 15; ++fret) {
+            QCOMPARE(chart.Cell(string, fret)->geometry(), usualChart.Cell(mirror, fret)->geometry());
+            QCOMPARE(chart.Cell(string, fret)->text(), usualChart.Cell(string, fret)->text());
+        }
+    }
+    for (int id : {int(Id::KeyList), int(Id::IncludedNotes), int(Id::CommonTunings), int(Id::Print),
+                   int(Id::TuningHeader)})
+        QCOMPARE(window.GetDlgItem(id)->geometry(), usual.window.GetDlgItem(id)->geometry());
+
+    // The table's first row is string 1, the leftmost.
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(const_cast<FretChart *>(&chart));
+    QVERIFY(table && table->tableInterface());
+    QCOMPARE(table->tableInterface()->rowDescription(0), QStringLiteral("String 1, E"));
+    QCOMPARE(table->tableInterface()->rowDescription(5), QStringLiteral("String 6, E"));
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(1, 3);
+    QCOMPARE(cell->object(), chart.Cell(4, 3));
+    QCOMPARE(cell->tableCellInterface()->rowIndex(), 1);
+    QCOMPARE(table->indexOfChild(cell), 1 * 15 + 3);
+    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("String 2, fret 3"));
+    QCOMPARE(cell->tableCellInterface()->rowHeaderCells().first()->text(QAccessible::Name),
+             QStringLiteral("String 2, B"));
+
+    // Tab reaches the tuning keys from left to right, then the chart at its
+    // top left; Right goes to the next column on the screen.
+    window.activateWindow();
+    window.GetDlgItem(Id::FirstSpin + 5)->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int press = 0; press < 7; ++press) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visited.join(' '), QStringLiteral("1006 1005 1004 1003 1002 1001 1114"));
+    window.GetDlgItem(Id::Print)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), chart.Cell(5, 0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), chart.Cell(4, 0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), chart.Cell(0, 14));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), chart.Cell(1, 14));
+}
+
 #include "tst_accessibility.moc"

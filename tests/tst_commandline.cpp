@@ -77,6 +77,78 @@ QStringList Words(const QString &pdf)
     return PdfText(pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
+struct PlacedWord {
+    double x = 0;
+    double y = 0;
+    double bottom = 0;
+    QString text;
+
+    double Middle() const { return (y + bottom) / 2; }
+};
+
+// The words of a PDF's page with their left edges and tops, in points.
+QList<PlacedWord> PlacedWords(const QString &pdf, int page = 1)
+{
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    const QString number = QString::number(page);
+    QList<PlacedWord> words;
+    const QString boxes = Tool(QStringLiteral("pdftotext"), {"-bbox", "-f", number, "-l", number, pdf, "-"});
+    for (auto match = word.globalMatch(boxes); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        words.append({found.captured(1).toDouble(), found.captured(2).toDouble(), found.captured(3).toDouble(),
+                      found.captured(4)});
+    }
+    return words;
+}
+
+// The fret number's word: the leftmost word of the page with that text.
+std::optional<PlacedWord> FretNumber(const QList<PlacedWord> &words, int fret)
+{
+    std::optional<PlacedWord> leftmost;
+    for (const PlacedWord &word : words) {
+        if (word.text == QString::number(fret) && (!leftmost || word.x < leftmost->x))
+            leftmost = word;
+    }
+    return leftmost;
+}
+
+// What a fret's row holds from left to right, up to the side column, after
+// its number: "| | D G B |".
+QString FretRow(const QList<PlacedWord> &words, int fret, double sideColumnX = 360)
+{
+    const std::optional<PlacedWord> number = FretNumber(words, fret);
+    if (!number)
+        return QStringLiteral("no fret %1").arg(fret);
+    QList<PlacedWord> row;
+    for (const PlacedWord &word : words) {
+        // The cells' bold letters are centred on the numbers' line.
+        if (std::abs(word.Middle() - number->Middle()) < 3 && word.x > number->x && word.x < sideColumnX)
+            row.append(word);
+    }
+    std::sort(row.begin(), row.end(), [](const PlacedWord &a, const PlacedWord &b) { return a.x < b.x; });
+    QStringList texts;
+    for (const PlacedWord &word : row)
+        texts << word.text;
+    return texts.join(' ');
+}
+
+// The words between the title and the first fret row, left to right.
+QString AboveTheChart(const QList<PlacedWord> &words, int firstFret)
+{
+    const std::optional<PlacedWord> first = FretNumber(words, firstFret);
+    QList<PlacedWord> above;
+    for (const PlacedWord &word : words) {
+        if (first && word.bottom < first->y && word.y > first->y - 40)
+            above.append(word);
+    }
+    std::sort(above.begin(), above.end(), [](const PlacedWord &a, const PlacedWord &b) { return a.x < b.x; });
+    QStringList texts;
+    for (const PlacedWord &word : above)
+        texts << word.text;
+    return texts.join(' ');
+}
+
 // Prints the window's page into a PDF file, as the command line's export
 // lays it out: Letter with quarter-inch margins.
 class PdfFilePrinter final : public PrinterAccess {
@@ -121,6 +193,7 @@ private slots:
     void longTitlesFitThePage_data();
     void longTitlesFitThePage();
     void samePageAsTheWindowPrints();
+    void leftHandedWindowPrintsItsPage();
     void exportTargets_data();
     void exportTargets();
     void fullDisk_data();
@@ -897,6 +970,11 @@ void CommandLineTest::books_data()
                                               << Combined(kScales, kKeys);
     QTest::newRow("flat keys") << QStringList{"--scale", "blues", "--key", "all", "--flats"}
                                << Combined(QStringLiteral("Blues"), QStringLiteral("G|Ab|A|Bb|B|C|Db|D|Eb|E|F|Gb"));
+    QTest::newRow("solfege keys") << QStringList{"--scale", "blues", "--key", "all", "--note-names", "solfege"}
+                                  << Combined(QStringLiteral("Blues"),
+                                              QStringLiteral("Sol|Sol#|La|La#|Si|Do|Do#|Re|Re#|Mi|Fa|Fa#"));
+    QTest::newRow("German chords in H") << QStringList{"--chord", "all", "--key", "h", "--note-names", "german"}
+                                        << Combined(kChords, QStringLiteral("H"));
 }
 
 void CommandLineTest::books()
@@ -1007,81 +1085,6 @@ void CommandLineTest::notesAsTheReaderWritesThem()
                  qPrintable(text));
 }
 
-namespace {
-
-struct PlacedWord {
-    double x = 0;
-    double y = 0;
-    double bottom = 0;
-    QString text;
-
-    double Middle() const { return (y + bottom) / 2; }
-};
-
-// The words of a PDF's page with their left edges and tops, in points.
-QList<PlacedWord> PlacedWords(const QString &pdf, int page = 1)
-{
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    const QString number = QString::number(page);
-    QList<PlacedWord> words;
-    const QString boxes = Tool(QStringLiteral("pdftotext"), {"-bbox", "-f", number, "-l", number, pdf, "-"});
-    for (auto match = word.globalMatch(boxes); match.hasNext();) {
-        const QRegularExpressionMatch found = match.next();
-        words.append({found.captured(1).toDouble(), found.captured(2).toDouble(), found.captured(3).toDouble(),
-                      found.captured(4)});
-    }
-    return words;
-}
-
-// The fret number's word: the leftmost word of the page with that text.
-std::optional<PlacedWord> FretNumber(const QList<PlacedWord> &words, int fret)
-{
-    std::optional<PlacedWord> leftmost;
-    for (const PlacedWord &word : words) {
-        if (word.text == QString::number(fret) && (!leftmost || word.x < leftmost->x))
-            leftmost = word;
-    }
-    return leftmost;
-}
-
-// What a fret's row holds from left to right, up to the side column, after
-// its number: "| | D G B |".
-QString FretRow(const QList<PlacedWord> &words, int fret, double sideColumnX = 360)
-{
-    const std::optional<PlacedWord> number = FretNumber(words, fret);
-    if (!number)
-        return QStringLiteral("no fret %1").arg(fret);
-    QList<PlacedWord> row;
-    for (const PlacedWord &word : words) {
-        // The cells' bold letters are centred on the numbers' line.
-        if (std::abs(word.Middle() - number->Middle()) < 3 && word.x > number->x && word.x < sideColumnX)
-            row.append(word);
-    }
-    std::sort(row.begin(), row.end(), [](const PlacedWord &a, const PlacedWord &b) { return a.x < b.x; });
-    QStringList texts;
-    for (const PlacedWord &word : row)
-        texts << word.text;
-    return texts.join(' ');
-}
-
-// The words between the title and the first fret row, left to right.
-QString AboveTheChart(const QList<PlacedWord> &words, int firstFret)
-{
-    const std::optional<PlacedWord> first = FretNumber(words, firstFret);
-    QList<PlacedWord> above;
-    for (const PlacedWord &word : words) {
-        if (first && word.bottom < first->y && word.y > first->y - 40)
-            above.append(word);
-    }
-    std::sort(above.begin(), above.end(), [](const PlacedWord &a, const PlacedWord &b) { return a.x < b.x; });
-    QStringList texts;
-    for (const PlacedWord &word : above)
-        texts << word.text;
-    return texts.join(' ');
-}
-
-} // namespace
 
 void CommandLineTest::sheetLooks_data()
 {
@@ -1185,6 +1188,35 @@ void CommandLineTest::fretRangeKeepsTheGrid()
     };
     QVERIFY(placed(plain).size() > 100);
     QCOMPARE(placed(explicitRange), placed(plain));
+}
+
+// The window opened left-handed in German prints the page that the command
+// line makes with the same options.
+void CommandLineTest::leftHandedWindowPrintsItsPage()
+{
+    const QStringList options{"--left-handed", "--note-names", "german", "--chord", "Hm7", "--tuning", "open g"};
+    int status = -1;
+    QByteArrayList argv{"velvorn"};
+    for (const QString &option : options)
+        argv << option.toUtf8();
+    const std::optional<CommandLine::WindowStart> start = CommandLine::ReadWindowStart(Split(argv), status);
+    QVERIFY(start && start->leftHanded);
+    const QString fromWindow = Path(QStringLiteral("window.pdf"));
+    PdfFilePrinter printer(fromWindow);
+    VELVORN_SHOW_WINDOW(f, &printer, start->state, start->leftHanded);
+    PrintRun run;
+    run.Run(f);
+    QVERIFY(run.messages.isEmpty());
+    const QString fromCommandLine = Path(QStringLiteral("command-line.pdf"));
+    QCOMPARE(Velvorn(QStringList{"--export", fromCommandLine, "--paper", "letter"} + options, m_folder.path()).status,
+             0);
+    const auto placedWords = [](const QString &pdf) {
+        return Tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, "-"}).split('\n').filter("<word");
+    };
+    QVERIFY(placedWords(fromWindow).size() > 100);
+    QCOMPARE(placedWords(fromCommandLine), placedWords(fromWindow));
+    // Open G mirrored: string 1's D leftmost, then H, G, D, G, D.
+    QCOMPARE(FretRow(PlacedWords(fromWindow), 0), QStringLiteral("D H | D | D"));
 }
 
 void CommandLineTest::windowTakesWhatFitsIt_data()

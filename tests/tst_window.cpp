@@ -85,6 +85,7 @@ private slots:
     void minimisedIconPosition_data();
     void minimisedIconPosition();
     void applicationEndsWithItsWindow();
+    void germanNamesThroughout();
 };
 
 void WindowTest::eventTableHasTwentyTwoEntries()
@@ -409,4 +410,34 @@ void WindowTest::applicationEndsWithItsWindow()
 }
 
 QTEST_MAIN(WindowTest)
+// A window opened with German names writes B as H and reads its own
+// labels back: a tuning key steps from H and back to it.
+void WindowTest::germanNamesThroughout()
+{
+    TestPrinterAccess printers;
+    CFinderDlg window(printers);
+    model::FinderState state = model::firstState();
+    state.names = model::NameSystem::German;
+    state.key = 4; // B natural, H in German
+    state.included = model::derivedNotes(state);
+    window.OpenIn(state, 0);
+    window.Create();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto &keys = *window.Item<ListBox>(Id::KeyList);
+    QCOMPARE(keys.GetText(keys.GetCurSel()), QStringLiteral("H"));
+    QCOMPARE(SelectedItems(*window.Item<ListBox>(Id::IncludedNotes)).join(' '), QStringLiteral("H D# F#"));
+    QCOMPARE(OpenNotes(window).join(' '), QStringLiteral("E A D G H E"));
+    QCOMPARE(StringCells(window, 4).mid(0, 3).join(' '), QStringLiteral("H | |"));
+    QCOMPARE(window.ReadState(), state);
+    ClickSpin(*window.Item<UpDownControl>(Id::FirstSpin + 4), true);
+    QCOMPARE(OpenNotes(window)[4], QStringLiteral("C"));
+    ClickSpin(*window.Item<UpDownControl>(Id::FirstSpin + 4), false);
+    QCOMPARE(OpenNotes(window)[4], QStringLiteral("H"));
+    QCOMPARE(window.ReadState(), state);
+    // A# stays A#: only B natural changes its name.
+    ClickSpin(*window.Item<UpDownControl>(Id::FirstSpin + 4), false);
+    QCOMPARE(OpenNotes(window)[4], QStringLiteral("A#"));
+}
+
 #include "tst_window.moc"

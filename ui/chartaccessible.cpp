@@ -36,7 +36,7 @@ std::optional<ChartPlace> PlaceOf(QObject *object)
 }
 
 // Strings are numbered as guitarists number them, from the thinnest: the
-// chart's leftmost column is string 6.
+// chart's leftmost column is string 6, or string 1 on a left-handed chart.
 int StringNumber(int string)
 {
     return model::kStringCount - string;
@@ -114,7 +114,9 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         const std::optional<ChartPlace> place = child ? PlaceOf(child->object()) : std::nullopt;
-        return place && place->chart == m_chart ? place->place.string * columnCount() + place->place.fret : -1;
+        return place && place->chart == m_chart
+                   ? m_chart->ColumnOf(place->place.string) * columnCount() + place->place.fret
+                   : -1;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
@@ -149,7 +151,8 @@ public:
     {
         if (!isValid() || row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
             return nullptr;
-        return QAccessible::queryAccessibleInterface(m_chart->Cell(row, column));
+        // The rows follow the strings' order on the screen.
+        return QAccessible::queryAccessibleInterface(m_chart->Cell(m_chart->StringInColumn(row), column));
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface *> selectedCells() const override { return {}; }
@@ -177,9 +180,9 @@ public:
             for (int fret = 0; fret < columnCount(); ++fret)
                 m_headers.push_back(QAccessible::registerAccessibleInterface(
                     new ChartHeaderAccessible(self, m_chart, true, fret)));
-            for (int string = 0; string < rowCount(); ++string)
+            for (int row = 0; row < rowCount(); ++row)
                 m_headers.push_back(QAccessible::registerAccessibleInterface(
-                    new ChartHeaderAccessible(self, m_chart, false, string)));
+                    new ChartHeaderAccessible(self, m_chart, false, m_chart->StringInColumn(row))));
         }
         return QAccessible::accessibleInterface(m_headers[size_t(column ? index : columnCount() + index)]);
     }
@@ -230,9 +233,12 @@ public:
     // move along a row; the fret is in the cell's description instead, said
     // after the note, so that walking a string says its note first.
     QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface *> rowHeaderCells() const override { return {TableOf()->Header(false, Place().string)}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override
+    {
+        return {TableOf()->Header(false, rowIndex())};
+    }
     int columnIndex() const override { return Place().fret; }
-    int rowIndex() const override { return Place().string; }
+    int rowIndex() const override { return m_place.chart->ColumnOf(Place().string); }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return Table(); }

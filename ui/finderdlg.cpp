@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 QIcon LoadAppIcon()
 {
@@ -29,15 +31,19 @@ QIcon LoadAppIcon()
     return icon;
 }
 
-// The pitch class of a label's text, without making a copy of it.
-model::PitchClass PitchOfText(const QString &text)
+// The pitch class of a label's text in the window's names, without making
+// a copy of it.
+model::PitchClass PitchOfText(const QString &text, model::NameSystem names)
 {
     char name[3] = {};
     if (text.size() > 2)
         return model::kNoPitch;
     for (qsizetype i = 0; i < text.size(); ++i)
         name[i] = text[i].toLatin1();
-    return model::findPitchClass(std::string_view(name, size_t(text.size())));
+    const std::string_view shown(name, size_t(text.size()));
+    const auto &pitchNames = model::pitchNames(model::Spelling::Sharps, names);
+    const auto found = std::find(pitchNames.begin(), pitchNames.end(), shown);
+    return found == pitchNames.end() ? model::kNoPitch : model::PitchClass(found - pitchNames.begin());
 }
 
 } // namespace
@@ -81,8 +87,8 @@ bool CFinderDlg::InitMainWindow()
 
     QStringList spokenKeys;
     for (int key = 0; key < model::kPitchCount; ++key) {
-        m_keys->AddString(ModelText(model::PitchNames[size_t(key)]));
-        spokenKeys << ModelText(model::SpokenPitchNames[size_t(key)]);
+        m_keys->AddString(ModelText(model::pitchNames(model::Spelling::Sharps, m_names)[size_t(key)]));
+        spokenKeys << ModelText(model::spokenPitchNames(model::Spelling::Sharps, m_names)[size_t(key)]);
     }
     m_keys->SetSpokenTexts(spokenKeys);
     m_keys->SelectString(QStringLiteral("G"));
@@ -102,6 +108,8 @@ bool CFinderDlg::InitMainWindow()
             labels.cells[size_t(string)][size_t(fret)] = Item<TextLabel>(Id::Cell(string, fret));
     }
     m_chart = new FretChart(labels, this);
+    if (m_leftHanded)
+        MirrorStrings();
 
     for (const model::TuningRow &tuning : model::CommonTuning)
         m_tunings->AddString(ModelText(tuning.name));
@@ -117,9 +125,40 @@ bool CFinderDlg::InitMainWindow()
     return true;
 }
 
-void CFinderDlg::OpenIn(const model::FinderState &state, int tuningRow)
+void CFinderDlg::OpenIn(const model::FinderState &state, int tuningRow, bool leftHanded)
 {
     m_openingState.emplace(state, tuningRow);
+    m_names = state.names;
+    m_leftHanded = leftHanded;
+}
+
+void CFinderDlg::MirrorStrings()
+{
+    // Each string's column changes places with its mirror's; the keyboard
+    // and the accessibility table follow the columns on the screen.
+    for (int string = 0; string < model::kStringCount / 2; ++string) {
+        const int mirror = model::kStringCount - 1 - string;
+        const auto swapPlaces = [](QWidget *a, QWidget *b) {
+            const QRect place = a->geometry();
+            a->setGeometry(b->geometry());
+            b->setGeometry(place);
+        };
+        swapPlaces(m_chart->OpenString(string), m_chart->OpenString(mirror));
+        swapPlaces(m_spins[size_t(string)], m_spins[size_t(mirror)]);
+        for (int fret = 0; fret < model::kFretCount; ++fret)
+            swapPlaces(m_chart->Cell(string, fret), m_chart->Cell(mirror, fret));
+    }
+    m_chart->SetLeftHanded(true);
+    // Tab reaches the tuning keys from left to right, where they stood.
+    QWidget *before = m_spins.front()->previousInFocusChain();
+    QWidget *after = m_spins.back()->nextInFocusChain();
+    QWidget *previous = before;
+    for (int column = 0; column < model::kStringCount; ++column) {
+        QWidget *spin = m_spins[size_t(m_chart->StringInColumn(column))];
+        QWidget::setTabOrder(previous, spin);
+        previous = spin;
+    }
+    QWidget::setTabOrder(previous, after);
 }
 
 void CFinderDlg::ShowOpeningState()
@@ -166,8 +205,9 @@ void CFinderDlg::ExchangeModes(bool toMembers)
 model::FinderState CFinderDlg::ReadState() const
 {
     model::FinderState state;
+    state.names = m_names;
     for (int string = 0; string < model::kStringCount; ++string)
-        state.openNotes[size_t(string)] = PitchOfText(m_chart->OpenString(string)->text());
+        state.openNotes[size_t(string)] = PitchOfText(m_chart->OpenString(string)->text(), m_names);
     // The Key list holds the note names in pitch order.
     const int key = m_keys->GetCurSel();
     state.key = key < 0 ? model::kNoPitch : key;

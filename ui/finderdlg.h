@@ -35,9 +35,10 @@ public:
     ~CFinderDlg() override;
 
     // Opens the window in `state` instead of its first view, with the Common
-    // Tunings list on `tuningRow` (-1 to leave it on "Standard"). Call
-    // before the window is shown.
-    void OpenIn(const model::FinderState &state, int tuningRow);
+    // Tunings list on `tuningRow` (-1 to leave it on "Standard"), its note
+    // names written as the state's, and left-handed: the strings' columns,
+    // open notes and tuning keys mirrored. Call before the window is shown.
+    void OpenIn(const model::FinderState &state, int tuningRow, bool leftHanded = false);
 
     // The controls read into one state; reading changes nothing.
     model::FinderState ReadState() const;
@@ -92,6 +93,7 @@ private:
     bool InitMainWindow();
     void ShowOpeningState();
     void ExchangeModes(bool toMembers);
+    void MirrorStrings();
     void StepOpenNote(int string, bool up);
     void SetOpenNote(model::FinderState state, int string, model::PitchClass note);
     void DeriveIncludedNotes(model::FinderState &state, Changes &changes) const;
@@ -133,6 +135,10 @@ private:
     // What the window shows besides the chart.
     model::FinderView m_shown;
     std::optional<std::pair<model::FinderState, int>> m_openingState;
+    // How the window was opened: the names its notes are written in, and
+    // whether its strings are mirrored.
+    model::NameSystem m_names = model::NameSystem::Letters;
+    bool m_leftHanded = false;
 
     // The print state: the font exists only during a run.
     FontObject PrintFont;

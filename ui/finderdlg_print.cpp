@@ -120,7 +120,8 @@ void CFinderDlg::PrintChart()
             if (prompt.DoModal() != Dialog::Confirmed)
                 return;
             PrintTitle = prompt.TitleText;
-            const PrintResult printed = PrintPage(*printer, ShownView(), PrintTitle, PageLayout, PrintFont.Handle());
+            const PrintResult printed = PrintPage(*printer, ShownView(), PrintTitle, PageLayout, PrintFont.Handle(),
+                                                  PageLook{{}, m_leftHanded, false});
             if (printed.outcome == PageOutcome::Failed && !printed.problem.declined)
                 ShowPrintMessage(QString::fromLatin1(kFailedToPrint), printed.problem.reason);
         }();

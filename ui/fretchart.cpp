@@ -143,6 +143,12 @@ void FretChart::MoveFocusTo(int string, int fret)
     from->setFocusPolicy(Qt::NoFocus);
 }
 
+void FretChart::SetLeftHanded(bool leftHanded)
+{
+    m_leftHanded = leftHanded;
+    MoveFocusTo(StringInColumn(0), 0);
+}
+
 bool FretChart::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || watched != Cell(m_focus.string, m_focus.fret))
@@ -152,6 +158,8 @@ bool FretChart::eventFilter(QObject *watched, QEvent *event)
     // The keys keep their meaning on the screen, where frets go down and
     // strings across.
     const auto [string, fret] = m_focus;
+    const int column = ColumnOf(string);
+    const auto inColumn = [this](int to) { return StringInColumn(std::clamp(to, 0, model::kStringCount - 1)); };
     switch (key->key()) {
     case Qt::Key_Up:
         MoveFocusTo(string, fret - 1);
@@ -160,16 +168,16 @@ bool FretChart::eventFilter(QObject *watched, QEvent *event)
         MoveFocusTo(string, fret + 1);
         return true;
     case Qt::Key_Left:
-        MoveFocusTo(string - 1, fret);
+        MoveFocusTo(inColumn(column - 1), fret);
         return true;
     case Qt::Key_Right:
-        MoveFocusTo(string + 1, fret);
+        MoveFocusTo(inColumn(column + 1), fret);
         return true;
     case Qt::Key_Home:
-        MoveFocusTo(control ? 0 : string, 0);
+        MoveFocusTo(control ? inColumn(0) : string, 0);
         return true;
     case Qt::Key_End:
-        MoveFocusTo(control ? model::kStringCount - 1 : string, model::kFretCount - 1);
+        MoveFocusTo(control ? inColumn(model::kStringCount - 1) : string, model::kFretCount - 1);
         return true;
     default:
         return false;

@@ -16,7 +16,7 @@ class QWidget;
 
 // The fret chart on the window: the "Tuning" header, the six open-string
 // labels and fifteen cells a string, all addressed by (string, fret),
-// string 0 the lowest and leftmost. It shows what a view gives it and
+// string 0 the lowest and leftmost (rightmost when left-handed). It shows what a view gives it and
 // nothing else; it keeps the view's chart so that a screen reader and the
 // colours read it back. One cell at a time is the chart's Tab stop, which
 // the arrow keys move; for assistive technology the chart is a table with
@@ -58,6 +58,14 @@ public:
     std::optional<int> OpenStringOf(const QObject *object) const;
     bool IsHeader(const QObject *object) const;
 
+    // A left-handed chart shows string 0 in the rightmost column; its
+    // labels must already stand there. The Tab stop goes to the top left.
+    void SetLeftHanded(bool leftHanded);
+    // The column, 0 leftmost, that shows a string, and the string a column
+    // shows: the same on either chart.
+    int ColumnOf(int string) const { return m_leftHanded ? model::kStringCount - 1 - string : string; }
+    int StringInColumn(int column) const { return ColumnOf(column); }
+
     // The cell that is the chart's Tab stop; moving it focuses it when the
     // chart has the focus.
     Place FocusCell() const { return m_focus; }
@@ -77,4 +85,5 @@ private:
     std::array<std::string_view, model::kStringCount> m_spokenOpenNotes{};
     std::array<model::StringCells, model::kStringCount> m_cells{};
     Place m_focus{0, 0};
+    bool m_leftHanded = false;
 };

@@ -29,6 +29,14 @@ struct FinderWindow {
         window.Create();
         window.show();
     }
+    // Opened in `state`, as the command line opens it.
+    FinderWindow(PrinterAccess *printer, const model::FinderState &state, bool leftHanded)
+        : window(printer ? *printer : printers)
+    {
+        window.OpenIn(state, -1, leftHanded);
+        window.Create();
+        window.show();
+    }
     [[nodiscard]] bool Exposed() { return QTest::qWaitForWindowExposed(&window); }
 
     ListBox &Keys() { return *window.Item<ListBox>(Id::KeyList); }
