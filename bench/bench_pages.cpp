@@ -42,7 +42,7 @@ ScreenFont WindowFont()
 
 // The pages of `--scale all --key all`, or of one scale in every key,
 // titled as the command line titles them.
-std::vector<ChartPage> ScalePages(int firstScale, int scales)
+std::vector<ChartPage> ScalePages(int firstScale, int scales, const PageLook &look = {})
 {
     model::SheetRequest request;
     request.state.source = model::Source::Scales;
@@ -51,7 +51,7 @@ std::vector<ChartPage> ScalePages(int firstScale, int scales)
     for (int scale = firstScale; scale < firstScale + scales; ++scale) {
         request.state.chosen = scale;
         for (const model::SheetPage &page : model::sheetPages(request))
-            pages.push_back({model::computeView(page.state), ModelText(page.title)});
+            pages.push_back({model::computeView(page.state), ModelText(page.title), look});
     }
     return pages;
 }
@@ -216,12 +216,20 @@ std::vector<ChartPage> ScaleBook()
     return ScalePages(0, int(model::ScaleCatalogue.size()));
 }
 
+// Every fret to 24 with the legend: the most a page of the book draws.
+std::vector<ChartPage> ScaleBookWithLegend()
+{
+    return ScalePages(0, int(model::ScaleCatalogue.size()), PageLook{{0, model::kHighestFret}, false, true});
+}
+
 void BM_PageIntoPdf(benchmark::State &state) { Book(state, FirstPage); }
 void BM_PageIntoPdfFloor(benchmark::State &state) { Floor(state, FirstPage); }
 void BM_BluesBook(benchmark::State &state) { Book(state, BluesBook); }
 void BM_BluesBookFloor(benchmark::State &state) { Floor(state, BluesBook); }
 void BM_ScaleBook(benchmark::State &state) { Book(state, ScaleBook); }
 void BM_ScaleBookFloor(benchmark::State &state) { Floor(state, ScaleBook); }
+void BM_ScaleBookWithLegend(benchmark::State &state) { Book(state, ScaleBookWithLegend); }
+void BM_ScaleBookWithLegendFloor(benchmark::State &state) { Floor(state, ScaleBookWithLegend); }
 
 // The page on the test printer, whose text metrics cost nothing: what
 // drawing the page itself costs, beside the same number of texts and lines.
@@ -269,6 +277,8 @@ BENCHMARK(BM_BluesBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BluesBookFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaleBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaleBookFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleBookWithLegend)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleBookWithLegendFloor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

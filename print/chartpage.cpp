@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -283,6 +284,9 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
     };
     if (look.legend)
         DrawLegendAbove(device, view, page, columnCentre);
+    // Boxed once the texts are drawn: a line among them makes the writer
+    // set the text's state again.
+    std::vector<QRect> rootCells;
     int y = page.FirstRowTop;
     for (int fret = look.frets.first; fret <= look.frets.last; ++fret) {
         if (!device.TextOut(page.FretNumberX, y, QString::number(fret)))
@@ -305,7 +309,7 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
             if (!device.TextOut(at.x(), at.y(), text))
                 return false;
             if (look.legend && cell.root)
-                DrawBox(device, QRect(at, extent), bandHeight / 4);
+                rootCells.emplace_back(at, extent);
         }
         device.SelectFont(printFont);
         // The side column keeps the rows of the window's fifteen frets.
@@ -318,6 +322,8 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
     if (look.legend)
         device.TextOut(page.FretNumberX, page.FirstRowTop + model::kFretCount * page.RowPitch,
                        ModelText(model::legendLine(view)));
+    for (const QRect &cell : rootCells)
+        DrawBox(device, cell, bandHeight / 4);
     if (initialFont)
         device.SelectFont(initialFont);
     return true;

@@ -98,7 +98,7 @@ FontHandle PageDevice::CreateFontIndirect(const LogFont &description)
             font.setPixelSize(std::max(1, height * height / cell));
     }
     const FontHandle handle = m_nextFont++;
-    m_fonts.emplace(handle, Font{description, font, QFontMetrics(font, &Target())});
+    m_fonts.emplace(handle, Font{description, font, QFontMetrics(font, &Target()), {}});
     return handle;
 }
 
@@ -140,7 +140,10 @@ std::optional<QSize> PageDevice::GetTextExtent(const QString &text)
     const Font *selected = SelectedFont();
     if (!selected)
         return std::nullopt;
-    return QSize(selected->metrics.horizontalAdvance(text), selected->metrics.height());
+    auto width = selected->widths.constFind(text);
+    if (width == selected->widths.constEnd())
+        width = selected->widths.insert(text, selected->metrics.horizontalAdvance(text));
+    return QSize(*width, selected->metrics.height());
 }
 
 bool PageDevice::TextOut(int x, int y, const QString &text)

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
@@ -71,6 +72,9 @@ private:
         LogFont description;
         QFont font;
         QFontMetrics metrics; // made once: measuring is most of drawing a page
+        // The widths measured, by text: a page measures the same few names
+        // over and over, and a book the same on every page.
+        mutable QHash<QString, int> widths;
     };
     const Font *SelectedFont() const;
     QPaintDevice &Target();
