@@ -101,7 +101,8 @@ struct Options {
     QCommandLineOption key{QStringLiteral("key"), QStringLiteral("The key (default G), or all: a page for each."),
                            QStringLiteral("NOTE")};
     QCommandLineOption chord{QStringLiteral("chord"),
-                             QStringLiteral("A chord by name (default Major), or all: a page for each."),
+                             QStringLiteral("A chord by name or symbol (default Major; Am7 sets the key too), or "
+                                            "all: a page for each."),
                              QStringLiteral("NAME")};
     QCommandLineOption scale{QStringLiteral("scale"), QStringLiteral("A scale by name, or all: a page for each."),
                              QStringLiteral("NAME")};

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Everything a user types that the music model reads: note names, tunings
-// by name or by notes, chord and scale names. Whatever the bytes, each
+// Everything a user types that the music model reads: note names in each
+// system, tunings by name or by notes, chord and scale names and symbols,
+// fret ranges. Whatever the bytes, each
 // reader answers a note, a row or a refusal, and what it reads is sound.
 #include "model/catalogue.h"
+#include "model/finderview.h"
 #include "model/pitch.h"
 #include "model/tuning.h"
 
@@ -24,17 +26,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     Require(model::spokenText(typed).size() <= typed.size() + 16);
 
-    std::array<model::PitchClass, model::kStringCount> open{};
-    open.fill(-1);
-    if (model::readTuning(typed, open)) {
-        for (const model::PitchClass string : open)
+    for (const model::NameSystem system :
+         {model::NameSystem::Letters, model::NameSystem::German, model::NameSystem::Solfege}) {
+        const model::PitchClass named = model::parseNoteName(typed, system);
+        Require(model::isPitchClass(named) || named == model::kNoPitch);
+        if (model::isPitchClass(named)) {
+            for (const model::Spelling spelling : {model::Spelling::Sharps, model::Spelling::Flats}) {
+                const std::string_view name = model::pitchNames(spelling, system)[size_t(named)];
+                Require(model::parseNoteName(name, system) == named);
+                Require(model::parseNoteName(model::fileSafeName(name), system) == named);
+            }
+        }
+        std::array<model::PitchClass, model::kStringCount> open{};
+        open.fill(-1);
+        if (model::readTuning(typed, open, system)) {
+            for (const model::PitchClass string : open)
+                Require(model::isPitchClass(string));
+        }
+        const model::TuningReading reading = model::readTuningNotes(typed, system);
+        Require(reading.notes.size() <= typed.size());
+        for (const model::PitchClass string : reading.notes)
             Require(model::isPitchClass(string));
+        const model::ChordSymbol symbol = model::readChordSymbol(typed, system);
+        Require(symbol.root == model::kNoPitch || model::isPitchClass(symbol.root));
+        Require(symbol.chord.row >= -1 && symbol.chord.row < int(model::ChordCatalogue.size()));
+        Require(symbol.chord.row < 0 || symbol.chord.candidates.empty());
     }
     const int tuning = model::matchTuning(typed);
     Require(tuning >= -1 && tuning < int(model::CommonTuning.size()));
-    const int chord = model::matchEntry(model::ChordCatalogue, typed);
-    Require(chord >= -1 && chord < int(model::ChordCatalogue.size()));
-    const int scale = model::matchEntry(model::ScaleCatalogue, typed);
-    Require(scale >= -1 && scale < int(model::ScaleCatalogue.size()));
+    for (const auto catalogue : {std::span<const model::CatalogueEntry>(model::ChordCatalogue),
+                                 std::span<const model::CatalogueEntry>(model::ScaleCatalogue)}) {
+        const model::EntryMatch match = model::readEntry(catalogue, typed);
+        Require(match.row >= -1 && match.row < int(catalogue.size()));
+        // Several candidates, or one row, or nothing.
+        Require(match.candidates.size() != 1);
+        for (const int row : match.candidates)
+            Require(row >= 0 && row < int(catalogue.size()));
+    }
+    model::FretRange frets;
+    if (model::parseFretRange(typed, frets))
+        Require(frets.first >= 0 && frets.first < frets.last && frets.last <= model::kHighestFret);
+    else
+        Require(frets == model::FretRange{});
     return 0;
 }

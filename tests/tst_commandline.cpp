@@ -235,7 +235,8 @@ void CommandLineTest::versionAndHelp()
     QCOMPARE(version.err, QString());
     const Outcome help = Velvorn({QStringLiteral("--help")}, m_folder.path());
     QCOMPARE(help.status, 0);
-    for (const char *option : {"--export", "--print", "--list", "--tuning", "--include", "--exclude", "--paper"})
+    for (const char *option : {"--export", "--print", "--list", "--tuning", "--include", "--exclude", "--paper",
+                               "--note-names", "--left-handed", "--frets", "--legend"})
         QVERIFY2(help.out.contains(QLatin1String(option)), option);
 }
 
