@@ -71,33 +71,36 @@ enum class Spelling { Sharps, Flats };
 // fixed-do solfege.
 enum class NameSystem { Letters, German, Solfege };
 
-constexpr const std::array<std::string_view, kPitchCount> &pitchNames(Spelling spelling,
-                                                                     NameSystem system = NameSystem::Letters)
+using PitchNameTable = std::array<std::string_view, kPitchCount>;
+
+// A system's names in one spelling, as shown and as said.
+struct PitchNameTables {
+    const PitchNameTable *shown;
+    const PitchNameTable *spoken;
+};
+constexpr PitchNameTables pitchNameTables(Spelling spelling, NameSystem system)
 {
     const bool flats = spelling == Spelling::Flats;
     switch (system) {
     case NameSystem::German:
-        return flats ? GermanFlatPitchNames : GermanPitchNames;
+        return flats ? PitchNameTables{&GermanFlatPitchNames, &SpokenGermanFlatPitchNames}
+                     : PitchNameTables{&GermanPitchNames, &SpokenGermanPitchNames};
     case NameSystem::Solfege:
-        return flats ? SolfegeFlatPitchNames : SolfegePitchNames;
+        return flats ? PitchNameTables{&SolfegeFlatPitchNames, &SpokenSolfegeFlatPitchNames}
+                     : PitchNameTables{&SolfegePitchNames, &SpokenSolfegePitchNames};
     case NameSystem::Letters:
         break;
     }
-    return flats ? FlatPitchNames : PitchNames;
+    return flats ? PitchNameTables{&FlatPitchNames, &SpokenFlatPitchNames}
+                 : PitchNameTables{&PitchNames, &SpokenPitchNames};
 }
-constexpr const std::array<std::string_view, kPitchCount> &spokenPitchNames(Spelling spelling,
-                                                                           NameSystem system = NameSystem::Letters)
+constexpr const PitchNameTable &pitchNames(Spelling spelling, NameSystem system = NameSystem::Letters)
 {
-    const bool flats = spelling == Spelling::Flats;
-    switch (system) {
-    case NameSystem::German:
-        return flats ? SpokenGermanFlatPitchNames : SpokenGermanPitchNames;
-    case NameSystem::Solfege:
-        return flats ? SpokenSolfegeFlatPitchNames : SpokenSolfegePitchNames;
-    case NameSystem::Letters:
-        break;
-    }
-    return flats ? SpokenFlatPitchNames : SpokenPitchNames;
+    return *pitchNameTables(spelling, system).shown;
+}
+constexpr const PitchNameTable &spokenPitchNames(Spelling spelling, NameSystem system = NameSystem::Letters)
+{
+    return *pitchNameTables(spelling, system).spoken;
 }
 
 // A name of `system` as a file name may hold it: "s" for a sharp ("Sols",

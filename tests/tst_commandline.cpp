@@ -113,6 +113,16 @@ std::optional<PlacedWord> FretNumber(const QList<PlacedWord> &words, int fret)
     return leftmost;
 }
 
+// The words' texts from left to right.
+QString LeftToRight(QList<PlacedWord> words)
+{
+    std::sort(words.begin(), words.end(), [](const PlacedWord &a, const PlacedWord &b) { return a.x < b.x; });
+    QStringList texts;
+    for (const PlacedWord &word : words)
+        texts << word.text;
+    return texts.join(' ');
+}
+
 // What a fret's row holds from left to right, up to the side column, after
 // its number: "| | D G B |".
 QString FretRow(const QList<PlacedWord> &words, int fret, double sideColumnX = 360)
@@ -126,11 +136,7 @@ QString FretRow(const QList<PlacedWord> &words, int fret, double sideColumnX = 3
         if (std::abs(word.Middle() - number->Middle()) < 3 && word.x > number->x && word.x < sideColumnX)
             row.append(word);
     }
-    std::sort(row.begin(), row.end(), [](const PlacedWord &a, const PlacedWord &b) { return a.x < b.x; });
-    QStringList texts;
-    for (const PlacedWord &word : row)
-        texts << word.text;
-    return texts.join(' ');
+    return LeftToRight(row);
 }
 
 // The words between the title and the first fret row, left to right.
@@ -142,11 +148,7 @@ QString AboveTheChart(const QList<PlacedWord> &words, int firstFret)
         if (first && word.bottom < first->y && word.y > first->y - 40)
             above.append(word);
     }
-    std::sort(above.begin(), above.end(), [](const PlacedWord &a, const PlacedWord &b) { return a.x < b.x; });
-    QStringList texts;
-    for (const PlacedWord &word : above)
-        texts << word.text;
-    return texts.join(' ');
+    return LeftToRight(above);
 }
 
 // Prints the window's page into a PDF file, as the command line's export
