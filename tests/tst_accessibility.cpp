@@ -64,9 +64,11 @@ QString CellName(FinderWindow &f, int fret, int column)
 // The names of a string's fifteen cells, fret 0 first.
 QStringList SpokenString(FinderWindow &f, int column)
 {
+    // The table found once: finding it walks the whole window.
+    QAccessibleTableInterface *table = Table(f);
     QStringList names;
     for (int fret = 0; fret < 15; ++fret)
-        names << CellName(f, fret, column);
+        names << table->cellAt(column, fret)->text(QAccessible::Name);
     return names;
 }
 
