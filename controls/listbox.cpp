@@ -187,6 +187,9 @@ void ListBox::SetSelection(const std::vector<int> &rows)
     // area of every row whose state changed.
     setUpdatesEnabled(false);
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    // The item chosen is the current one too, where the focus lands.
+    if (!m_multiple && !rows.empty() && model()->index(rows.front(), 0).isValid())
+        selectionModel()->setCurrentIndex(model()->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
     setUpdatesEnabled(true);
 }
 
@@ -239,6 +242,24 @@ void ListBox::keyPressEvent(QKeyEvent *event)
 {
     const QScopedValueRollback userInput(m_userInput, true);
     QListWidget::keyPressEvent(event);
+}
+
+void ListBox::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    // The list's own focus event follows this one and would leave a screen
+    // reader on the list; the item is named as the focus after it.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(this, &ListBox::AnnounceCurrentItem, Qt::QueuedConnection);
+}
+
+void ListBox::AnnounceCurrentItem()
+{
+    if (!hasFocus() || !currentIndex().isValid())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentIndex().row());
+    QAccessible::updateAccessibility(&focus);
 }
 
 void ListBox::mouseMoveEvent(QMouseEvent *event)

@@ -12,7 +12,9 @@
 // are reported; the program's own changes raise nothing. A change that an
 // assistive tool makes is the user's too: reported once, after the tool's
 // request is done; refused while the list is disabled, and in a
-// single-selection list when it would leave nothing chosen.
+// single-selection list when it would leave nothing chosen. Taking the
+// focus, the list tells assistive technology that its current item has it,
+// so that the item chosen is said, not only the list.
 class ListBox : public QListWidget, public ControlLink {
     Q_OBJECT
 public:
@@ -58,8 +60,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
+    void AnnounceCurrentItem();
     void OnSelectionChanged();
     void ReportToolChange();
     void RestoreAccepted();

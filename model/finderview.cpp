@@ -151,4 +151,44 @@ std::string legendLine(const FinderView &view)
     return notes.empty() ? notes : notes + ", " + degrees;
 }
 
+std::string spokenIncludedNotes(const FinderView &view)
+{
+    std::string said;
+    for (int offset = 0; offset < kPitchCount; ++offset) {
+        if (view.included.test(size_t(offset)))
+            said += (said.empty() ? "" : ", ") + std::string(view.spokenItems[size_t(offset)]);
+    }
+    return said.empty() ? "none" : said;
+}
+
+std::string spokenSummary(const FinderView &view)
+{
+    std::string named(view.spokenKeyName);
+    if (!view.chosenName.empty())
+        named += (named.empty() ? "" : " ") + std::string(view.chosenName);
+    return (named.empty() ? named : named + ": ") + spokenIncludedNotes(view);
+}
+
+std::string spokenStringLine(const FinderView &view, int string)
+{
+    std::string notes;
+    const StringCells &cells = view.cells[size_t(string)];
+    for (int fret = 0; fret < kFretCount; ++fret) {
+        if (cells[size_t(fret)].marked)
+            notes += (notes.empty() ? "" : ", ") + std::string(cells[size_t(fret)].spoken) + ' ' + std::to_string(fret);
+    }
+    std::string line = "String " + std::to_string(kStringCount - string);
+    if (!view.spokenOpenNotes[size_t(string)].empty())
+        line += ", " + std::string(view.spokenOpenNotes[size_t(string)]);
+    return line + ": " + (notes.empty() ? "no notes" : notes);
+}
+
+std::string spokenFretLine(const FinderView &view, int fret)
+{
+    std::string line = "Fret " + std::to_string(fret) + ":";
+    for (int string = 0; string < kStringCount; ++string)
+        line += (string == 0 ? " " : ", ") + std::string(view.cells[size_t(string)][size_t(fret)].spoken);
+    return line;
+}
+
 } // namespace model

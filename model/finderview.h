@@ -106,6 +106,19 @@ const ChartCell &cellAt(const FinderView &view, int string, int fret);
 // legend: "G B D, 1 3 5"; empty without a key.
 std::string legendLine(const FinderView &view);
 
+// What a screen reader says of a view besides its cells.
+// The included notes as a person says them, in the Included Notes list's
+// order: "G, B, D", or "none".
+std::string spokenIncludedNotes(const FinderView &view);
+// What the chart holds after a change: "A Minor Pentatonic: A, C, D, E, G".
+std::string spokenSummary(const FinderView &view);
+// A string's notes with their frets, the string numbered from the thinnest:
+// "String 3, G: G 0, A 2, C 5", or "String 3, G: no notes".
+std::string spokenStringLine(const FinderView &view, int string);
+// A fret's cells across the strings, the lowest first:
+// "Fret 5: A, D, G, C, no note, A".
+std::string spokenFretLine(const FinderView &view, int fret);
+
 // The one computation of what a state shows. An open note or key that is
 // not a pitch class marks nothing on its string. Only the cells of
 // `strings` are worked out, the others left empty, for a caller that shows

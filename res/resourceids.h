@@ -25,6 +25,11 @@ inline constexpr int ChordList = 1112;
 inline constexpr int ScaleList = 1113;
 inline constexpr int Print = 1114;
 inline constexpr int SpeakIncludedNotes = 1119; // an accelerator, no control
+inline constexpr int SpeakString = 1120;        // an accelerator, no control
+inline constexpr int SpeakFret = 1121;          // an accelerator, no control
+
+// About box
+inline constexpr int AboutVersion = 1122;
 
 // Title prompt
 inline constexpr int TitleEdit = 1115;

@@ -66,7 +66,9 @@ DialogTemplate MainWindowTemplate()
         {Id::Print,         K::PushButton,   "Print",           51, 251,  38,  10, S::TabStop},
     }};
     AppendChartGrid(window.controls);
-    window.accelerators = {{"Ctrl+I", Id::SpeakIncludedNotes}};
+    window.accelerators = {{"Ctrl+I", Id::SpeakIncludedNotes},
+                           {"Ctrl+L", Id::SpeakString},
+                           {"Ctrl+Shift+L", Id::SpeakFret}};
     return window;
 }
 
@@ -79,7 +81,7 @@ DialogTemplate AboutBoxTemplate()
 {
     return {"About the Velvorn Chord & Scale Finder", 332, 196, kDialogFace, 8, false, {
         {kNoId, K::Picture, kAboutPicturePath, 14, 15, 126, 111, S::Sunken, "A guitarist's hands on the strings"},
-        {kNoId, K::Label,   "Version 1",       14, 129, 126, 8},
+        {Id::AboutVersion, K::Label, "Version 1", 14, 129, 126, 8},
         {kNoId, K::Label,   "The Velvorn Chord && Scale Finder is a utility to help guitarists find chords && "
                             "scales in any guitar tuning, even your own original tunings.", 157, 15, 158, 33},
         {kNoId, K::Label,   "It can also be used as a learning tool by guitarists of all abilities and musical "

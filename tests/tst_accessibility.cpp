@@ -109,6 +109,9 @@ private slots:
     void arrowsMoveTheFocusCell();
     void focusChangesNothingShown();
     void leftHandedWindowMirrorsTheStrings();
+    void listsKeepTheirChoiceCurrent();
+    void changesSayWhatTheChartHolds();
+    void keysSayAStringOrAFret();
 };
 
 void AccessibilityTest::chartIsATable()
@@ -610,6 +613,107 @@ void AccessibilityTest::leftHandedWindowMirrorsTheStrings()
     QCOMPARE(QApplication::focusWidget(), chart.Cell(0, 14));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QCOMPARE(QApplication::focusWidget(), chart.Cell(1, 14));
+}
+
+namespace {
+
+SpokenNotice *NoticeNamed(FinderWindow &f, const QString &name)
+{
+    for (SpokenNotice *notice : f.window.findChildren<SpokenNotice *>()) {
+        if (notice->Name() == name)
+            return notice;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// A list's chosen item is its current one, which a screen reader is told
+// has the focus when the list takes it (heard in the Orca walk): in the
+// first view, in a state the window opens in, and after a choice.
+void AccessibilityTest::listsKeepTheirChoiceCurrent()
+{
+    TestPrinterAccess printers;
+    CFinderDlg window(printers);
+    model::FinderState state = model::firstState();
+    state.key = 7;
+    state.source = model::Source::Scales;
+    state.chosen = 8;
+    state.included = model::derivedNotes(state);
+    window.OpenIn(state, 0);
+    window.Create();
+    for (const auto &[id, row] : {std::pair{int(Id::KeyList), 7}, {int(Id::ScaleList), 8}, {int(Id::ChordList), 0}}) {
+        const ListBox *list = window.Item<ListBox>(id);
+        QCOMPARE(list->GetCurSel(), row);
+        QCOMPARE(list->currentRow(), row);
+    }
+    VELVORN_SHOW_WINDOW(f);
+    ClickItem(f.Chords(), 6);
+    QCOMPARE(f.Chords().currentRow(), 6);
+    QCOMPARE(f.Keys().currentRow(), 0);
+}
+
+// After a change of key, chord, scale, mode or tuning, what the chart holds
+// is said; a toggle of one note says only that note.
+void AccessibilityTest::changesSayWhatTheChartHolds()
+{
+    VELVORN_SHOW_WINDOW(f);
+    SpokenNotice *chart = NoticeNamed(f, QStringLiteral("Chart"));
+    SpokenNotice *included = NoticeNamed(f, QStringLiteral("Included notes"));
+    QVERIFY(chart && included);
+    QCOMPARE(chart->Text(), QString()); // not at start
+    QStringList heard;
+    const auto hear = [&](const std::function<void()> &action) {
+        action();
+        DeliverQueued();
+        heard << chart->Text();
+    };
+    hear([&] { ClickItem(f.Keys(), 2); });
+    hear([&] { Click(f.Radio(Id::Scales)); });
+    hear([&] { ClickItem(f.Scales(), 8); });
+    hear([&] { Click(f.Radio(Id::Numbers)); });
+    hear([&] { Click(f.Radio(Id::Notes)); });
+    hear([&] { ChooseItem(f.Tunings(), 8); });
+    hear([&] { Click(f.Radio(Id::Chords)); });
+    hear([&] { ClickItem(f.Chords(), 6); });
+    QCOMPARE(heard, (QStringList{"A Major: A, C sharp, E", "A Ionian Mode (Major): A, B, C sharp, D, E, F sharp, G sharp",
+                                 "A Minor Pentatonic: A, C, D, E, G", "A Minor Pentatonic: 1, flat 3, 4, 5, flat 7",
+                                 "A Minor Pentatonic: A, C, D, E, G", "A Minor Pentatonic: A, C, D, E, G",
+                                 "A Major: A, C sharp, E", "A Minor: A, C, E"}));
+    ClickItem(f.Included(), 1); // A sharp
+    QCOMPARE(included->Text(), QStringLiteral("A sharp, included"));
+    ClickItem(f.Included(), 0); // A, the root
+    QCOMPARE(included->Text(), QStringLiteral("A, left out"));
+    // The chart's notice keeps what it said last: a toggle is no summary.
+    QCOMPARE(chart->Text(), QStringLiteral("A Minor: A, C, E"));
+}
+
+// Ctrl+L says the focus cell's string with the frets of its notes,
+// Ctrl+Shift+L its fret across the strings, wherever the focus is.
+void AccessibilityTest::keysSayAStringOrAFret()
+{
+    VELVORN_SHOW_WINDOW(f);
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    SpokenNotice *chart = NoticeNamed(f, QStringLiteral("Chart"));
+    ClickItem(f.Keys(), 2); // A
+    Click(f.Radio(Id::Scales));
+    ClickItem(f.Scales(), 8); // Minor Pentatonic
+    f.window.GetDlgItem(Id::Print)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (int press = 0; press < 3; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    for (int press = 0; press < 5; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(chart->Text(), QStringLiteral("String 3, G: G 0, A 2, C 5, D 7, E 9, G 12, A 14"));
+    f.Keys().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(chart->Text(), QStringLiteral("Fret 5: A, D, G, C, E, A"));
+    // Nothing is shown.
+    const QImage before = f.window.grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(f.window.grab().toImage(), before);
 }
 
 #include "tst_accessibility.moc"

@@ -90,7 +90,8 @@ struct PlacedWord {
 QList<PlacedWord> PlacedWords(const QString &pdf, int page = 1)
 {
     static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
     const QString number = QString::number(page);
     QList<PlacedWord> words;
     const QString boxes = Tool(QStringLiteral("pdftotext"), {"-bbox", "-f", number, "-l", number, pdf, "-"});
@@ -1176,7 +1177,9 @@ void CommandLineTest::fretRangeKeepsTheGrid()
     for (const QList<PlacedWord> *page : {&all, &middle}) {
         for (const QString &side : {QStringLiteral("Key:"), QStringLiteral("Tuning:"), QStringLiteral("Notes:")}) {
             const auto at = [&side](const QList<PlacedWord> &words) {
-                return std::find_if(words.begin(), words.end(), [&side](const PlacedWord &w) { return w.text == side; })->y;
+                const auto found = std::find_if(words.begin(), words.end(),
+                                                [&side](const PlacedWord &word) { return word.text == side; });
+                return found == words.end() ? -1.0 : found->y;
             };
             QCOMPARE(at(*page), at(usual));
         }

@@ -35,6 +35,7 @@ private slots:
     void fretRange_data();
     void fretRange();
     void highFretsAndTheLegend();
+    void spokenLines();
     void flatsOnTheWholeView();
     void firstStateIsTheFirstView();
     void stringCells_data();
@@ -773,4 +774,33 @@ void ModelTest::defaultSheetTitle()
 }
 
 QTEST_APPLESS_MAIN(ModelTest)
+// What the screen reader is told of the chart in one sentence.
+void ModelTest::spokenLines()
+{
+    model::FinderState state = model::firstState();
+    state.key = model::parseNoteName("A");
+    state.source = model::Source::Scales;
+    state.chosen = model::matchEntry(model::ScaleCatalogue, "minor pentatonic");
+    state.included = model::derivedNotes(state);
+    model::FinderView view = model::computeView(state);
+    QCOMPARE(Text(model::spokenSummary(view)), QStringLiteral("A Minor Pentatonic: A, C, D, E, G"));
+    QCOMPARE(Text(model::spokenStringLine(view, 3)), QStringLiteral("String 3, G: G 0, A 2, C 5, D 7, E 9, G 12, A 14"));
+    QCOMPARE(Text(model::spokenFretLine(view, 5)), QStringLiteral("Fret 5: A, D, G, C, E, A"));
+    state.naming = model::Naming::Degrees;
+    QCOMPARE(Text(model::spokenSummary(model::computeView(state))),
+             QStringLiteral("A Minor Pentatonic: 1, flat 3, 4, 5, flat 7"));
+
+    // G major: A sharp and a string with nothing on it.
+    state = model::firstState();
+    state.key = model::parseNoteName("A#");
+    state.included = model::derivedNotes(state);
+    view = model::computeView(state);
+    QCOMPARE(Text(model::spokenSummary(view)), QStringLiteral("A sharp Major: A sharp, D, F"));
+    QCOMPARE(Text(model::spokenFretLine(view, 0)), QStringLiteral("Fret 0: no note, no note, D, no note, no note, no note"));
+    state.included.reset();
+    view = model::computeView(state);
+    QCOMPARE(Text(model::spokenStringLine(view, 0)), QStringLiteral("String 6, E: no notes"));
+    QCOMPARE(Text(model::spokenIncludedNotes(view)), QStringLiteral("none"));
+}
+
 #include "tst_model.moc"

@@ -2,6 +2,7 @@
 // The print run on the test printer: every path from the Print button to
 // the end of the job, the title prompt and the messages.
 #include "controls/editbox.h"
+#include "controls/spokennotice.h"
 #include "print/chartpage.h"
 #include "print/printrun.h"
 #include "ui/titledlg.h"
@@ -81,21 +82,27 @@ void PrintJobTest::everyPathEndsCleanly_data()
     QTest::addColumn<bool>("prompt");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("calls");
-    QTest::newRow("success") << Fault::None << true << "" << "StartDoc StartPage EndPage EndDoc";
-    QTest::newRow("no default printer") << Fault::NoPrinter << false << "Can not set up default printer." << "";
+    QTest::addColumn<QString>("said"); // to a screen reader afterwards
+    QTest::newRow("success") << Fault::None << true << "" << "StartDoc StartPage EndPage EndDoc"
+                             << "Sent to the printer: Minor 7th";
+    QTest::newRow("no default printer") << Fault::NoPrinter << false << "Can not set up default printer." << "" << "";
     QTest::newRow("page too small") << Fault::SmallPage << false
-                                    << "The printer page must be at least 8.500000 x 11.000000." << "";
-    QTest::newRow("no print font") << Fault::NoFont << false << "Failed to set up the printer font." << "";
-    QTest::newRow("document not started") << Fault::StartDocFails << true << "" << "StartDoc";
-    QTest::newRow("page not started") << Fault::StartPageFails << true << "" << "StartDoc StartPage EndPage EndDoc";
-    QTest::newRow("title not drawn") << Fault::TitleFails << true << kFailedMessage << "StartDoc StartPage AbortDoc";
+                                    << "The printer page must be at least 8.500000 x 11.000000." << "" << "";
+    QTest::newRow("no print font") << Fault::NoFont << false << "Failed to set up the printer font." << "" << "";
+    QTest::newRow("document not started") << Fault::StartDocFails << true << "" << "StartDoc" << "";
+    QTest::newRow("page not started") << Fault::StartPageFails << true << "" << "StartDoc StartPage EndPage EndDoc"
+                                      << "";
+    QTest::newRow("title not drawn") << Fault::TitleFails << true << kFailedMessage << "StartDoc StartPage AbortDoc"
+                                     << "";
     QTest::newRow("fret number not drawn") << Fault::FretNumberFails << true << kFailedMessage
-                                           << "StartDoc StartPage AbortDoc";
-    QTest::newRow("cell not drawn") << Fault::CellFails << true << kFailedMessage << "StartDoc StartPage AbortDoc";
-    QTest::newRow("job refused") << Fault::JobRefused << true << kFailedMessage << "StartDoc StartPage EndPage EndDoc";
-    QTest::newRow("Cancel button") << Fault::CancelButton << true << "" << "";
-    QTest::newRow("Escape key") << Fault::EscapeKey << true << "" << "";
-    QTest::newRow("close box") << Fault::CloseBox << true << "" << "";
+                                           << "StartDoc StartPage AbortDoc" << "";
+    QTest::newRow("cell not drawn") << Fault::CellFails << true << kFailedMessage << "StartDoc StartPage AbortDoc"
+                                    << "";
+    QTest::newRow("job refused") << Fault::JobRefused << true << kFailedMessage
+                                 << "StartDoc StartPage EndPage EndDoc" << "";
+    QTest::newRow("Cancel button") << Fault::CancelButton << true << "" << "" << "";
+    QTest::newRow("Escape key") << Fault::EscapeKey << true << "" << "" << "";
+    QTest::newRow("close box") << Fault::CloseBox << true << "" << "" << "";
 }
 
 void PrintJobTest::everyPathEndsCleanly()
@@ -104,6 +111,7 @@ void PrintJobTest::everyPathEndsCleanly()
     QFETCH(bool, prompt);
     QFETCH(QString, message);
     QFETCH(QString, calls);
+    QFETCH(QString, said);
     VELVORN_SHOW_WINDOW(f);
     WindowDriver::ClickItem(f.Chords(), 8);
     const QStringList chart = WindowDriver::StringCells(f.window, 0) + WindowDriver::SelectedItems(f.Included());
@@ -124,6 +132,11 @@ void PrintJobTest::everyPathEndsCleanly()
     QCOMPARE(f.printers.log.LiveFonts(), 0);
     QCOMPARE(f.printers.log.devicesGone, f.printers.log.devicesMade);
     QCOMPARE(WindowDriver::StringCells(f.window, 0) + WindowDriver::SelectedItems(f.Included()), chart);
+    // Only a page handed to the printer is said to be, and nothing is shown.
+    for (const SpokenNotice *notice : f.window.findChildren<SpokenNotice *>()) {
+        if (notice->Name() == QLatin1String("Printing"))
+            QCOMPARE(notice->Text(), said);
+    }
 }
 
 void PrintJobTest::checkPageSize_data()

@@ -64,7 +64,7 @@ const QColor kBlue(0, 0, 255);
 class WindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void eventTableHasTwentyTwoEntries();
+    void eventTableHasTwentyFourEntries();
     void spinRefreshesItsOwnStringOnly();
     void eventsThatRedrawTheWholeChart_data();
     void eventsThatRedrawTheWholeChart();
@@ -88,9 +88,9 @@ private slots:
     void germanNamesThroughout();
 };
 
-void WindowTest::eventTableHasTwentyTwoEntries()
+void WindowTest::eventTableHasTwentyFourEntries()
 {
-    QCOMPARE(CFinderDlg::EventTableSize(), 22);
+    QCOMPARE(CFinderDlg::EventTableSize(), 24);
 
     // The two entries this desktop never delivers still answer as listed.
     VELVORN_SHOW_WINDOW(f);

@@ -70,6 +70,8 @@ bool CFinderDlg::InitMainWindow()
     for (int button = 0; button < int(m_radios.size()); ++button)
         m_radios[button] = Item<RadioButton>(Id::Notes + button);
     m_includedNotice = new SpokenNotice(QStringLiteral("Included notes"), this);
+    m_chartNotice = new SpokenNotice(QStringLiteral("Chart"), this);
+    m_printNotice = new SpokenNotice(QStringLiteral("Printing"), this);
 
     Dialog::OnInitDialog();
     // The window menu belongs to the window manager on this desktop, so
@@ -226,6 +228,7 @@ model::FinderView CFinderDlg::ShownView() const
 {
     model::FinderView view = m_shown;
     view.openNotes = m_chart->OpenNotes();
+    view.spokenOpenNotes = m_chart->SpokenOpenNotes();
     view.cells = m_chart->Cells();
     return view;
 }
@@ -265,6 +268,7 @@ void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
         m_included->ReplaceContent(items);
         m_included->SetSpokenTexts(spoken, QStringLiteral(", included"));
         m_shown.includedItems = view.includedItems;
+        m_shown.spokenItems = view.spokenItems;
     }
     if (changes.selection) {
         std::vector<int> rows;
@@ -275,9 +279,13 @@ void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
         m_included->SetSelection(rows);
     }
     m_shown.derived = view.derived;
+    m_shown.included = view.included;
+    m_shown.key = view.key;
     m_shown.keyName = view.keyName;
+    m_shown.spokenKeyName = view.spokenKeyName;
     m_shown.chosenName = view.chosenName;
     m_shown.spelling = view.spelling;
+    m_shown.names = view.names;
 }
 
 void CFinderDlg::RefreshString(const model::FinderView &view, int string)

@@ -88,6 +88,11 @@ private:
     void PrintChart();
     // Says the included notes to a screen reader, in the list's order.
     void SpeakIncludedNotes();
+    // Says what the chart now holds, after a change of what it is made of.
+    void SpeakSummary();
+    // Say the string, or the fret, of the chart's focus cell.
+    void SpeakFocusString();
+    void SpeakFocusFret();
 
     // The steps that the operations are made of, over a state.
     bool InitMainWindow();
@@ -115,6 +120,8 @@ private:
     static const EventEntry EventTable[];
     template <int String>
     static void RunTuningSpin(CFinderDlg &window, Event &event);
+    template <void (CFinderDlg::*Operation)()>
+    static void RunThenSummarise(CFinderDlg &window, Event &event);
 
     // The radio groups as last exchanged: 0 = "Notes", else "Numbers"; 0 =
     // "Chords", 1 = "Scales"; -1 while no button of the group is selected.
@@ -131,7 +138,10 @@ private:
     std::array<RadioButton *, 4> m_radios{};
     std::array<UpDownControl *, model::kStringCount> m_spins{};
     FretChart *m_chart = nullptr;
+    // What a screen reader is told unasked, or when it asks with a key.
     SpokenNotice *m_includedNotice = nullptr;
+    SpokenNotice *m_chartNotice = nullptr;
+    SpokenNotice *m_printNotice = nullptr;
     // What the window shows besides the chart.
     model::FinderView m_shown;
     std::optional<std::pair<model::FinderState, int>> m_openingState;

@@ -4,10 +4,35 @@
 #include "ui/finderdlg.h"
 
 #include "controls/listbox.h"
+#include "controls/spokennotice.h"
+#include "text/modeltext.h"
+#include "ui/fretchart.h"
 
 void CFinderDlg::RefreshChart()
 {
-    Show(ReadState(), AllStrings());
+    const model::FinderState state = ReadState();
+    // The one note toggled, said with its new state: a screen reader's own
+    // words for an item's selection say nothing of the note.
+    const model::NoteSet toggled = state.included ^ m_shown.included;
+    Show(state, AllStrings());
+    if (toggled.count() != 1)
+        return;
+    for (int offset = 0; offset < model::kPitchCount; ++offset) {
+        if (toggled.test(size_t(offset)))
+            m_includedNotice->Say(ModelText(m_shown.spokenItems[size_t(offset)])
+                                  + (state.included.test(size_t(offset)) ? QStringLiteral(", included")
+                                                                         : QStringLiteral(", left out")));
+    }
+}
+
+void CFinderDlg::SpeakFocusString()
+{
+    m_chartNotice->Say(ModelText(model::spokenStringLine(ShownView(), m_chart->FocusCell().string)));
+}
+
+void CFinderDlg::SpeakFocusFret()
+{
+    m_chartNotice->Say(ModelText(model::spokenFretLine(ShownView(), m_chart->FocusCell().fret)));
 }
 
 void CFinderDlg::RebuildIncludedNotes()

@@ -34,13 +34,23 @@ void CFinderDlg::RunTuningSpin(CFinderDlg &window, Event &event)
     event.result = window.OnTuningSpin(String, event.delta);
 }
 
+// A change of what the chart is made of is followed by what it now holds,
+// for a screen reader: after the control has told of its own change, which
+// it does once this event is handled.
+template <void (CFinderDlg::*Operation)()>
+void CFinderDlg::RunThenSummarise(CFinderDlg &window, Event &)
+{
+    (window.*Operation)();
+    QMetaObject::invokeMethod(&window, &CFinderDlg::SpeakSummary, Qt::QueuedConnection);
+}
+
 const CFinderDlg::EventEntry CFinderDlg::EventTable[] = {
     {M::SysCommand,    {},                0,                 [](CFinderDlg &w, Event &e) { w.OnSysCommand(e.command); }},
     {M::Paint,         {},                0,                 &Run<&CFinderDlg::PaintMinimised>},
     {M::QueryDragIcon, {},                0,                 [](CFinderDlg &w, Event &e) { e.dragIcon = w.AppIcon; }},
     {M::Command,       N::Clicked,        Id::MoreInfo,      &Run<&CFinderDlg::ShowAboutBox>},
-    {M::Command,       N::Clicked,        Id::Chords,        &Run<&CFinderDlg::ApplyShowMode>},
-    {M::Command,       N::Clicked,        Id::Notes,         &Run<&CFinderDlg::RebuildIncludedNotes>},
+    {M::Command,       N::Clicked,        Id::Chords,        &RunThenSummarise<&CFinderDlg::ApplyShowMode>},
+    {M::Command,       N::Clicked,        Id::Notes,         &RunThenSummarise<&CFinderDlg::RebuildIncludedNotes>},
     {M::Notify,        N::DeltaPos,       Id::FirstSpin + 0, &RunTuningSpin<0>},
     {M::Notify,        N::DeltaPos,       Id::FirstSpin + 1, &RunTuningSpin<1>},
     {M::Notify,        N::DeltaPos,       Id::FirstSpin + 2, &RunTuningSpin<2>},
@@ -48,15 +58,17 @@ const CFinderDlg::EventEntry CFinderDlg::EventTable[] = {
     {M::Notify,        N::DeltaPos,       Id::FirstSpin + 4, &RunTuningSpin<4>},
     {M::Notify,        N::DeltaPos,       Id::FirstSpin + 5, &RunTuningSpin<5>},
     {M::CtlColor,      {},                0,                 [](CFinderDlg &w, Event &e) { e.textColour = w.ColourLabel(e.control); }},
-    {M::Command,       N::ListSelChange,  Id::ChordList,     &Run<&CFinderDlg::ApplyChordOrScale>},
-    {M::Command,       N::ListSelChange,  Id::ScaleList,     &Run<&CFinderDlg::ApplyChordOrScale>},
-    {M::Command,       N::Clicked,        Id::Scales,        &Run<&CFinderDlg::ApplyShowMode>},
-    {M::Command,       N::Clicked,        Id::Numbers,       &Run<&CFinderDlg::RebuildIncludedNotes>},
-    {M::Command,       N::ListSelChange,  Id::KeyList,       &Run<&CFinderDlg::RebuildIncludedNotes>},
+    {M::Command,       N::ListSelChange,  Id::ChordList,     &RunThenSummarise<&CFinderDlg::ApplyChordOrScale>},
+    {M::Command,       N::ListSelChange,  Id::ScaleList,     &RunThenSummarise<&CFinderDlg::ApplyChordOrScale>},
+    {M::Command,       N::Clicked,        Id::Scales,        &RunThenSummarise<&CFinderDlg::ApplyShowMode>},
+    {M::Command,       N::Clicked,        Id::Numbers,       &RunThenSummarise<&CFinderDlg::RebuildIncludedNotes>},
+    {M::Command,       N::ListSelChange,  Id::KeyList,       &RunThenSummarise<&CFinderDlg::RebuildIncludedNotes>},
     {M::Command,       N::ListSelChange,  Id::IncludedNotes, &Run<&CFinderDlg::RefreshChart>},
-    {M::Command,       N::ComboSelChange, Id::CommonTunings, &Run<&CFinderDlg::ApplyCommonTuning>},
+    {M::Command,       N::ComboSelChange, Id::CommonTunings, &RunThenSummarise<&CFinderDlg::ApplyCommonTuning>},
     {M::Command,       N::Clicked,        Id::Print,         &Run<&CFinderDlg::PrintChart>},
     {M::Command,       N::Accelerator,    Id::SpeakIncludedNotes, &Run<&CFinderDlg::SpeakIncludedNotes>},
+    {M::Command,       N::Accelerator,    Id::SpeakString,   &Run<&CFinderDlg::SpeakFocusString>},
+    {M::Command,       N::Accelerator,    Id::SpeakFret,     &Run<&CFinderDlg::SpeakFocusFret>},
 };
 
 int CFinderDlg::EventTableSize()

@@ -32,13 +32,13 @@ void CFinderDlg::DeriveIncludedNotes(model::FinderState &state, Changes &changes
 
 void CFinderDlg::SpeakIncludedNotes()
 {
-    const model::FinderState state = ReadState();
     // The list's items only; no string's cells.
-    const model::FinderView view = model::computeView(state, model::StringSet());
-    QStringList spoken;
-    for (int offset = 0; offset < model::kPitchCount; ++offset) {
-        if (state.included.test(offset))
-            spoken << ModelText(view.spokenItems[offset]);
-    }
-    m_includedNotice->Say(spoken.isEmpty() ? QStringLiteral("none") : spoken.join(QStringLiteral(", ")));
+    const model::FinderView view = model::computeView(ReadState(), model::StringSet());
+    m_includedNotice->Say(ModelText(model::spokenIncludedNotes(view)));
+}
+
+void CFinderDlg::SpeakSummary()
+{
+    const model::FinderView view = model::computeView(ReadState(), model::StringSet());
+    m_chartNotice->Say(ModelText(model::spokenSummary(view)));
 }

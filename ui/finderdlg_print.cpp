@@ -3,6 +3,7 @@
 // under a title the user confirms.
 #include "ui/finderdlg.h"
 
+#include "controls/spokennotice.h"
 #include "print/chartpage.h"
 #include "print/printeraccess.h"
 #include "print/printrun.h"
@@ -79,6 +80,7 @@ private:
 
 void CFinderDlg::PrintChart()
 {
+    bool sent = false;
     {
         const PrintingWhileAlive printing(m_printing);
         // Nothing in the window may change while the run asks the print
@@ -99,7 +101,7 @@ void CFinderDlg::PrintChart()
             given = answer;
             return answer;
         });
-        [this] {
+        [this, &sent] {
             const PrinterDevice found = m_printers.CreateDefaultPrinterDevice();
             const std::unique_ptr<PrintDevice> &printer = found.device;
             if (!printer) {
@@ -122,10 +124,15 @@ void CFinderDlg::PrintChart()
             PrintTitle = prompt.TitleText;
             const PrintResult printed = PrintPage(*printer, ShownView(), PrintTitle, PageLayout, PrintFont.Handle(),
                                                   PageLook{{}, m_leftHanded, false});
+            sent = printed.outcome == PageOutcome::Printed;
             if (printed.outcome == PageOutcome::Failed && !printed.problem.declined)
                 ShowPrintMessage(QString::fromLatin1(kFailedToPrint), printed.problem.reason);
         }();
     }
+    // Said once the focus is back where it was, so that nothing said of the
+    // focus cuts it short; nothing is shown.
+    if (sent)
+        m_printNotice->Say(QStringLiteral("Sent to the printer: ") + PrintTitle);
     m_printers.SetPasswordPrompt({});
     // A close asked for during the run is carried out now, however it ended.
     if (std::exchange(m_closeAfterPrinting, false))

@@ -3,8 +3,10 @@
 """A blind guitarist's walk through the window by keyboard, with Orca
 speaking: hear the window's tuning, Common Tunings' value and the radio
 buttons' groups, step a tuning key, walk string 5 of G major from fret 0 to
-14, hear the included notes before and after a toggle, and open and close
-the About box and a print message. Keys go in with xdotool; what Orca said
+14 and hear fret 5 across the strings and string 5 with its frets, hear the
+included notes before and after a toggle, hear the Key and Chord lists'
+choices and what the chart holds after a change, and open and close the
+About box (with its version) and a print message. Keys go in with xdotool; what Orca said
 is read from its debug file, step by step.
 Prints the transcript; exits 1 on the first thing not said as it should be.
 Usage: walk.py ORCA_DEBUG_FILE"""
@@ -15,7 +17,9 @@ import sys
 import time
 
 DEBUG = sys.argv[1]
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
+# Orca logs an utterance as 'text' {voice}, or as 'text'[{voice}] in flat
+# review.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\[?\{")
 KEY_ECHO = {"tab", "up", "down", "left", "right", "space", "return", "enter", "shift", "left shift",
             "left control"}
 said_so_far = 0
@@ -99,6 +103,12 @@ def main():
         heard = press("Down")
         if not heard or not heard[0].startswith(note):
             fail("fret %d of string 5 said %r, not %r first" % (fret, heard, note))
+        # One key says the fret across the strings, low string first.
+        if fret == 5 and "Fret 5: no note, D, G, no note, no note, no note" not in press("ctrl+shift+l"):
+            fail("Ctrl+Shift+L at fret 5 did not say the fret across the strings")
+    # Another says the string with the frets of its notes.
+    if "String 5, A: B 2, D 5, G 10, B 14" not in press("ctrl+l"):
+        fail("Ctrl+L on string 5 did not say its notes with their frets")
 
     # One key says the included notes, wherever the focus is, and again
     # after a toggle in Included Notes.
@@ -111,14 +121,32 @@ def main():
             break
     else:
         fail("Down in Included Notes never reached G sharp")
-    if not any(text in ("selected", "G sharp, included") for text in press("space")):
-        fail("including G sharp did not say so")
+    if "G sharp, included" not in press("space"):
+        fail("including G sharp did not say the note and that it is included")
     if not any("G, G sharp, B, D" in text for text in press("ctrl+i")):
         fail("Ctrl+I in Included Notes did not say G, G sharp, B, D")
 
-    # The focus comes back to the button that opened a box.
+    # A list says its choice when it takes the focus, and on Where Am I.
+    if "G" not in tab_to("Key"):
+        fail("the Key list did not say its key, G, when it took the focus")
+    heard = press("KP_Enter")
+    if "G" not in heard or "1 of 12" not in heard:
+        fail("Where Am I in the Key list did not say G, 1 of 12")
+    # A change says what the chart now holds, after the list's own word.
+    heard = press("a")
+    if "A Major: A, C sharp, E" not in heard or heard.index("A") > heard.index("A Major: A, C sharp, E"):
+        fail("choosing the key A did not say, after A, what the chart holds")
+    if "Major" not in tab_to("Chord"):
+        fail("the Chord list did not say its chord, Major, when it took the focus")
+    heard = press("Down")
+    if heard.count("A Major 6th: A, C sharp, E, F sharp") != 1:
+        fail("choosing Major 6th did not say what the chart holds, once")
+
+    # The focus comes back to the button that opened a box, which says its
+    # version when it opens.
     tab_to("More info")
-    press("space")
+    if "Version 1" not in press("space"):
+        fail("the About box did not say its version")
     time.sleep(1)
     if not any("More info" in text for text in press("Return")):
         fail("closing the About box did not bring the focus back to More info")
