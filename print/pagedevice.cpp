@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QLocale>
+#include <QTextLayout>
 
 QPageSize::PageSizeId LocalePaper()
 {
@@ -98,7 +99,7 @@ FontHandle PageDevice::CreateFontIndirect(const LogFont &description)
             font.setPixelSize(std::max(1, height * height / cell));
     }
     const FontHandle handle = m_nextFont++;
-    m_fonts.emplace(handle, Font{description, font, QFontMetrics(font, &Target()), {}});
+    m_fonts.emplace(handle, Font{description, font, QFontMetrics(font, &Target()), {}, {}});
     return handle;
 }
 
@@ -155,7 +156,23 @@ bool PageDevice::TextOut(int x, int y, const QString &text)
         m_painter.setFont(selected->font);
         m_painterFont = m_selected;
     }
-    m_painter.drawText(QPoint(x, y + selected->metrics.ascent()), text);
+    auto shaped = selected->shaped.constFind(text);
+    if (shaped == selected->shaped.constEnd()) {
+        QTextLayout layout(text, selected->font, &Target());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        QList<QGlyphRun> runs = layout.glyphRuns();
+        for (QGlyphRun &run : runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF &at : positions)
+                at.ry() -= line.ascent();
+            run.setPositions(positions);
+        }
+        shaped = selected->shaped.insert(text, runs);
+    }
+    for (const QGlyphRun &run : *shaped)
+        m_painter.drawGlyphRun(QPointF(x, y + selected->metrics.ascent()), run);
     return true;
 }
 

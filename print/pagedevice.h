@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QPageLayout>
@@ -75,6 +76,8 @@ private:
         // The widths measured, by text: a page measures the same few names
         // over and over, and a book the same on every page.
         mutable QHash<QString, int> widths;
+        // The texts drawn, shaped once, with their baselines at y = 0.
+        mutable QHash<QString, QList<QGlyphRun>> shaped;
     };
     const Font *SelectedFont() const;
     QPaintDevice &Target();
