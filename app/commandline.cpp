@@ -136,9 +136,9 @@ struct Options {
 
     std::vector<const QCommandLineOption *> All() const
     {
-        return {&help,    &version, &list,      &exportTo,   &print, &paper,  &tuning,    &key,
-                &chord,   &scale,   &include,   &exclude,    &numbers, &flats, &fileNames, &noteNames,
-                &leftHanded, &frets, &legend, &title};
+        return {&help,    &version, &list,    &exportTo, &print,     &paper,     &tuning,
+                &key,     &chord,   &scale,   &include,  &exclude,   &numbers,   &flats,
+                &fileNames, &noteNames, &leftHanded, &frets, &legend, &title};
     }
     // What a state is made of, for the window as for a page.
     std::vector<const QCommandLineOption *> StateOptions() const
@@ -280,13 +280,14 @@ QString ReadingOf(const QString &typed, const model::TuningReading &reading, con
     // Spelt as typed: flats where the user wrote one.
     static const QRegularExpression flat(QStringLiteral("[A-Ga-g](b|\u266D)"));
     const model::Spelling spelling = typed.contains(flat) ? model::Spelling::Flats : state.spelling;
+    if (reading.notes.empty() && !reading.whole)
+        return QStringLiteral("not read as notes");
     QStringList names;
     for (model::PitchClass note : reading.notes)
         names << ModelText(model::pitchNames(spelling, state.names)[size_t(note)]);
-    QString said = QStringLiteral("read as %1: %2").arg(names.join(QLatin1Char(' ')), NotesCounted(reading.notes.size()));
-    if (!reading.whole)
-        said += QStringLiteral(" and then something that is not a note");
-    return reading.notes.empty() && !reading.whole ? QStringLiteral("not read as notes") : said;
+    const QString said =
+        QStringLiteral("read as %1: %2").arg(names.join(QLatin1Char(' ')), NotesCounted(reading.notes.size()));
+    return reading.whole ? said : said + QStringLiteral(" and then something that is not a note");
 }
 
 template <typename Rows>
@@ -371,8 +372,9 @@ bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &re
         request.tuningRow = model::matchTuning(ToModel(typed));
         if (!model::readTuning(ToModel(typed), state.openNotes, state.names)) {
             const QString read = ReadingOf(typed, model::readTuningNotes(ToModel(typed), state.names), state);
-            const QString example = state.names == model::NameSystem::Solfege ? QStringLiteral("\"Re La Re Sol La Re\"")
-                                                                              : QStringLiteral("\"D A D G A D\" or \"DADGAD\"");
+            const QString example = state.names == model::NameSystem::Solfege
+                                        ? QStringLiteral("\"Re La Re Sol La Re\"")
+                                        : QStringLiteral("\"D A D G A D\" or \"DADGAD\"");
             return problem.Say(QStringLiteral("unknown tuning \"%1\" (%2); the tunings are: %3; or six notes, low "
                                               "string first, such as %4")
                                    .arg(typed, read, NamesOf(model::CommonTuning).join(QStringLiteral(", ")), example));
@@ -380,7 +382,8 @@ bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &re
     }
     if (parsed.IsSet(o.key)) {
         request.allKeys = IsAll(parsed.Value(o.key));
-        if (!request.allKeys && !ReadNote(problem, QStringLiteral("key"), parsed.Value(o.key), state.names, state.key))
+        if (!request.allKeys
+            && !ReadNote(problem, QStringLiteral("key"), parsed.Value(o.key), state.names, state.key))
             return false;
     }
     if (parsed.IsSet(o.chord) && parsed.IsSet(o.scale))
@@ -639,8 +642,8 @@ bool ReadList(Problem &problem, const Parsed &parsed, QStringList &names)
     if (what == QLatin1String("tunings"))
         names = NamesOf(model::CommonTuning);
     else if (what == QLatin1String("chords") || what == QLatin1String("scales"))
-        names = NamesWithShortNames(what == QLatin1String("chords") ? std::span<const model::CatalogueEntry>(model::ChordCatalogue)
-                                                                    : model::ScaleCatalogue);
+        names = NamesWithShortNames(model::catalogueOf(what == QLatin1String("chords") ? model::Source::Chords
+                                                                                       : model::Source::Scales));
     else if (what == QLatin1String("keys"))
         names = KeyNames(parsed.IsSet(o.flats) ? model::Spelling::Flats : model::Spelling::Sharps, system);
     else

@@ -107,7 +107,8 @@ constexpr Syllable kSyllables[] = {{"sol", 0}, {"do", 5}, {"re", 7}, {"mi", 9}, 
 const Syllable *syllableAt(std::string_view text)
 {
     for (const Syllable &syllable : kSyllables) {
-        if (text.size() >= syllable.name.size() && equalIgnoringCase(text.substr(0, syllable.name.size()), syllable.name))
+        const std::string_view start = text.substr(0, syllable.name.size());
+        if (text.size() >= syllable.name.size() && equalIgnoringCase(start, syllable.name))
             return &syllable;
     }
     return nullptr;

@@ -27,7 +27,8 @@ std::vector<SheetPage> sheetPages(const SheetRequest &request)
                            {}};
             if (request.isBook()) {
                 const CatalogueEntry *chosen = chosenEntry(page.state);
-                page.title = std::string(pitchNames(page.state.spelling, page.state.names)[size_t(page.state.key)]) + ' '
+                const auto &keyNames = pitchNames(page.state.spelling, page.state.names);
+                page.title = std::string(keyNames[size_t(page.state.key)]) + ' '
                              + std::string(chosen ? chosen->name : std::string_view());
             }
             pages.push_back(std::move(page));

@@ -676,7 +676,8 @@ void AccessibilityTest::changesSayWhatTheChartHolds()
     hear([&] { ChooseItem(f.Tunings(), 8); });
     hear([&] { Click(f.Radio(Id::Chords)); });
     hear([&] { ClickItem(f.Chords(), 6); });
-    QCOMPARE(heard, (QStringList{"A Major: A, C sharp, E", "A Ionian Mode (Major): A, B, C sharp, D, E, F sharp, G sharp",
+    QCOMPARE(heard, (QStringList{"A Major: A, C sharp, E",
+                                 "A Ionian Mode (Major): A, B, C sharp, D, E, F sharp, G sharp",
                                  "A Minor Pentatonic: A, C, D, E, G", "A Minor Pentatonic: 1, flat 3, 4, 5, flat 7",
                                  "A Minor Pentatonic: A, C, D, E, G", "A Minor Pentatonic: A, C, D, E, G",
                                  "A Major: A, C sharp, E", "A Minor: A, C, E"}));

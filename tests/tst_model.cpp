@@ -784,7 +784,8 @@ void ModelTest::spokenLines()
     state.included = model::derivedNotes(state);
     model::FinderView view = model::computeView(state);
     QCOMPARE(Text(model::spokenSummary(view)), QStringLiteral("A Minor Pentatonic: A, C, D, E, G"));
-    QCOMPARE(Text(model::spokenStringLine(view, 3)), QStringLiteral("String 3, G: G 0, A 2, C 5, D 7, E 9, G 12, A 14"));
+    QCOMPARE(Text(model::spokenStringLine(view, 3)),
+             QStringLiteral("String 3, G: G 0, A 2, C 5, D 7, E 9, G 12, A 14"));
     QCOMPARE(Text(model::spokenFretLine(view, 5)), QStringLiteral("Fret 5: A, D, G, C, E, A"));
     state.naming = model::Naming::Degrees;
     QCOMPARE(Text(model::spokenSummary(model::computeView(state))),
@@ -796,7 +797,8 @@ void ModelTest::spokenLines()
     state.included = model::derivedNotes(state);
     view = model::computeView(state);
     QCOMPARE(Text(model::spokenSummary(view)), QStringLiteral("A sharp Major: A sharp, D, F"));
-    QCOMPARE(Text(model::spokenFretLine(view, 0)), QStringLiteral("Fret 0: no note, no note, D, no note, no note, no note"));
+    QCOMPARE(Text(model::spokenFretLine(view, 0)),
+             QStringLiteral("Fret 0: no note, no note, D, no note, no note, no note"));
     state.included.reset();
     view = model::computeView(state);
     QCOMPARE(Text(model::spokenStringLine(view, 0)), QStringLiteral("String 6, E: no notes"));
