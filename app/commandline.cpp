@@ -89,7 +89,8 @@ struct Options {
                             QStringLiteral("Prints the names of the tunings, chords, scales or keys."),
                             QStringLiteral("tunings|chords|scales|keys")};
     QCommandLineOption exportTo{QStringLiteral("export"),
-                                QStringLiteral("Writes the printed page, or a book of pages, to FILE (.pdf or .png)."),
+                                QStringLiteral("Writes the printed page, or a book of pages, to FILE (.pdf or .png), "
+                                               "or a text sheet (.txt)."),
                                 QStringLiteral("FILE")};
     QCommandLineOption print{QStringLiteral("print"), QStringLiteral("Prints the page on the default printer.")};
     QCommandLineOption paper{QStringLiteral("paper"),
@@ -464,9 +465,13 @@ bool ReadPaper(Problem &problem, const Parsed &parsed, QPageSize::PageSizeId &pa
     return true;
 }
 
-bool ReadFormat(Problem &problem, const QString &file, bool book, PageDevice::Format &format)
+// What an export writes: the page as a PDF or a PNG, or a text sheet.
+bool ReadFormat(Problem &problem, const QString &file, bool book, PageDevice::Format &format, bool &text)
 {
     const QString suffix = QFileInfo(file).suffix().toLower();
+    text = suffix == QLatin1String("txt");
+    if (text)
+        return true;
     if (suffix == QLatin1String("pdf"))
         format = PageDevice::Format::Pdf;
     else if (suffix == QLatin1String("png") && !book)
@@ -476,7 +481,7 @@ bool ReadFormat(Problem &problem, const QString &file, bool book, PageDevice::Fo
                                .arg(file));
     else
         return problem.Say(
-            QStringLiteral("cannot export to \"%1\": the file name must end in .pdf or .png").arg(file));
+            QStringLiteral("cannot export to \"%1\": the file name must end in .pdf, .png or .txt").arg(file));
     return true;
 }
 
@@ -602,6 +607,26 @@ int Export(const QByteArray &path, PageDevice::Format format, QPageSize::PageSiz
     return CommandLine::kDone;
 }
 
+// The sheets as text, a blank line between the pages of a book, written
+// whole or not at all.
+int ExportText(const QByteArray &path, const model::SheetRequest &request, const PageLook &look,
+               const QString &sheetTitle)
+{
+    std::string sheets;
+    for (const model::SheetPage &page : model::sheetPages(request)) {
+        if (!sheets.empty())
+            sheets += '\n';
+        sheets += model::textSheet(model::computeView(page.state),
+                                   page.title.empty() ? ToModel(sheetTitle) : page.title, look.frets,
+                                   look.leftHanded, look.legend);
+    }
+    if (const QString writeError = WriteFileWhole(path, QByteArray::fromStdString(sheets)); !writeError.isEmpty()) {
+        Complain(QStringLiteral("cannot write \"%1\": %2").arg(QString::fromLocal8Bit(path), writeError));
+        return CommandLine::kFailed;
+    }
+    return CommandLine::kDone;
+}
+
 // Refuses any of `options` that is set, saying what it goes with.
 bool RefuseAny(Problem &problem, const Parsed &parsed, std::initializer_list<const QCommandLineOption *> options,
                const QString &goesWith)
@@ -685,6 +710,7 @@ struct Work {
     PageLook look;
     QString title;
     PageDevice::Format format = PageDevice::Format::Pdf;
+    bool textSheet = false; // a text sheet rather than the page
     QPageSize::PageSizeId paper = QPageSize::A4;
 };
 
@@ -723,7 +749,9 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
         return work;
     }
     work.action = Work::Action::Export;
-    if (!ReadFormat(problem, parsed.Value(o.exportTo), work.request.isBook(), work.format)
+    if (!ReadFormat(problem, parsed.Value(o.exportTo), work.request.isBook(), work.format, work.textSheet)
+        || (work.textSheet
+            && !RefuseAny(problem, parsed, {&o.paper}, QStringLiteral("goes with a .pdf or .png export")))
         || !ReadPaper(problem, parsed, work.paper))
         return std::nullopt;
     return work;
@@ -745,7 +773,10 @@ int Do(const Work &work, const Parsed &parsed)
     case Work::Action::Print:
         return PrintOnDefaultPrinter(ChartPages(work.request, work.title, work.look), work.title);
     case Work::Action::Export:
-        return Export(parsed.exportPath, work.format, work.paper, ChartPages(work.request, work.title, work.look), work.title);
+        if (work.textSheet)
+            return ExportText(parsed.exportPath, work.request, work.look, work.title);
+        return Export(parsed.exportPath, work.format, work.paper, ChartPages(work.request, work.title, work.look),
+                      work.title);
     }
     return CommandLine::kFailed;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/sheets.h"
 
+#include <algorithm>
+
 namespace model {
 
 FinderState SheetRequest::pageState(int chosen, PitchClass key) const
@@ -35,6 +37,107 @@ std::vector<SheetPage> sheetPages(const SheetRequest &request)
         }
     }
     return pages;
+}
+
+namespace {
+
+// The characters of a UTF-8 text, each as its bytes.
+std::vector<std::string_view> charactersOf(std::string_view text)
+{
+    std::vector<std::string_view> characters;
+    for (size_t at = 0; at < text.size();) {
+        size_t length = 1;
+        while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+            ++length;
+        characters.push_back(text.substr(at, length));
+        at += length;
+    }
+    return characters;
+}
+
+// A text in lines of at most `width` characters, broken at spaces where it
+// can be and inside a word where it cannot; line breaks count as spaces.
+std::vector<std::string> wrapped(std::string_view text, int width)
+{
+    std::vector<std::string> lines(1);
+    int lineLength = 0;
+    std::string word;
+    int wordLength = 0;
+    const auto place = [&] {
+        if (wordLength == 0)
+            return;
+        if (lineLength > 0 && lineLength + 1 + wordLength > width) {
+            lines.emplace_back();
+            lineLength = 0;
+        }
+        if (lineLength > 0) {
+            lines.back() += ' ';
+            ++lineLength;
+        }
+        lines.back() += word;
+        lineLength += wordLength;
+        word.clear();
+        wordLength = 0;
+    };
+    for (std::string_view character : charactersOf(text)) {
+        if (character == " " || character == "\n" || character == "\r" || character == "\t") {
+            place();
+            continue;
+        }
+        if (wordLength == width)
+            place();
+        word += character;
+        ++wordLength;
+    }
+    place();
+    return lines;
+}
+
+// A column of the chart: the text left-aligned in five cells.
+std::string column(std::string_view text)
+{
+    std::string cell(text);
+    cell.resize(std::max<size_t>(cell.size(), 5), ' ');
+    return cell;
+}
+
+} // namespace
+
+std::string textSheet(const FinderView &view, std::string_view title, const FretRange &frets, bool leftHanded,
+                      bool legend)
+{
+    std::string sheet;
+    for (const std::string &line : wrapped(title, kTextSheetWidth))
+        sheet += line + '\n';
+    sheet += "Key: " + std::string(view.keyName) + '\n';
+    std::string tuning = "Tuning:";
+    for (std::string_view open : view.openNotes)
+        tuning += ' ' + std::string(open);
+    sheet += tuning + '\n';
+    if (legend) {
+        for (const std::string &line : wrapped(legendLine(view), kTextSheetWidth))
+            sheet += line + '\n';
+    }
+    std::string header = column("Fret");
+    for (int place = 0; place < kStringCount; ++place) {
+        const int string = leftHanded ? kStringCount - 1 - place : place;
+        header += column(view.openNotes[size_t(string)]);
+    }
+    const auto trimmed = [](std::string line) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        return line;
+    };
+    sheet += trimmed(header) + '\n';
+    for (int fret = frets.first; fret <= frets.last; ++fret) {
+        std::string line = column(std::to_string(fret));
+        for (int place = 0; place < kStringCount; ++place) {
+            const int string = leftHanded ? kStringCount - 1 - place : place;
+            const ChartCell &cell = cellAt(view, string, fret);
+            line += column(cell.marked ? cell.text : std::string_view("-"));
+        }
+        sheet += trimmed(line) + '\n';
+    }
+    return sheet;
 }
 
 std::string defaultSheetTitle(const SheetRequest &request)

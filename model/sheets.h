@@ -38,4 +38,15 @@ std::vector<SheetPage> sheetPages(const SheetRequest &request);
 // for a book of them all "Chords" or "Scales".
 std::string defaultSheetTitle(const SheetRequest &request);
 
+// How many cells a line of a text sheet may take: a braille display's.
+inline constexpr int kTextSheetWidth = 40;
+
+// A sheet as UTF-8 text that a braille display shows line by line, no line
+// longer than kTextSheetWidth characters: the title (wrapped at spaces),
+// the key, the tuning, the legend's notes and degrees when asked for, then
+// a line for each fret with the strings in columns, low string first or,
+// left-handed, high string first; "-" where a fret holds no note.
+std::string textSheet(const FinderView &view, std::string_view title, const FretRange &frets, bool leftHanded,
+                      bool legend);
+
 } // namespace model

@@ -218,6 +218,7 @@ private slots:
     void sheetLooks_data();
     void sheetLooks();
     void fretRangeKeepsTheGrid();
+    void textSheets();
     void windowTakesWhatFitsIt_data();
     void windowTakesWhatFitsIt();
     void sharedMachine_data();
@@ -320,7 +321,9 @@ void CommandLineTest::badInputWritesNothing_data()
                                      << "--chord" << "--scale";
     QTest::newRow("export and print") << QStringList{"--export", out, "--print"} << "--export" << "--print";
     QTest::newRow("empty title") << QStringList{"--export", out, "--title", ""} << "title" << "empty";
-    QTest::newRow("unknown extension") << QStringList{"--export", "sheet.txt"} << "\"sheet.txt\"" << ".png";
+    QTest::newRow("unknown extension") << QStringList{"--export", "sheet.svg"} << "\"sheet.svg\"" << ".txt";
+    QTest::newRow("paper for a text sheet") << QStringList{"--export", "sheet.txt", "--paper", "a4"} << "--paper"
+                                            << ".pdf or .png";
     QTest::newRow("unknown option") << QStringList{"--export", out, "--capo", "2"} << "'capo'" << "--help";
     QTest::newRow("key twice") << QStringList{"--export", out, "--key", "Bogus", "--key", "G"} << "--key" << "once";
     QTest::newRow("export twice") << QStringList{"--export", out, "--export", "other.pdf"} << "--export" << "once";
@@ -1223,6 +1226,36 @@ void CommandLineTest::leftHandedWindowPrintsItsPage()
     QCOMPARE(placedWords(fromCommandLine), placedWords(fromWindow));
     // Open G mirrored: string 1's D leftmost, then H, G, D, G, D.
     QCOMPARE(FretRow(PlacedWords(fromWindow), 0), QStringLiteral("D H | D | D"));
+}
+
+// A text sheet for a braille display: every line within 40 characters, a
+// book's pages one after another with a blank line between them.
+void CommandLineTest::textSheets()
+{
+    const QString text = Path(QStringLiteral("book.txt"));
+    const Outcome run = Velvorn({"--export", text, "--scale", "blues", "--key", "all", "--flats", "--legend",
+                                 "--title", "A title long enough to be wrapped on a braille display"},
+                                m_folder.path());
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString sheets = QString::fromUtf8(file.readAll());
+    file.close();
+    const QStringList pages = sheets.split(QStringLiteral("\n\n"));
+    QCOMPARE(pages.size(), 12);
+    QVERIFY(pages[0].startsWith(QStringLiteral("G Blues\nKey: G\nTuning: E A D G B E\nG Bb C Db D F, 1 3b 4 5b 5 7b\n")));
+    QVERIFY(pages[1].startsWith(QStringLiteral("Ab Blues\n")));
+    for (const QString &line : sheets.split('\n'))
+        QVERIFY2(line.size() <= 40, qPrintable(line));
+    QVERIFY(pages[0].contains(QStringLiteral("\n3    G    C    F    Bb   D    G\n")));
+    // A single sheet keeps the title given, wrapped.
+    QCOMPARE(Velvorn({"--export", text, "--title", "A title long enough to be wrapped on a braille display"},
+                     m_folder.path())
+                 .status,
+             0);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(file.readAll())
+                .startsWith(QStringLiteral("A title long enough to be wrapped on a\nbraille display\nKey: G\n")));
 }
 
 void CommandLineTest::windowTakesWhatFitsIt_data()

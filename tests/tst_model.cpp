@@ -7,6 +7,7 @@
 #include "model/sheets.h"
 #include "model/tuning.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <set>
@@ -36,6 +37,7 @@ private slots:
     void fretRange();
     void highFretsAndTheLegend();
     void spokenLines();
+    void textSheets();
     void flatsOnTheWholeView();
     void firstStateIsTheFirstView();
     void stringCells_data();
@@ -803,6 +805,37 @@ void ModelTest::spokenLines()
     view = model::computeView(state);
     QCOMPARE(Text(model::spokenStringLine(view, 0)), QStringLiteral("String 6, E: no notes"));
     QCOMPARE(Text(model::spokenIncludedNotes(view)), QStringLiteral("none"));
+}
+
+// A sheet for a braille display: no line over 40 characters, a line for
+// each fret with the strings in columns.
+void ModelTest::textSheets()
+{
+    const model::FinderView view = model::computeView(model::firstState());
+    const std::string sheet = model::textSheet(view, "Major", {}, false, false);
+    QCOMPARE(QString::fromStdString(sheet).split('\n').mid(0, 6),
+             (QStringList{"Major", "Key: G", "Tuning: E A D G B E", "Fret E    A    D    G    B    E",
+                          "0    -    -    D    G    B    -", "1    -    -    -    -    -    -"}));
+    QCOMPARE(QString::fromStdString(sheet).count('\n'), 4 + 15);
+
+    // Left-handed, frets 12 to 24, the legend, solfege and a long title.
+    model::FinderState state = model::firstState();
+    state.names = model::NameSystem::Solfege;
+    state.source = model::Source::Scales;
+    state.chosen = 12; // Whole-Half Diminished: eight notes
+    state.key = 1;
+    state.included = model::derivedNotes(state);
+    const std::string title = "Whole-Half Diminished in every position on the neck, for the second term";
+    const QStringList lines = QString::fromStdString(
+                                  model::textSheet(model::computeView(state), title, {12, 24}, true, true))
+                                  .split('\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines)
+        QVERIFY2(line.size() <= model::kTextSheetWidth, qPrintable(line));
+    QCOMPARE(lines.mid(0, 2).join(' '), QString::fromStdString(title));
+    QVERIFY(lines.contains(QStringLiteral("Fret Mi   Si   Sol  Re   La   Mi")));
+    QVERIFY(lines.contains(QStringLiteral("12   Mi   Si   Sol  Re   -    Mi")));
+    QCOMPARE(lines.last().section(' ', 0, 0), QStringLiteral("24"));
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^[0-9]+ "))).size(), 13);
 }
 
 #include "tst_model.moc"
