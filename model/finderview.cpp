@@ -161,6 +161,12 @@ std::string spokenIncludedNotes(const FinderView &view)
     return said.empty() ? "none" : said;
 }
 
+std::string spokenToggle(const FinderView &view, int offset)
+{
+    return std::string(view.spokenItems[size_t(offset)])
+           + (view.included.test(size_t(offset)) ? ", included" : ", left out");
+}
+
 std::string spokenSummary(const FinderView &view)
 {
     std::string named(view.spokenKeyName);

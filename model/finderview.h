@@ -110,6 +110,9 @@ std::string legendLine(const FinderView &view);
 // The included notes as a person says them, in the Included Notes list's
 // order: "G, B, D", or "none".
 std::string spokenIncludedNotes(const FinderView &view);
+// One item of the Included Notes list with its state: "C, included" or
+// "C, left out".
+std::string spokenToggle(const FinderView &view, int offset);
 // What the chart holds after a change: "A Minor Pentatonic: A, C, D, E, G".
 std::string spokenSummary(const FinderView &view);
 // A string's notes with their frets, the string numbered from the thinnest:

@@ -46,10 +46,11 @@ constexpr const char *kSeparators = " -,\t";
 
 } // namespace
 
-PitchClass findPitchClass(std::string_view name)
+PitchClass findPitchClass(std::string_view name, NameSystem system)
 {
+    const PitchNameTable &names = pitchNames(Spelling::Sharps, system);
     for (PitchClass p = 0; p < kPitchCount; ++p) {
-        if (PitchNames[p] == name)
+        if (names[size_t(p)] == name)
             return p;
     }
     return kNoPitch;

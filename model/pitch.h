@@ -111,8 +111,9 @@ std::string fileSafeName(std::string_view name);
 // "flat 3" for "3b", "no note" for kEmptyFret; any other text as it is.
 std::string_view spokenText(std::string_view shown);
 
-// Exact, case-sensitive match over the whole name; kNoPitch when none matches.
-PitchClass findPitchClass(std::string_view name);
+// Exact, case-sensitive match over the whole name among `system`'s names
+// with sharps; kNoPitch when none matches.
+PitchClass findPitchClass(std::string_view name, NameSystem system = NameSystem::Letters);
 
 // A note as a person types it: a letter from A to G in either case, and a
 // sharp ("#", "♯" or "s", as in file names) or a flat ("b", "B" or "♭")

@@ -77,6 +77,15 @@ QStringList Words(const QString &pdf)
     return PdfText(pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
+// Every word of a PDF with its box, a line each, as pdftotext writes them:
+// two PDFs whose lines are equal have the same words at the same places.
+QStringList WordLines(const QString &pdf)
+{
+    return Tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")})
+        .split('\n')
+        .filter(QStringLiteral("<word"));
+}
+
 struct PlacedWord {
     double x = 0;
     double y = 0;
@@ -586,12 +595,8 @@ void CommandLineTest::samePageAsTheWindowPrints()
     QVERIFY(text.contains(QStringLiteral("Minor Pentatonic")) && text.contains(QStringLiteral("7b")));
     QCOMPARE(text, PdfText(fromWindow));
     // Every word at the same place, to a hundredth of a point.
-    const auto placedWords = [](const QString &pdf) {
-        const QStringList lines = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, "-"}).split('\n');
-        return lines.filter(QStringLiteral("<word"));
-    };
-    QCOMPARE(placedWords(fromCommandLine), placedWords(fromWindow));
-    QVERIFY(placedWords(fromWindow).size() > 100);
+    QCOMPARE(WordLines(fromCommandLine), WordLines(fromWindow));
+    QVERIFY(WordLines(fromWindow).size() > 100);
 }
 
 namespace {
@@ -1192,11 +1197,8 @@ void CommandLineTest::fretRangeKeepsTheGrid()
     const QString plain = Path(QStringLiteral("plain.pdf"));
     QCOMPARE(Velvorn({"--export", explicitRange, "--frets", "0-14", "--paper", "a4"}, m_folder.path()).status, 0);
     QCOMPARE(Velvorn({"--export", plain, "--paper", "a4"}, m_folder.path()).status, 0);
-    const auto placed = [](const QString &pdf) {
-        return Tool(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"}).split('\n').filter(QStringLiteral("<word"));
-    };
-    QVERIFY(placed(plain).size() > 100);
-    QCOMPARE(placed(explicitRange), placed(plain));
+    QVERIFY(WordLines(plain).size() > 100);
+    QCOMPARE(WordLines(explicitRange), WordLines(plain));
 }
 
 // The window opened left-handed in German prints the page that the command
@@ -1219,11 +1221,8 @@ void CommandLineTest::leftHandedWindowPrintsItsPage()
     const QString fromCommandLine = Path(QStringLiteral("command-line.pdf"));
     QCOMPARE(Velvorn(QStringList{"--export", fromCommandLine, "--paper", "letter"} + options, m_folder.path()).status,
              0);
-    const auto placedWords = [](const QString &pdf) {
-        return Tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, "-"}).split('\n').filter("<word");
-    };
-    QVERIFY(placedWords(fromWindow).size() > 100);
-    QCOMPARE(placedWords(fromCommandLine), placedWords(fromWindow));
+    QVERIFY(WordLines(fromWindow).size() > 100);
+    QCOMPARE(WordLines(fromCommandLine), WordLines(fromWindow));
     // Open G mirrored: string 1's D leftmost, then H, G, D, G, D.
     QCOMPARE(FretRow(PlacedWords(fromWindow), 0), QStringLiteral("D H | D | D"));
 }

@@ -468,14 +468,25 @@ void ModelTest::fretRange()
         QCOMPARE(range, model::FretRange{});
 }
 
-void ModelTest::highFretsAndTheLegend()
+namespace {
+
+// A minor pentatonic in standard tuning.
+model::FinderState AMinorPentatonic()
 {
-    // A minor pentatonic in standard tuning, with flats.
     model::FinderState state = model::firstState();
     state.key = model::parseNoteName("A");
     state.source = model::Source::Scales;
     state.chosen = model::matchEntry(model::ScaleCatalogue, "minor pentatonic");
     state.included = model::derivedNotes(state);
+    return state;
+}
+
+} // namespace
+
+void ModelTest::highFretsAndTheLegend()
+{
+    // A minor pentatonic in standard tuning, with flats.
+    model::FinderState state = AMinorPentatonic();
     state.spelling = model::Spelling::Flats;
     const model::FinderView view = model::computeView(state);
     QCOMPARE(Text(model::legendLine(view)), QStringLiteral("A C D E G, 1 3b 4 5 7b"));
@@ -779,11 +790,7 @@ QTEST_APPLESS_MAIN(ModelTest)
 // What the screen reader is told of the chart in one sentence.
 void ModelTest::spokenLines()
 {
-    model::FinderState state = model::firstState();
-    state.key = model::parseNoteName("A");
-    state.source = model::Source::Scales;
-    state.chosen = model::matchEntry(model::ScaleCatalogue, "minor pentatonic");
-    state.included = model::derivedNotes(state);
+    model::FinderState state = AMinorPentatonic();
     model::FinderView view = model::computeView(state);
     QCOMPARE(Text(model::spokenSummary(view)), QStringLiteral("A Minor Pentatonic: A, C, D, E, G"));
     QCOMPARE(Text(model::spokenStringLine(view, 3)),

@@ -18,8 +18,6 @@
 #include <QPainter>
 #include <QStyle>
 
-#include <algorithm>
-
 namespace {
 QIcon LoadAppIcon()
 {
@@ -40,10 +38,7 @@ model::PitchClass PitchOfText(const QString &text, model::NameSystem names)
         return model::kNoPitch;
     for (qsizetype i = 0; i < text.size(); ++i)
         name[i] = text[i].toLatin1();
-    const std::string_view shown(name, size_t(text.size()));
-    const auto &pitchNames = model::pitchNames(model::Spelling::Sharps, names);
-    const auto found = std::find(pitchNames.begin(), pitchNames.end(), shown);
-    return found == pitchNames.end() ? model::kNoPitch : model::PitchClass(found - pitchNames.begin());
+    return model::findPitchClass(std::string_view(name, size_t(text.size())), names);
 }
 
 } // namespace

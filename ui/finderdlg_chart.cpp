@@ -19,9 +19,7 @@ void CFinderDlg::RefreshChart()
         return;
     for (int offset = 0; offset < model::kPitchCount; ++offset) {
         if (toggled.test(size_t(offset)))
-            m_includedNotice->Say(ModelText(m_shown.spokenItems[size_t(offset)])
-                                  + (state.included.test(size_t(offset)) ? QStringLiteral(", included")
-                                                                         : QStringLiteral(", left out")));
+            m_includedNotice->Say(ModelText(model::spokenToggle(m_shown, offset)));
     }
 }
 
