@@ -89,8 +89,8 @@ struct Options {
                             QStringLiteral("Prints the names of the tunings, chords, scales or keys."),
                             QStringLiteral("tunings|chords|scales|keys")};
     QCommandLineOption exportTo{QStringLiteral("export"),
-                                QStringLiteral("Writes the printed page, or a book of pages, to FILE (.pdf or .png), "
-                                               "or a text sheet (.txt)."),
+                                QStringLiteral("Writes the printed page to FILE (.pdf, .png or .svg), a book "
+                                               "of pages to a .pdf, or a text sheet (.txt)."),
                                 QStringLiteral("FILE")};
     QCommandLineOption print{QStringLiteral("print"), QStringLiteral("Prints the page on the default printer.")};
     QCommandLineOption paper{QStringLiteral("paper"),
@@ -434,9 +434,13 @@ std::vector<ChartPage> ChartPages(const model::SheetRequest &request, const QStr
                                   const PageLook &look)
 {
     std::vector<ChartPage> pages;
-    for (const model::SheetPage &page : model::sheetPages(request))
-        pages.push_back(
-            {model::computeView(page.state), page.title.empty() ? sheetTitle : ModelText(page.title), look});
+    for (const model::SheetPage &page : model::sheetPages(request)) {
+        QStringList bookmark;
+        for (const std::string &entry : page.bookmark)
+            bookmark << ModelText(entry);
+        pages.push_back({model::computeView(page.state), page.title.empty() ? sheetTitle : ModelText(page.title), look,
+                         bookmark});
+    }
     return pages;
 }
 
@@ -474,14 +478,14 @@ bool ReadFormat(Problem &problem, const QString &file, bool book, PageDevice::Fo
         return true;
     if (suffix == QLatin1String("pdf"))
         format = PageDevice::Format::Pdf;
-    else if (suffix == QLatin1String("png") && !book)
-        format = PageDevice::Format::Png;
-    else if (suffix == QLatin1String("png"))
-        return problem.Say(QStringLiteral("cannot export a book to \"%1\": a PNG holds one page; give a .pdf file")
-                               .arg(file));
-    else
+    else if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
         return problem.Say(
-            QStringLiteral("cannot export to \"%1\": the file name must end in .pdf, .png or .txt").arg(file));
+            QStringLiteral("cannot export to \"%1\": the file name must end in .pdf, .png, .svg or .txt").arg(file));
+    else if (book)
+        return problem.Say(QStringLiteral("cannot export a book to \"%1\": a %2 holds one page; give a .pdf file")
+                               .arg(file, suffix.toUpper()));
+    else
+        format = suffix == QLatin1String("png") ? PageDevice::Format::Png : PageDevice::Format::Svg;
     return true;
 }
 
@@ -585,10 +589,10 @@ int Export(const QByteArray &path, PageDevice::Format format, QPageSize::PageSiz
 {
     const QString file = QString::fromLocal8Bit(path);
     // The page is laid out inside a quarter inch of the paper's edges; the
-    // PDF as the printer's page is, the picture at 150 dpi.
+    // PDF and the SVG as the printer's page is, the picture at 150 dpi.
     Paper paper;
     paper.layout = QPageLayout(QPageSize(paperSize), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18));
-    paper.resolution = format == PageDevice::Format::Pdf ? 1200 : 150;
+    paper.resolution = format == PageDevice::Format::Png ? 150 : 1200;
     PageDevice device(format, paper, [&path](const QByteArray &document, const QString &) {
         const QString writeError = WriteFileWhole(path, document);
         return PageDevice::Delivered(writeError.isEmpty() ? 1 : 0, {writeError});
@@ -751,7 +755,7 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
     work.action = Work::Action::Export;
     if (!ReadFormat(problem, parsed.Value(o.exportTo), work.request.isBook(), work.format, work.textSheet)
         || (work.textSheet
-            && !RefuseAny(problem, parsed, {&o.paper}, QStringLiteral("goes with a .pdf or .png export")))
+            && !RefuseAny(problem, parsed, {&o.paper}, QStringLiteral("goes with a .pdf, .png or .svg export")))
         || !ReadPaper(problem, parsed, work.paper))
         return std::nullopt;
     return work;

@@ -175,6 +175,19 @@ std::string spokenSummary(const FinderView &view)
     return (named.empty() ? named : named + ": ") + spokenIncludedNotes(view);
 }
 
+std::string spokenStringHeader(int string, std::string_view spokenOpenNote)
+{
+    std::string header = "String " + std::to_string(kStringCount - string);
+    if (!spokenOpenNote.empty())
+        header += ", " + std::string(spokenOpenNote);
+    return header;
+}
+
+std::string spokenFretHeader(int fret)
+{
+    return "Fret " + std::to_string(fret);
+}
+
 std::string spokenStringLine(const FinderView &view, int string)
 {
     std::string notes;
@@ -183,15 +196,12 @@ std::string spokenStringLine(const FinderView &view, int string)
         if (cells[size_t(fret)].marked)
             notes += (notes.empty() ? "" : ", ") + std::string(cells[size_t(fret)].spoken) + ' ' + std::to_string(fret);
     }
-    std::string line = "String " + std::to_string(kStringCount - string);
-    if (!view.spokenOpenNotes[size_t(string)].empty())
-        line += ", " + std::string(view.spokenOpenNotes[size_t(string)]);
-    return line + ": " + (notes.empty() ? "no notes" : notes);
+    return spokenStringHeader(string, view.spokenOpenNotes[size_t(string)]) + ": " + (notes.empty() ? "no notes" : notes);
 }
 
 std::string spokenFretLine(const FinderView &view, int fret)
 {
-    std::string line = "Fret " + std::to_string(fret) + ":";
+    std::string line = spokenFretHeader(fret) + ":";
     for (int string = 0; string < kStringCount; ++string)
         line += (string == 0 ? " " : ", ") + std::string(view.cells[size_t(string)][size_t(fret)].spoken);
     return line;

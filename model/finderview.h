@@ -115,6 +115,10 @@ std::string spokenIncludedNotes(const FinderView &view);
 std::string spokenToggle(const FinderView &view, int offset);
 // What the chart holds after a change: "A Minor Pentatonic: A, C, D, E, G".
 std::string spokenSummary(const FinderView &view);
+// A chart's headers: a string numbered from the thinnest with its open
+// note, "String 6, E", and a fret, "Fret 5".
+std::string spokenStringHeader(int string, std::string_view spokenOpenNote);
+std::string spokenFretHeader(int fret);
 // A string's notes with their frets, the string numbered from the thinnest:
 // "String 3, G: G 0, A 2, C 5", or "String 3, G: no notes".
 std::string spokenStringLine(const FinderView &view, int string);

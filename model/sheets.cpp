@@ -26,12 +26,17 @@ std::vector<SheetPage> sheetPages(const SheetRequest &request)
         for (int key = 0; key < keys; ++key) {
             SheetPage page{request.pageState(request.allEntries ? entry : request.state.chosen,
                                              request.allKeys ? key : request.state.key),
+                           {},
                            {}};
             if (request.isBook()) {
                 const CatalogueEntry *chosen = chosenEntry(page.state);
-                const auto &keyNames = pitchNames(page.state.spelling, page.state.names);
-                page.title = std::string(keyNames[size_t(page.state.key)]) + ' '
-                             + std::string(chosen ? chosen->name : std::string_view());
+                const std::string name(chosen ? chosen->name : std::string_view());
+                const std::string keyName(pitchNames(page.state.spelling, page.state.names)[size_t(page.state.key)]);
+                page.title = keyName + ' ' + name;
+                if (request.allEntries)
+                    page.bookmark.push_back(name);
+                if (request.allKeys)
+                    page.bookmark.push_back(keyName);
             }
             pages.push_back(std::move(page));
         }

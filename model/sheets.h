@@ -29,6 +29,10 @@ struct SheetRequest {
 struct SheetPage {
     FinderState state;
     std::string title; // a book page's "<key> <name>"; empty on a single sheet
+    // A book page's place in its contents: the chord or scale, then the
+    // key, each named only where the book has more than one; empty on a
+    // single sheet.
+    std::vector<std::string> bookmark;
 };
 
 // The pages of a request, the chord or scale first and the key second.

@@ -19,49 +19,58 @@ QSize Extent(PrintDevice &device, const QString &text)
     return device.GetTextExtent(text).value_or(QSize());
 }
 
-// Draws the side column's line for one fret row; what it draws is not checked.
-void DrawSideColumnRow(PrintDevice &device, const model::FinderView &view, const PageMeasures &page, int fret, int y)
+// Draws the side column beside the fifteen rows: the key, the tuning and
+// lines for notes, each a paragraph for a reader; what it draws is not
+// checked.
+void DrawSideColumn(PrintDevice &device, const model::FinderView &view, const PageMeasures &page)
 {
-    switch (fret) {
-    case 0:
-        device.TextOut(page.SideColumnX, y, QStringLiteral("Key: ") + ModelText(view.keyName));
-        break;
-    case 1: {
-        const QString heading = QStringLiteral("Tuning: ");
-        device.TextOut(page.SideColumnX, y, heading);
-        const int headingWidth = Extent(device, heading).width();
-        const int slot = (page.SideColumnWidth - headingWidth) / 6;
-        const int widest = WidestNoteName(device, view.spelling, view.names);
-        for (int string = 0; string < model::kStringCount; ++string)
-            device.TextOut(page.SideColumnX + headingWidth + (string + 1) * slot - widest, y,
-                           ModelText(view.openNotes[string]));
-        break;
+    const auto rowTop = [&page](int row) { return page.FirstRowTop + row * page.RowPitch; };
+    device.BeginStructure(PrintDevice::Structure::Paragraph);
+    device.TextOutReadAs(page.SideColumnX, rowTop(0), QStringLiteral("Key: ") + ModelText(view.keyName),
+                         QStringLiteral("Key: ") + ModelText(view.spokenKeyName), false);
+    device.EndStructure();
+
+    device.BeginStructure(PrintDevice::Structure::Paragraph);
+    const QString heading = QStringLiteral("Tuning: ");
+    device.TextOut(page.SideColumnX, rowTop(1), heading);
+    const int headingWidth = Extent(device, heading).width();
+    const int slot = (page.SideColumnWidth - headingWidth) / 6;
+    const int widest = WidestNoteName(device, view.spelling, view.names);
+    for (int string = 0; string < model::kStringCount; ++string)
+        device.TextOutReadAs(page.SideColumnX + headingWidth + (string + 1) * slot - widest, rowTop(1),
+                             ModelText(view.openNotes[string]), ModelText(view.spokenOpenNotes[string]), false);
+    device.EndStructure();
+
+    device.BeginStructure(PrintDevice::Structure::Paragraph);
+    device.TextOut(page.SideColumnX, rowTop(3), QStringLiteral("Notes:"));
+    const int below = Extent(device, QStringLiteral("just a test")).height();
+    for (int row = 4; row < model::kFretCount; ++row) {
+        device.MoveTo(page.SideColumnX, rowTop(row) + below);
+        device.LineTo(page.SideColumnX + page.SideColumnWidth, rowTop(row) + below);
     }
-    case 2:
-        break;
-    case 3:
-        device.TextOut(page.SideColumnX, y, QStringLiteral("Notes:"));
-        break;
-    default: {
-        const int below = Extent(device, QStringLiteral("just a test")).height();
-        device.MoveTo(page.SideColumnX, y + below);
-        device.LineTo(page.SideColumnX + page.SideColumnWidth, y + below);
-    }
-    }
+    device.EndStructure();
 }
 
-// The legend's string names, above their columns.
-template <typename ColumnCentre>
-void DrawLegendAbove(PrintDevice &device, const model::FinderView &view, const PageMeasures &page,
-                     const ColumnCentre &columnCentre)
+// The row of string names above the columns, the table's header row: seen
+// with the legend, else there for a reader only.
+template <typename StringInColumn>
+void DrawStringHeaders(PrintDevice &device, const model::FinderView &view, const PageMeasures &page,
+                       bool shown, const StringInColumn &stringInColumn)
 {
-    for (int string = 0; string < model::kStringCount; ++string) {
+    device.BeginStructure(PrintDevice::Structure::Row);
+    for (int column = 0; column < model::kStringCount; ++column) {
+        const int string = stringInColumn(column);
         const QString name = ModelText(view.openNotes[size_t(string)]);
         // Clear of the cells' big letters, which stand up to half a row high.
         const QSize extent = Extent(device, name);
-        device.TextOut(columnCentre(string) - extent.width() / 2,
-                       page.FirstRowTop - page.RowPitch / 2 - extent.height(), name);
+        device.BeginStructure(PrintDevice::Structure::HeaderCell);
+        device.TextOutReadAs(page.FirstStringX + column * page.StringPitch - extent.width() / 2,
+                             page.FirstRowTop - page.RowPitch / 2 - extent.height(), name,
+                             ModelText(model::spokenStringHeader(string, view.spokenOpenNotes[size_t(string)])),
+                             !shown);
+        device.EndStructure();
     }
+    device.EndStructure();
 }
 
 // The dots of a fretboard's inlays, beside the fret number: one at 3, 5, 7,
@@ -75,10 +84,11 @@ void DrawPositionDot(PrintDevice &device, const PageMeasures &page, int fret, in
     if (!two && withinOctave != 3 && withinOctave != 5 && withinOctave != 7 && withinOctave != 9)
         return;
     const QString dots = two ? QStringLiteral("\u25CF\u25CF") : QStringLiteral("\u25CF");
-    // Between the widest fret number and the first string's column.
+    // Between the widest fret number and the first string's column; a
+    // reader has the fret's number already.
     const int numberRight = page.FretNumberX + Extent(device, QStringLiteral("24")).width();
     const int columnLeft = page.FirstStringX - page.StringPitch / 2;
-    device.TextOut((numberRight + columnLeft - Extent(device, dots).width()) / 2, y, dots);
+    device.TextOutReadAs((numberRight + columnLeft - Extent(device, dots).width()) / 2, y, dots, QString(), false);
 }
 
 // A box round the root's cells, seen in black and white.
@@ -262,10 +272,15 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
     FontObject shrunkTitle;
     const QString shown = FitTitle(device, OneLine(title), room, printDescription, shrunkTitle);
     const QSize titleExtent = Extent(device, shown);
+    device.BeginStructure(PrintDevice::Structure::Heading);
     const bool titled = device.TextOut(page.TitleCenterX - titleExtent.width() / 2, page.TitleTop, shown);
+    device.EndStructure();
     device.SelectFont(printFont);
     if (!titled)
         return false;
+    // The side column first, so that a reader has it before the chart
+    // rather than among its rows.
+    DrawSideColumn(device, view, page);
 
     // However many frets are shown, they share the height of fifteen rows.
     PageMeasures grid = page;
@@ -278,24 +293,28 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
     fonts.cellNames = view.names;
     fonts.cellRowPitch = grid.RowPitch;
     FontObject &cellFont = fonts.cell;
-    const auto columnCentre = [&page, &look](int string) {
-        const int column = look.leftHanded ? model::kStringCount - 1 - string : string;
-        return page.FirstStringX + column * page.StringPitch;
+    // The columns from left to right: string 1 leftmost when left-handed.
+    const auto stringInColumn = [&look](int column) {
+        return look.leftHanded ? model::kStringCount - 1 - column : column;
     };
-    if (look.legend)
-        DrawLegendAbove(device, view, page, columnCentre);
+    device.BeginStructure(PrintDevice::Structure::Table);
+    DrawStringHeaders(device, view, page, look.legend, stringInColumn);
     // Boxed once the texts are drawn: a line among them makes the writer
     // set the text's state again.
     std::vector<QRect> rootCells;
     int y = page.FirstRowTop;
     for (int fret = look.frets.first; fret <= look.frets.last; ++fret) {
-        if (!device.TextOut(page.FretNumberX, y, QString::number(fret)))
+        device.BeginStructure(PrintDevice::Structure::Row);
+        device.BeginStructure(PrintDevice::Structure::HeaderCell);
+        if (!device.TextOutReadAs(page.FretNumberX, y, QString::number(fret), ModelText(model::spokenFretHeader(fret)),
+                                  false))
             return false;
         if (look.legend)
             DrawPositionDot(device, page, fret, y);
-        for (int string = 0; string < model::kStringCount; ++string) {
-            const int centre = columnCentre(string);
-            const model::ChartCell &cell = model::cellAt(view, string, fret);
+        device.EndStructure();
+        for (int column = 0; column < model::kStringCount; ++column) {
+            const int centre = page.FirstStringX + column * page.StringPitch;
+            const model::ChartCell &cell = model::cellAt(view, stringInColumn(column), fret);
             const QString &text = ModelText(cell.text);
             if (!cell.marked)
                 device.SelectFont(printFont);
@@ -306,22 +325,25 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
                 device.SelectFont(cellFont.Handle());
             const QSize extent = Extent(device, text);
             const QPoint at(centre - extent.width() / 2, y + (bandHeight - extent.height()) / 2);
-            if (!device.TextOut(at.x(), at.y(), text))
+            device.BeginStructure(PrintDevice::Structure::Cell);
+            const bool drawn = device.TextOutReadAs(at.x(), at.y(), text, ModelText(cell.spoken), false);
+            device.EndStructure();
+            if (!drawn)
                 return false;
             if (look.legend && cell.root)
                 rootCells.emplace_back(at, extent);
         }
+        device.EndStructure();
         device.SelectFont(printFont);
-        // The side column keeps the rows of the window's fifteen frets.
-        if (const int row = fret - look.frets.first; row < model::kFretCount)
-            DrawSideColumnRow(device, view, page, row, page.FirstRowTop + row * page.RowPitch);
         y += grid.RowPitch;
     }
-    for (int row = look.frets.count(); row < model::kFretCount; ++row)
-        DrawSideColumnRow(device, view, page, row, page.FirstRowTop + row * page.RowPitch);
-    if (look.legend)
+    device.EndStructure();
+    if (look.legend) {
+        device.BeginStructure(PrintDevice::Structure::Paragraph);
         device.TextOut(page.FretNumberX, page.FirstRowTop + model::kFretCount * page.RowPitch,
                        ModelText(model::legendLine(view)));
+        device.EndStructure();
+    }
     for (const QRect &cell : rootCells)
         DrawBox(device, cell, bandHeight / 4);
     if (initialFont)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/pagedevice.h"
 
+#include "print/canvases.h"
+
 #include <QFontMetrics>
 #include <QLocale>
 #include <QTextLayout>
@@ -18,19 +20,35 @@ QPageSize::PageSizeId LocalePaper()
     return letter ? QPageSize::Letter : QPageSize::A4;
 }
 
+namespace {
+
+std::unique_ptr<PageCanvas> MakeCanvas(PageDevice::Format format, const Paper &paper)
+{
+    switch (format) {
+    case PageDevice::Format::Png:
+        return MakePictureCanvas(paper);
+    case PageDevice::Format::Svg:
+        return MakeSvgCanvas(paper);
+    case PageDevice::Format::Pdf:
+        break;
+    }
+    return MakePdfCanvas(paper);
+}
+
+} // namespace
+
 PageDevice::PageDevice(Format format, const Paper &paper, Delivery delivery)
     : m_format(format), m_printable(paper.layout.paintRectPixels(paper.resolution)),
-      m_sheetSize(paper.layout.fullRectPixels(paper.resolution).size()), m_writer(&m_document),
-      m_delivery(std::move(delivery))
+      m_sheetSize(paper.layout.fullRectPixels(paper.resolution).size()), m_writer(&m_unwritten),
+      m_canvas(MakeCanvas(format, paper)), m_delivery(std::move(delivery))
 {
     m_writer.setResolution(paper.resolution);
     m_writer.setPageLayout(paper.layout);
-    m_writer.setCreator(QStringLiteral("Velvorn Chord & Scale Finder"));
     if (m_format == Format::Png) {
-        m_sheet = QImage(paper.layout.fullRectPixels(paper.resolution).size(), QImage::Format_Grayscale8);
+        m_measure = QImage(1, 1, QImage::Format_Grayscale8);
         const int dotsPerMeter = qRound(paper.resolution / 0.0254);
-        m_sheet.setDotsPerMeterX(dotsPerMeter);
-        m_sheet.setDotsPerMeterY(dotsPerMeter);
+        m_measure.setDotsPerMeterX(dotsPerMeter);
+        m_measure.setDotsPerMeterY(dotsPerMeter);
     }
 
     LogFont stock;
@@ -42,13 +60,13 @@ PageDevice::PageDevice(Format format, const Paper &paper, Delivery delivery)
 QPaintDevice &PageDevice::Target()
 {
     if (m_format == Format::Png)
-        return m_sheet;
+        return m_measure;
     return m_writer;
 }
 
 PageDevice::~PageDevice()
 {
-    if (m_painter.isActive())
+    if (m_canvas->Active())
         AbortDoc();
 }
 
@@ -79,8 +97,7 @@ void PageDevice::SetMapModeText()
 
 void PageDevice::SetBkModeTransparent()
 {
-    if (m_painter.isActive())
-        m_painter.setBackgroundMode(Qt::TransparentMode);
+    // Texts are drawn without a background on every canvas.
 }
 
 FontHandle PageDevice::CreateFontIndirect(const LogFont &description)
@@ -149,13 +166,14 @@ std::optional<QSize> PageDevice::GetTextExtent(const QString &text)
 
 bool PageDevice::TextOut(int x, int y, const QString &text)
 {
+    return TextOutReadAs(x, y, text, text, false);
+}
+
+bool PageDevice::TextOutReadAs(int x, int y, const QString &text, const QString &readAs, bool hidden)
+{
     const Font *selected = SelectedFont();
-    if (!m_painter.isActive() || !selected)
+    if (!m_canvas->Active() || !selected)
         return false;
-    if (m_painterFont != m_selected) {
-        m_painter.setFont(selected->font);
-        m_painterFont = m_selected;
-    }
     auto shaped = selected->shaped.constFind(text);
     if (shaped == selected->shaped.constEnd()) {
         QTextLayout layout(text, selected->font, &Target());
@@ -171,8 +189,7 @@ bool PageDevice::TextOut(int x, int y, const QString &text)
         }
         shaped = selected->shaped.insert(text, runs);
     }
-    for (const QGlyphRun &run : *shaped)
-        m_painter.drawGlyphRun(QPointF(x, y + selected->metrics.ascent()), run);
+    m_canvas->DrawText(QPointF(x, y + selected->metrics.ascent()), *shaped, text, readAs, hidden);
     return true;
 }
 
@@ -183,47 +200,52 @@ void PageDevice::MoveTo(int x, int y)
 
 bool PageDevice::LineTo(int x, int y)
 {
-    if (!m_painter.isActive())
+    if (!m_canvas->Active())
         return false;
-    m_painter.setPen(QPen(Qt::black, 0));
-    m_painter.drawLine(m_penPosition, QPoint(x, y));
+    m_canvas->DrawLine(m_penPosition, QPoint(x, y));
     m_penPosition = {x, y};
     return true;
 }
 
+void PageDevice::BeginStructure(Structure structure)
+{
+    if (m_canvas->Active())
+        m_canvas->BeginStructure(structure);
+}
+
+void PageDevice::EndStructure()
+{
+    if (m_canvas->Active())
+        m_canvas->EndStructure();
+}
+
+int PageDevice::AddBookmark(const QString &label, int parent)
+{
+    return m_canvas->Active() ? m_canvas->AddBookmark(label, parent, m_pagesEnded + 1) : 0;
+}
+
 int PageDevice::StartDoc(const QString &documentName)
 {
+    if (m_canvas->Active())
+        return -1;
     m_documentName = documentName;
-    m_writer.setTitle(documentName);
-    m_document.setData(QByteArray());
     m_pagesEnded = 0;
-    m_painterFont = 0;
-    if (!m_document.open(QIODevice::WriteOnly))
-        return -1;
-    if (m_format == Format::Pdf)
-        return m_painter.begin(&m_writer) ? 1 : -1;
-    // The picture is the whole sheet; the page is drawn inside its margins.
-    m_sheet.fill(Qt::white);
-    if (!m_painter.begin(&m_sheet))
-        return -1;
-    m_painter.setRenderHint(QPainter::Antialiasing);
-    m_painter.translate(m_printable.topLeft());
-    return 1;
+    return m_canvas->Begin(documentName) ? 1 : -1;
 }
 
 int PageDevice::StartPage()
 {
-    // The first page starts with the document; a picture has only that one.
-    if (!m_painter.isActive())
+    // The first page starts with the document.
+    if (!m_canvas->Active())
         return 0;
     if (m_pagesEnded == 0)
         return 1;
-    return m_format == Format::Pdf && m_writer.newPage() ? 1 : 0;
+    return m_canvas->NewPage() ? 1 : 0;
 }
 
 int PageDevice::EndPage()
 {
-    if (!m_painter.isActive())
+    if (!m_canvas->Active())
         return 0;
     ++m_pagesEnded;
     return 1;
@@ -231,23 +253,18 @@ int PageDevice::EndPage()
 
 int PageDevice::EndDoc()
 {
-    if (!m_painter.isActive() || !m_painter.end())
+    if (!m_canvas->Active())
         return -1;
-    const bool written = m_format == Format::Pdf || m_sheet.save(&m_document, "PNG");
-    m_document.close();
-    if (!written)
+    const std::optional<QByteArray> document = m_canvas->End();
+    if (!document)
         return -1;
-    const Delivered delivered = m_delivery ? m_delivery(m_document.data(), m_documentName) : Delivered(-1);
+    const Delivered delivered = m_delivery ? m_delivery(*document, m_documentName) : Delivered(-1);
     m_problem = delivered.problem;
-    m_document.setData(QByteArray());
     return delivered.job > 0 ? delivered.job : -1;
 }
 
 void PageDevice::AbortDoc()
 {
-    if (m_painter.isActive())
-        m_painter.end();
     // What was drawn goes nowhere.
-    m_document.close();
-    m_document.setData(QByteArray());
+    m_canvas->Abort();
 }

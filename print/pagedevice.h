@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "print/pagecanvas.h"
 #include "print/printdevice.h"
 
 #include <QBuffer>
@@ -9,30 +10,23 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QImage>
-#include <QPageLayout>
-#include <QPainter>
 #include <QPdfWriter>
 
 #include <functional>
 #include <map>
-
-// A sheet of paper as a printer or an export takes it.
-struct Paper {
-    QPageLayout layout; // size and margins; the printable area is inside them
-    int resolution = 600;
-};
+#include <memory>
 
 // The paper the locale prints on: Letter in the United States and Canada,
 // A4 elsewhere.
 QPageSize::PageSizeId LocalePaper();
 
-// A print device that draws the page in memory, as a PDF or as a PNG
-// picture of the whole sheet. The document is handed on only when it ends,
+// A print device that draws the page in memory, as a tagged PDF, as a PNG
+// picture of the whole sheet or as SVG. The document is handed on only when it ends,
 // so an aborted one never leaves the program, and no file is written on the
 // way.
 class PageDevice final : public PrintDevice {
 public:
-    enum class Format { Pdf, Png };
+    enum class Format { Pdf, Png, Svg };
     // What became of a finished document: a job number, or 0 or less when
     // it was not taken, and why.
     struct Delivered {
@@ -58,6 +52,10 @@ public:
     bool TextOut(int x, int y, const QString &text) override;
     void MoveTo(int x, int y) override;
     bool LineTo(int x, int y) override;
+    void BeginStructure(Structure structure) override;
+    void EndStructure() override;
+    bool TextOutReadAs(int x, int y, const QString &text, const QString &readAs, bool hidden) override;
+    int AddBookmark(const QString &label, int parent) override;
     int StartDoc(const QString &documentName) override;
     int StartPage() override;
     int EndPage() override;
@@ -85,17 +83,18 @@ private:
     Format m_format;
     QRect m_printable; // in device pixels, on the whole sheet
     QSize m_sheetSize;
-    QBuffer m_document;
+    // What texts are measured and shaped on: the picture's resolution, or
+    // the PDF writer's for a document.
+    QBuffer m_unwritten;
     QPdfWriter m_writer;
-    QImage m_sheet;
-    QPainter m_painter;
+    QImage m_measure;
+    std::unique_ptr<PageCanvas> m_canvas;
     Delivery m_delivery;
     PrintProblem m_problem; // of the last document delivered
     QString m_documentName;
     std::map<FontHandle, Font> m_fonts;
     FontHandle m_nextFont = 1;
     FontHandle m_selected = 0;
-    FontHandle m_painterFont = 0; // the font the painter has, to set it only when it changes
     QPoint m_penPosition;
     int m_pagesEnded = 0; // of the document under way
 };

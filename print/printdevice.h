@@ -58,6 +58,23 @@ public:
     virtual void MoveTo(int x, int y) = 0;
     virtual bool LineTo(int x, int y) = 0;
 
+    // The page's structure for a reader that follows it, such as a screen
+    // reader in a PDF viewer; a device without structure ignores it.
+    enum class Structure { Heading, Paragraph, Table, Row, HeaderCell, Cell };
+    virtual void BeginStructure(Structure) {}
+    virtual void EndStructure() {}
+    // Draws `text` as TextOut does, to be read as `readAs` ("flat 3" for
+    // "b3") where the device can tell a reader. A hidden text is there only
+    // for a reader: a device that cannot hide it leaves it out.
+    virtual bool TextOutReadAs(int x, int y, const QString &text, const QString & /*readAs*/, bool hidden)
+    {
+        return hidden || TextOut(x, y, text);
+    }
+    // An entry in the document's table of contents for the page under way,
+    // under the entry `parent` (0 for the top level); answers the entry, or
+    // 0 where the device keeps no contents.
+    virtual int AddBookmark(const QString & /*label*/, int /*parent*/) { return 0; }
+
     // -1 when the document cannot be started.
     virtual int StartDoc(const QString &documentName) = 0;
     // Above 0 when the page has started.

@@ -4,6 +4,7 @@
 #include "print/chartpage.h"
 
 #include <algorithm>
+#include <vector>
 
 QString WithReason(const QString &message, const QString &reason)
 {
@@ -28,6 +29,22 @@ QString PreparePage(PrintDevice &device, const ScreenFont &screen, PageMeasures 
     return {};
 }
 
+namespace {
+
+// The entries of a page's bookmark that the page before has not made.
+void AddBookmarks(PrintDevice &device, const QStringList &bookmark, QStringList &before, std::vector<int> &entries)
+{
+    qsizetype shared = 0;
+    while (shared < bookmark.size() && shared < before.size() && bookmark[shared] == before[shared])
+        ++shared;
+    entries.resize(size_t(shared));
+    for (qsizetype level = shared; level < bookmark.size(); ++level)
+        entries.push_back(device.AddBookmark(bookmark[level], entries.empty() ? 0 : entries.back()));
+    before = bookmark;
+}
+
+} // namespace
+
 PrintResult PrintPage(PrintDevice &device, const model::FinderView &view, const QString &title,
                       const PageMeasures &layout, FontHandle printFont, const PageLook &look)
 {
@@ -41,6 +58,8 @@ PrintResult PrintPages(PrintDevice &device, std::span<const ChartPage> pages, co
     if (device.StartDoc(JobName(documentTitle)) == -1)
         return {PageOutcome::NotStarted, {}};
     PageFonts fonts;
+    QStringList contents; // the bookmark of the page before
+    std::vector<int> entries; // its entries, from the top level down
     for (const ChartPage &page : pages) {
         if (device.StartPage() <= 0) {
             if (&page != pages.data()) {
@@ -51,6 +70,7 @@ PrintResult PrintPages(PrintDevice &device, std::span<const ChartPage> pages, co
             device.EndDoc();
             return {PageOutcome::NotStarted, device.DeliveryProblem()};
         }
+        AddBookmarks(device, page.bookmark, contents, entries);
         if (!DrawChartPage(device, page.view, page.title, layout, printFont, fonts, page.look)) {
             // Nothing of a half-drawn page may come out of the printer.
             device.AbortDoc();

@@ -8,6 +8,7 @@
 #include "model/finderview.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -50,6 +51,9 @@ struct ChartPage {
     model::FinderView view;
     QString title;
     PageLook look = {};
+    // Its place in the document's contents, from the top level down: a
+    // new entry wherever it differs from the page before's.
+    QStringList bookmark = {};
 };
 // Every page in one document named `documentTitle`; nothing comes out of
 // it unless every page is drawn whole.

@@ -4,7 +4,7 @@
 # Debian 12 machine; packages already present are left alone.
 set -euo pipefail
 
-packages=(g++ make cmake qt6-base-dev libgl-dev libcups2-dev fonts-liberation)
+packages=(g++ make cmake pkg-config qt6-base-dev libgl-dev libcups2-dev libcairo2-dev fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
     # A private print scheduler for the printing tests with the filters a
     # driverless queue needs, simulated driverless printers (and the D-Bus

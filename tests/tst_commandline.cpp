@@ -77,6 +77,13 @@ QStringList Words(const QString &pdf)
     return PdfText(pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
+// The texts of a PDF as drawn, each element of its structure with its text
+// in quotes: "Key: Bb", "Db". The words a reader hears are PdfText's.
+QString ShownText(const QString &pdf)
+{
+    return Tool(QStringLiteral("pdfinfo"), {QStringLiteral("-struct-text"), pdf});
+}
+
 // Every word of a PDF with its box, a line each, as pdftotext writes them:
 // two PDFs whose lines are equal have the same words at the same places.
 QStringList WordLines(const QString &pdf)
@@ -112,12 +119,13 @@ QList<PlacedWord> PlacedWords(const QString &pdf, int page = 1)
     return words;
 }
 
-// The fret number's word: the leftmost word of the page with that text.
+// The fret number's word, read as "Fret 5": the leftmost word of the page
+// with that text.
 std::optional<PlacedWord> FretNumber(const QList<PlacedWord> &words, int fret)
 {
     std::optional<PlacedWord> leftmost;
     for (const PlacedWord &word : words) {
-        if (word.text == QString::number(fret) && (!leftmost || word.x < leftmost->x))
+        if (word.text == QStringLiteral("Fret %1").arg(fret) && (!leftmost || word.x < leftmost->x))
             leftmost = word;
     }
     return leftmost;
@@ -134,7 +142,7 @@ QString LeftToRight(QList<PlacedWord> words)
 }
 
 // What a fret's row holds from left to right, up to the side column, after
-// its number: "| | D G B |".
+// its number, as a reader reads it: "no note no note D G B no note".
 QString FretRow(const QList<PlacedWord> &words, int fret, double sideColumnX = 360)
 {
     const std::optional<PlacedWord> number = FretNumber(words, fret);
@@ -159,6 +167,23 @@ QString AboveTheChart(const QList<PlacedWord> &words, int firstFret)
             above.append(word);
     }
     return LeftToRight(above);
+}
+
+// Whether anything is drawn in a box of the first page, in points from its
+// top-left corner, rendered at 72 dpi so that a pixel is a point.
+bool InkIn(const QString &pdf, const QRect &box)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("page"));
+    QProcess::execute(QStringLiteral("pdftoppm"), {"-r", "72", "-gray", "-png", "-singlefile", pdf, picture});
+    const QImage page(picture + QStringLiteral(".png"));
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (page.valid(x, y) && qGray(page.pixel(x, y)) < 160)
+                return true;
+        }
+    }
+    return false;
 }
 
 // Prints the window's page into a PDF file, as the command line's export
@@ -330,9 +355,9 @@ void CommandLineTest::badInputWritesNothing_data()
                                      << "--chord" << "--scale";
     QTest::newRow("export and print") << QStringList{"--export", out, "--print"} << "--export" << "--print";
     QTest::newRow("empty title") << QStringList{"--export", out, "--title", ""} << "title" << "empty";
-    QTest::newRow("unknown extension") << QStringList{"--export", "sheet.svg"} << "\"sheet.svg\"" << ".txt";
+    QTest::newRow("unknown extension") << QStringList{"--export", "sheet.odt"} << "\"sheet.odt\"" << ".svg";
     QTest::newRow("paper for a text sheet") << QStringList{"--export", "sheet.txt", "--paper", "a4"} << "--paper"
-                                            << ".pdf or .png";
+                                            << ".pdf, .png or .svg";
     QTest::newRow("unknown option") << QStringList{"--export", out, "--capo", "2"} << "'capo'" << "--help";
     QTest::newRow("key twice") << QStringList{"--export", out, "--key", "Bogus", "--key", "G"} << "--key" << "once";
     QTest::newRow("export twice") << QStringList{"--export", out, "--export", "other.pdf"} << "--export" << "once";
@@ -371,6 +396,8 @@ void CommandLineTest::badInputWritesNothing_data()
                                                    << "--note-names" << "keys";
     QTest::newRow("a book as a picture") << QStringList{"--export", "book.png", "--key", "all"} << "\"book.png\""
                                          << ".pdf";
+    QTest::newRow("a book as SVG") << QStringList{"--export", "book.svg", "--chord", "all"} << "\"book.svg\""
+                                   << ".pdf";
     QTest::newRow("all is no key for a note") << QStringList{"--export", out, "--include", "all"} << "\"all\""
                                               << "Bb";
 }
@@ -454,11 +481,11 @@ void CommandLineTest::exportsOnePage()
     QVERIFY2(info.contains(size), qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Blues\\n"))), qPrintable(info));
     const QString text = PdfText(pdf);
-    QVERIFY(text.contains(QStringLiteral("Key: A#")));
+    QVERIFY(text.contains(QStringLiteral("Key: A sharp")));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("Tuning:\\s+D\\s+G\\s+D\\s+G\\s+B\\s+D"))));
     // Open D string, fret 0, in B flat blues (A# C# D# E F G#): D is not in it,
     // D# at fret 1 is.
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\n\\s*1\\s+D#\\s"))));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\n\\s*Fret 1\\s+D sharp\\s"))));
     QCOMPARE(QDir(m_folder.path()).entryList({QStringLiteral("blues.pdf*")}, QDir::Files),
              QStringList{QStringLiteral("blues.pdf")});
 }
@@ -494,7 +521,8 @@ void CommandLineTest::handEditsAfterTheChord()
     QCOMPARE(run.status, 0);
     const QStringList words = Words(pdf);
     QVERIFY(words.count(QStringLiteral("F")) > 5);
-    QCOMPARE(words.count(QStringLiteral("B")), 1);
+    // In the tuning line and the second string's header.
+    QCOMPARE(words.count(QStringLiteral("B")), 2);
     QVERIFY(words.count(QStringLiteral("G")) > 5);
 
     // The root can go too; in degrees, no "1" is left but the fret number.
@@ -555,7 +583,7 @@ void CommandLineTest::longTitlesFitThePage()
     const QString boxes = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     for (auto match = word.globalMatch(boxes); match.hasNext();) {
         const QRegularExpressionMatch found = match.next();
-        if (found.captured(2).toDouble() > 140)
+        if (found.captured(2).toDouble() > 120)
             continue;
         printed << found.captured(4);
         tops << found.captured(2).toDouble();
@@ -592,7 +620,7 @@ void CommandLineTest::samePageAsTheWindowPrints()
                                      m_folder.path());
     QCOMPARE(exported.status, 0);
     const QString text = PdfText(fromCommandLine);
-    QVERIFY(text.contains(QStringLiteral("Minor Pentatonic")) && text.contains(QStringLiteral("7b")));
+    QVERIFY(text.contains(QStringLiteral("Minor Pentatonic")) && text.contains(QStringLiteral("flat 7")));
     QCOMPARE(text, PdfText(fromWindow));
     // Every word at the same place, to a hundredth of a point.
     QCOMPARE(WordLines(fromCommandLine), WordLines(fromWindow));
@@ -773,7 +801,7 @@ void CommandLineTest::fullDisk()
         QSKIP("a full disk is a small tmpfs mounted for the test, which needs root");
     QTemporaryDir folder;
     const QByteArray mountPoint = QFile::encodeName(folder.path());
-    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=20k") != 0)
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=60k") != 0)
         QSKIP("this machine does not let the test mount a tmpfs");
     const auto unmount = qScopeGuard([&mountPoint] { ::umount2(mountPoint.constData(), MNT_DETACH); });
 
@@ -798,7 +826,8 @@ void CommandLineTest::spellings_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected"); // a pattern in the page's text
-    const QString standardWithFlats = QStringLiteral("Tuning:\\s+D#\\s+G#\\s+C#\\s+F#\\s+A#\\s+D#");
+    const QString standardWithFlats
+        = QStringLiteral("Tuning:\\s+D sharp\\s+G sharp\\s+C sharp\\s+F sharp\\s+A sharp\\s+D sharp");
     const QString dadgad = QStringLiteral("Tuning:\\s+D\\s+A\\s+D\\s+G\\s+A\\s+D\\s");
     QTest::newRow("DADGAD") << QStringList{"--tuning", "DADGAD"} << dadgad;
     QTest::newRow("dadgad") << QStringList{"--tuning", "dadgad"} << dadgad;
@@ -807,11 +836,11 @@ void CommandLineTest::spellings_data()
     QTest::newRow("dropd") << QStringList{"--tuning", "dropd"} << "Tuning:\\s+D\\s+A\\s+D\\s+G\\s+B\\s+E";
     QTest::newRow("flats run together") << QStringList{"--tuning", "EbAbDbGbBbEb"} << standardWithFlats;
     QTest::newRow("sharps run together") << QStringList{"--tuning", "C#G#C#F#A#D#"}
-                                         << "Tuning:\\s+C#\\s+G#\\s+C#\\s+F#\\s+A#\\s+D#";
+                                         << "Tuning:\\s+C sharp\\s+G sharp\\s+C sharp\\s+F sharp\\s+A sharp\\s+D sharp";
     QTest::newRow("scale spelt right") << QStringList{"--scale", "diminished whole tone"} << "Diminshed Whole Tone";
     QTest::newRow("chord in capitals") << QStringList{"--chord", "HALF DIMINISHED 7TH"} << "Half Diminished 7th";
-    QTest::newRow("flat sign") << QStringList{"--key", "B\u266D"} << "Key: A#";
-    QTest::newRow("sharp sign") << QStringList{"--key", "A\u266F"} << "Key: A#";
+    QTest::newRow("flat sign") << QStringList{"--key", "B\u266D"} << "Key: A sharp";
+    QTest::newRow("sharp sign") << QStringList{"--key", "A\u266F"} << "Key: A sharp";
 }
 
 void CommandLineTest::spellings()
@@ -1002,8 +1031,10 @@ void CommandLineTest::books()
     QCOMPARE(PageTitles(pdf), titles);
     // Each page's key line follows its title.
     const QStringList pages = Tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split('\f');
-    for (int page = 0; page < titles.size(); page += 7)
-        QVERIFY2(pages[page].contains(QStringLiteral("Key: ") + titles[page].section(' ', 0, 0)), qPrintable(pages[page]));
+    for (int page = 0; page < titles.size(); page += 7) {
+        const QString key = titles[page].section(' ', 0, 0).replace(QStringLiteral("#"), QStringLiteral(" sharp"));
+        QVERIFY2(pages[page].contains(QStringLiteral("Key: ") + key), qPrintable(pages[page]));
+    }
 }
 
 void CommandLineTest::bookPageIsTheSheet()
@@ -1030,27 +1061,26 @@ void CommandLineTest::flatsOnTheSheet()
 {
     const QString pdf = Path(QStringLiteral("flats.pdf"));
     QCOMPARE(Velvorn({"--export", pdf, "--key", "Bb", "--scale", "blues", "--flats"}, m_folder.path()).status, 0);
-    QString text = PdfText(pdf);
+    QString text = ShownText(pdf);
     QVERIFY(text.contains(QStringLiteral("Key: Bb")));
-    QVERIFY(Words(pdf).contains(QStringLiteral("Db")) && Words(pdf).contains(QStringLiteral("Ab")));
+    QVERIFY(text.contains(QStringLiteral("\"Db\"")) && text.contains(QStringLiteral("\"Ab\"")));
     QVERIFY2(!text.contains('#'), qPrintable(text));
 
     QCOMPARE(Velvorn({"--export", pdf, "--tuning", "Eb Ab Db Gb Bb Eb", "--flats"}, m_folder.path()).status, 0);
-    QVERIFY(PdfText(pdf).contains(
-        QRegularExpression(QStringLiteral("Tuning:\\s+Eb\\s+Ab\\s+Db\\s+Gb\\s+Bb\\s+Eb"))));
+    QVERIFY(PdfText(pdf).simplified().contains(QStringLiteral("Tuning: E flat A flat D flat G flat B flat E flat")));
     // Without --flats the same tuning reads with sharps, as in the window.
     QCOMPARE(Velvorn({"--export", pdf, "--tuning", "Eb Ab Db Gb Bb Eb"}, m_folder.path()).status, 0);
-    QVERIFY(PdfText(pdf).contains(
-        QRegularExpression(QStringLiteral("Tuning:\\s+D#\\s+G#\\s+C#\\s+F#\\s+A#\\s+D#"))));
+    QVERIFY(PdfText(pdf).simplified().contains(
+        QStringLiteral("Tuning: D sharp G sharp C sharp F sharp A sharp D sharp")));
 
     // Degrees stay degrees; the key line is spelt with flats.
     QCOMPARE(Velvorn({"--export", pdf, "--key", "Bb", "--scale", "blues", "--flats", "--numbers"}, m_folder.path())
                  .status,
              0);
-    text = PdfText(pdf);
+    text = ShownText(pdf);
     QVERIFY(text.contains(QStringLiteral("Key: Bb")));
-    QVERIFY(Words(pdf).contains(QStringLiteral("5b")) && Words(pdf).contains(QStringLiteral("7b")));
-    QVERIFY(!Words(pdf).contains(QStringLiteral("Db")));
+    QVERIFY(text.contains(QStringLiteral("\"5b\"")) && text.contains(QStringLiteral("\"7b\"")));
+    QVERIFY(!text.contains(QStringLiteral("\"Db\"")));
 }
 
 void CommandLineTest::notesAsTheReaderWritesThem_data()
@@ -1062,17 +1092,17 @@ void CommandLineTest::notesAsTheReaderWritesThem_data()
     QTest::newRow("German B is B flat") << QStringList{"--note-names", "german", "--key", "B", "--flats"}
                                         << "Key: B\\s";
     QTest::newRow("German sharps") << QStringList{"--note-names", "german", "--key", "a#", "--scale", "major"}
-                                   << "Key: A#";
+                                   << "Key: A sharp";
     QTest::newRow("solfege") << QStringList{"--note-names", "solfege", "--key", "sol#", "--tuning",
                                             "r\u00E9 la r\u00E9 sol la r\u00E9"}
-                             << "Key: Sol#\\s.*Tuning:\\s+Re\\s+La\\s+Re\\s+Sol\\s+La\\s+Re";
+                             << "Key: Sol sharp\\s.*Tuning:\\s+Re\\s+La\\s+Re\\s+Sol\\s+La\\s+Re";
     QTest::newRow("solfege flats") << QStringList{"--note-names", "solfege", "--key", "Sib", "--flats"}
-                                   << "Key: Sib\\s";
+                                   << "Key: Si flat\\s";
     QTest::newRow("degrees keep their names") << QStringList{"--note-names", "solfege", "--numbers", "--chord", "m7"}
                                               << "Key: Sol\\s";
     QTest::newRow("a chord symbol sets the key") << QStringList{"--chord", "F#m7b5"}
-                                                 << "Half Diminished 7th.*Key: F#";
-    QTest::newRow("a chord symbol with flats") << QStringList{"--chord", "Bbmaj7", "--flats"} << "Major 7th.*Key: Bb";
+                                                 << "Half Diminished 7th.*Key: F sharp";
+    QTest::newRow("a chord symbol with flats") << QStringList{"--chord", "Bbmaj7", "--flats"} << "Major 7th.*Key: B flat";
     QTest::newRow("a symbol agreeing with the key") << QStringList{"--chord", "Am7", "--key", "A"}
                                                     << "Minor 7th.*Key: A\\s";
     QTest::newRow("a German chord symbol") << QStringList{"--chord", "Hm", "--note-names", "german"}
@@ -1105,25 +1135,33 @@ void CommandLineTest::sheetLooks_data()
     QTest::addColumn<QString>("row");   // that fret's row, after its number
     QTest::addColumn<QString>("above"); // what stands between the title and fret 0
     QTest::addColumn<QString>("legend"); // a line only the legend adds, or nothing
-    // G major in standard tuning.
-    QTest::newRow("the window's page") << QStringList{} << 0 << "| | D G B |" << "" << "";
-    QTest::newRow("left-handed") << QStringList{"--left-handed"} << 0 << "| B G D | |" << "" << "";
-    QTest::newRow("left-handed, fret 3") << QStringList{"--left-handed"} << 3 << "G D | | | G" << "" << "";
-    QTest::newRow("legend") << QStringList{"--legend"} << 0 << "| | D G B |" << "E A D G B E" << "G B D, 1 3 5";
-    QTest::newRow("legend, a dot at 3") << QStringList{"--legend"} << 3 << "\u25CF G | | | D G" << "E A D G B E"
-                                        << "G B D, 1 3 5";
-    QTest::newRow("legend, two dots at 12") << QStringList{"--legend"} << 12 << "\u25CF\u25CF | | D G B |"
-                                            << "E A D G B E" << "G B D, 1 3 5";
-    QTest::newRow("legend, none at 4") << QStringList{"--legend"} << 4 << "| | | B | |" << "E A D G B E"
+    // G major in standard tuning; the header row above is there for a
+    // reader, and seen with the legend only.
+    const QString strings = QStringLiteral("String 6, E String 5, A String 4, D String 3, G String 2, B String 1, E");
+    const QString mirrored = QStringLiteral("String 1, E String 2, B String 3, G String 4, D String 5, A String 6, E");
+    const QString none = QStringLiteral("no note");
+    QTest::newRow("the window's page") << QStringList{} << 0 << none + " " + none + " D G B " + none << strings << "";
+    QTest::newRow("left-handed") << QStringList{"--left-handed"} << 0 << none + " B G D " + none + " " + none
+                                 << mirrored << "";
+    QTest::newRow("left-handed, fret 3") << QStringList{"--left-handed"} << 3
+                                         << "G D " + none + " " + none + " " + none + " G" << mirrored << "";
+    QTest::newRow("legend") << QStringList{"--legend"} << 0 << none + " " + none + " D G B " + none << strings
+                            << "G B D, 1 3 5";
+    QTest::newRow("legend, a dot at 3") << QStringList{"--legend"} << 3
+                                        << "G " + none + " " + none + " " + none + " D G" << strings << "G B D, 1 3 5";
+    QTest::newRow("legend, two dots at 12") << QStringList{"--legend"} << 12 << none + " " + none + " D G B " + none
+                                            << strings << "G B D, 1 3 5";
+    QTest::newRow("legend, none at 4") << QStringList{"--legend"} << 4
+                                       << none + " " + none + " " + none + " B " + none + " " + none << strings
                                        << "G B D, 1 3 5";
-    QTest::newRow("left-handed legend") << QStringList{"--legend", "--left-handed"} << 0 << "| B G D | |"
-                                        << "E B G D A E" << "G B D, 1 3 5";
+    QTest::newRow("left-handed legend") << QStringList{"--legend", "--left-handed"} << 0
+                                        << none + " B G D " + none + " " + none << mirrored << "G B D, 1 3 5";
     QTest::newRow("legend by degree") << QStringList{"--legend", "--numbers", "--chord", "Am7"} << 0
-                                      << "5 1 | 7b | 5" << "E A D G B E" << "A C E G, 1 3b 5 7b";
-    QTest::newRow("a dot at 15") << QStringList{"--legend", "--frets", "12-24"} << 15 << "\u25CF G | | | D G"
-                                 << "E A D G B E" << "G B D, 1 3 5";
-    QTest::newRow("two dots at 24") << QStringList{"--legend", "--frets", "0-24"} << 24 << "\u25CF\u25CF | | D G B |"
-                                    << "E A D G B E" << "G B D, 1 3 5";
+                                      << "5 1 " + none + " flat 7 " + none + " 5" << strings << "A C E G, 1 3b 5 7b";
+    QTest::newRow("a dot at 15") << QStringList{"--legend", "--frets", "12-24"} << 15
+                                 << "G " + none + " " + none + " " + none + " D G" << strings << "G B D, 1 3 5";
+    QTest::newRow("two dots at 24") << QStringList{"--legend", "--frets", "0-24"} << 24
+                                    << none + " " + none + " D G B " + none << strings << "G B D, 1 3 5";
 }
 
 // What each option adds to the page, read back with the words' places;
@@ -1140,7 +1178,16 @@ void CommandLineTest::sheetLooks()
     QVERIFY2(run.status == 0, qPrintable(run.err));
     const QList<PlacedWord> words = PlacedWords(pdf);
     QCOMPARE(FretRow(words, fret), row);
-    QCOMPARE(AboveTheChart(words, arguments.contains(QStringLiteral("12-24")) ? 12 : 0), above);
+    const int firstFret = arguments.contains(QStringLiteral("12-24")) ? 12 : 0;
+    QCOMPARE(AboveTheChart(words, firstFret), above);
+    // The string names and the position dots are seen with the legend only.
+    const bool legendShown = arguments.contains(QStringLiteral("--legend"));
+    const PlacedWord header = *std::find_if(words.begin(), words.end(),
+                                            [](const PlacedWord &word) { return word.text.startsWith("String"); });
+    QCOMPARE(InkIn(pdf, QRect(int(header.x), int(header.y), 6, int(header.bottom - header.y))), legendShown);
+    const PlacedWord number = *FretNumber(words, fret);
+    const bool dotted = QByteArray(QTest::currentDataTag()).contains("dot");
+    QCOMPARE(InkIn(pdf, QRect(int(number.x) + 12, int(number.y), 30, int(number.bottom - number.y))), dotted);
     const QString text = PdfText(pdf).simplified();
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("Tuning: E A D G B E"))));
     if (legend.isEmpty())
@@ -1224,7 +1271,7 @@ void CommandLineTest::leftHandedWindowPrintsItsPage()
     QVERIFY(WordLines(fromWindow).size() > 100);
     QCOMPARE(WordLines(fromCommandLine), WordLines(fromWindow));
     // Open G mirrored: string 1's D leftmost, then H, G, D, G, D.
-    QCOMPARE(FretRow(PlacedWords(fromWindow), 0), QStringLiteral("D H | D | D"));
+    QCOMPARE(FretRow(PlacedWords(fromWindow), 0), QStringLiteral("D H no note D no note D"));
 }
 
 // A text sheet for a braille display: every line within 40 characters, a

@@ -63,10 +63,8 @@ public:
         if (type != QAccessible::Name || !isValid())
             return {};
         if (m_column)
-            return QStringLiteral("Fret %1").arg(m_index);
-        return QStringLiteral("String %1, %2")
-            .arg(StringNumber(m_index))
-            .arg(ModelText(m_chart->SpokenOpenNotes()[size_t(m_index)]));
+            return ModelText(model::spokenFretHeader(m_index));
+        return ModelText(model::spokenStringHeader(m_index, m_chart->SpokenOpenNotes()[size_t(m_index)]));
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override { return {}; }

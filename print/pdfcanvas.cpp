@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "print/canvases.h"
+
+#include <QRawFont>
+
+#include <cairo-ft.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct SurfaceRelease {
+    void operator()(cairo_surface_t *surface) const { cairo_surface_destroy(surface); }
+};
+struct ContextRelease {
+    void operator()(cairo_t *context) const { cairo_destroy(context); }
+};
+struct FaceRelease {
+    void operator()(cairo_font_face_t *face) const { cairo_font_face_destroy(face); }
+};
+struct ScaledFontRelease {
+    void operator()(cairo_scaled_font_t *font) const { cairo_scaled_font_destroy(font); }
+};
+struct OptionsRelease {
+    void operator()(cairo_font_options_t *options) const { cairo_font_options_destroy(options); }
+};
+struct PatternRelease {
+    void operator()(FcPattern *pattern) const { FcPatternDestroy(pattern); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+using Context = std::unique_ptr<cairo_t, ContextRelease>;
+using Face = std::unique_ptr<cairo_font_face_t, FaceRelease>;
+using Pattern = std::unique_ptr<FcPattern, PatternRelease>;
+using ScaledFontHandle = std::unique_ptr<cairo_scaled_font_t, ScaledFontRelease>;
+
+// The structure names a tagged PDF uses.
+const char *TagName(PrintDevice::Structure structure)
+{
+    switch (structure) {
+    case PrintDevice::Structure::Heading:
+        return "H1";
+    case PrintDevice::Structure::Paragraph:
+        return "P";
+    case PrintDevice::Structure::Table:
+        return "Table";
+    case PrintDevice::Structure::Row:
+        return "TR";
+    case PrintDevice::Structure::HeaderCell:
+        return "TH";
+    case PrintDevice::Structure::Cell:
+        return "TD";
+    }
+    return "Span";
+}
+
+// The font file that Qt shaped a run with, found through fontconfig as Qt
+// found it, so that the run's glyph numbers mean the same glyphs.
+Face FaceOf(const QRawFont &font)
+{
+    Pattern wanted(FcPatternCreate());
+    const QByteArray family = font.familyName().toUtf8();
+    FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.constData()));
+    FcPatternAddInteger(wanted.get(), FC_WEIGHT, FcWeightFromOpenType(font.weight()));
+    FcPatternAddInteger(wanted.get(), FC_SLANT, font.style() == QFont::StyleNormal ? FC_SLANT_ROMAN : FC_SLANT_ITALIC);
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result = FcResultNoMatch;
+    Pattern found(FcFontMatch(nullptr, wanted.get(), &result));
+    if (!found)
+        return nullptr;
+    return Face(cairo_ft_font_face_create_for_pattern(found.get()));
+}
+
+cairo_status_t Append(void *closure, const unsigned char *data, unsigned int length)
+{
+    static_cast<QByteArray *>(closure)->append(reinterpret_cast<const char *>(data), qsizetype(length));
+    return CAIRO_STATUS_SUCCESS;
+}
+
+class PdfCanvas final : public PageCanvas {
+public:
+    explicit PdfCanvas(const Paper &paper)
+        : m_points(paper.layout.fullRectPoints().size()),
+          m_printable(paper.layout.paintRectPixels(paper.resolution).topLeft()),
+          m_pointsPerPixel(72.0 / paper.resolution)
+    {
+    }
+    ~PdfCanvas() override { Abort(); }
+
+    bool Begin(const QString &title) override
+    {
+        m_document.clear();
+        m_surface.reset(cairo_pdf_surface_create_for_stream(Append, &m_document, m_points.width(), m_points.height()));
+        const QByteArray title8 = title.toUtf8();
+        cairo_pdf_surface_set_metadata(m_surface.get(), CAIRO_PDF_METADATA_TITLE, title8.constData());
+        cairo_pdf_surface_set_metadata(m_surface.get(), CAIRO_PDF_METADATA_CREATOR, "Velvorn Chord & Scale Finder");
+        m_context.reset(cairo_create(m_surface.get()));
+        if (cairo_status(m_context.get()) != CAIRO_STATUS_SUCCESS) {
+            Abort();
+            return false;
+        }
+        cairo_tag_begin(m_context.get(), "Document", nullptr);
+        SetUpPage();
+        return true;
+    }
+    bool NewPage() override
+    {
+        cairo_show_page(m_context.get());
+        SetUpPage();
+        return cairo_status(m_context.get()) == CAIRO_STATUS_SUCCESS;
+    }
+    void DrawText(const QPointF &baseline, const QList<QGlyphRun> &runs, const QString &text,
+                  const QString &readAs, bool hidden) override
+    {
+        cairo_t *context = m_context.get();
+        if (hidden)
+            cairo_set_source_rgb(context, 1, 1, 1);
+        for (const PreparedRun &run : Prepared(runs, text, readAs)) {
+            m_placed.resize(run.glyphs.size());
+            for (size_t i = 0; i < run.glyphs.size(); ++i)
+                m_placed[i] = {run.glyphs[i].index, baseline.x() + run.glyphs[i].x, baseline.y() + run.glyphs[i].y};
+            cairo_set_scaled_font(context, run.font);
+            cairo_show_text_glyphs(context, run.utf8.constData(), int(run.utf8.size()), m_placed.data(),
+                                   int(m_placed.size()), run.clusters.data(), int(run.clusters.size()),
+                                   cairo_text_cluster_flags_t(0));
+        }
+        if (hidden)
+            cairo_set_source_rgb(context, 0, 0, 0);
+    }
+    void DrawLine(const QPoint &from, const QPoint &to) override
+    {
+        cairo_t *context = m_context.get();
+        cairo_move_to(context, from.x(), from.y());
+        cairo_line_to(context, to.x(), to.y());
+        cairo_stroke(context);
+    }
+    void BeginStructure(PrintDevice::Structure structure) override
+    {
+        cairo_tag_begin(m_context.get(), TagName(structure), nullptr);
+        m_open.push_back(structure);
+    }
+    void EndStructure() override
+    {
+        if (m_open.empty())
+            return;
+        cairo_tag_end(m_context.get(), TagName(m_open.back()));
+        m_open.pop_back();
+    }
+    int AddBookmark(const QString &label, int parent, int page) override
+    {
+        const QByteArray text = label.toUtf8();
+        const QByteArray link = "page=" + QByteArray::number(page);
+        return cairo_pdf_surface_add_outline(m_surface.get(), parent ? parent : CAIRO_PDF_OUTLINE_ROOT,
+                                             text.constData(), link.constData(), cairo_pdf_outline_flags_t(0));
+    }
+    std::optional<QByteArray> End() override
+    {
+        while (!m_open.empty())
+            EndStructure();
+        cairo_tag_end(m_context.get(), "Document");
+        cairo_show_page(m_context.get());
+        const bool drawn = cairo_status(m_context.get()) == CAIRO_STATUS_SUCCESS;
+        m_context.reset();
+        cairo_surface_finish(m_surface.get());
+        const bool written = cairo_surface_status(m_surface.get()) == CAIRO_STATUS_SUCCESS;
+        m_surface.reset();
+        m_prepared.clear();
+        m_scaledFonts.clear();
+        if (!drawn || !written)
+            return std::nullopt;
+        return std::exchange(m_document, {});
+    }
+    void Abort() override
+    {
+        m_context.reset();
+        if (m_surface)
+            cairo_surface_finish(m_surface.get());
+        m_surface.reset();
+        m_prepared.clear();
+        m_scaledFonts.clear();
+        m_open.clear();
+        m_document.clear();
+    }
+    bool Active() const override { return m_context != nullptr; }
+
+private:
+    // Device pixels from the printable area's corner, lines one pixel wide.
+    void SetUpPage()
+    {
+        cairo_t *context = m_context.get();
+        cairo_identity_matrix(context);
+        cairo_scale(context, m_pointsPerPixel, m_pointsPerPixel);
+        cairo_translate(context, m_printable.x(), m_printable.y());
+        cairo_set_source_rgb(context, 0, 0, 0);
+        cairo_set_line_width(context, 1);
+    }
+    // A run's glyphs from its baseline, in its font, with the text they
+    // stand for: a text drawn a glyph a character is read as its
+    // characters; any other as one whole, as the words it is read as.
+    struct PreparedRun {
+        cairo_scaled_font_t *font = nullptr;
+        std::vector<cairo_glyph_t> glyphs;
+        QByteArray utf8;
+        std::vector<cairo_text_cluster_t> clusters;
+    };
+    // Prepared once a document: a book draws the same texts on every page.
+    const std::vector<PreparedRun> &Prepared(const QList<QGlyphRun> &runs, const QString &text, const QString &readAs)
+    {
+        const double size = runs.isEmpty() ? 0 : runs.first().rawFont().pixelSize();
+        const QString key = text + QChar(0) + readAs + QChar(0) + QString::number(size)
+                            + (runs.isEmpty() ? QString() : runs.first().rawFont().styleName());
+        auto found = m_prepared.find(key);
+        if (found != m_prepared.end())
+            return found->second;
+        std::vector<PreparedRun> prepared;
+        const QList<uint> characters = text.toUcs4();
+        const bool oneForOne = text == readAs && runs.size() == 1 && runs.first().glyphIndexes().size() == characters.size();
+        for (const QGlyphRun &run : runs) {
+            PreparedRun out;
+            out.font = ScaledFont(run.rawFont());
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            if (!out.font || indexes.isEmpty())
+                continue;
+            for (qsizetype i = 0; i < indexes.size(); ++i)
+                out.glyphs.push_back({indexes[i], positions[i].x(), positions[i].y()});
+            // The words go with the first run; the others stand for none.
+            if (prepared.empty())
+                out.utf8 = readAs.toUtf8();
+            if (oneForOne) {
+                for (const uint character : characters)
+                    out.clusters.push_back(
+                        {int(QString::fromUcs4(reinterpret_cast<const char32_t *>(&character), 1).toUtf8().size()), 1});
+            } else {
+                out.clusters.push_back({int(out.utf8.size()), int(out.glyphs.size())});
+            }
+            prepared.push_back(std::move(out));
+        }
+        return m_prepared.emplace(key, std::move(prepared)).first->second;
+    }
+    // The font a run was shaped in, at its size, made once a document.
+    cairo_scaled_font_t *ScaledFont(const QRawFont &font)
+    {
+        const QString key = font.familyName() + QLatin1Char('/') + QString::number(font.weight()) + QLatin1Char('/')
+                            + QString::number(int(font.style())) + QLatin1Char('/')
+                            + QString::number(font.pixelSize());
+        auto scaled = m_scaledFonts.find(key);
+        if (scaled != m_scaledFonts.end())
+            return scaled->second.get();
+        cairo_scaled_font_t *made = nullptr;
+        if (const Face face = FaceOf(font)) {
+            cairo_matrix_t size;
+            cairo_matrix_init_scale(&size, font.pixelSize(), font.pixelSize());
+            // Made for the page's own scale, so that drawing takes it as it is.
+            cairo_matrix_t page;
+            cairo_get_matrix(m_context.get(), &page);
+            std::unique_ptr<cairo_font_options_t, OptionsRelease> options(cairo_font_options_create());
+            made = cairo_scaled_font_create(face.get(), &size, &page, options.get());
+            if (cairo_scaled_font_status(made) != CAIRO_STATUS_SUCCESS) {
+                cairo_scaled_font_destroy(made);
+                made = nullptr;
+            }
+        }
+        return m_scaledFonts.emplace(key, ScaledFontHandle(made)).first->second.get();
+    }
+
+    QSizeF m_points;
+    QPoint m_printable;
+    double m_pointsPerPixel;
+    QByteArray m_document;
+    Surface m_surface;
+    Context m_context;
+    std::map<QString, ScaledFontHandle> m_scaledFonts; // by family, weight, style and size
+    std::map<QString, std::vector<PreparedRun>> m_prepared;
+    std::vector<cairo_glyph_t> m_placed; // kept to draw without allocating
+    std::vector<PrintDevice::Structure> m_open;
+};
+
+} // namespace
+
+std::unique_ptr<PageCanvas> MakePdfCanvas(const Paper &paper)
+{
+    return std::make_unique<PdfCanvas>(paper);
+}
