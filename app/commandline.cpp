@@ -589,10 +589,10 @@ int Export(const QByteArray &path, PageDevice::Format format, QPageSize::PageSiz
 {
     const QString file = QString::fromLocal8Bit(path);
     // The page is laid out inside a quarter inch of the paper's edges; the
-    // PDF and the SVG as the printer's page is, the picture at 150 dpi.
+    // PDF as the printer's page is, the picture and the SVG at 150 dpi.
     Paper paper;
     paper.layout = QPageLayout(QPageSize(paperSize), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18));
-    paper.resolution = format == PageDevice::Format::Png ? 150 : 1200;
+    paper.resolution = format == PageDevice::Format::Pdf ? 1200 : 150;
     PageDevice device(format, paper, [&path](const QByteArray &document, const QString &) {
         const QString writeError = WriteFileWhole(path, document);
         return PageDevice::Delivered(writeError.isEmpty() ? 1 : 0, {writeError});

@@ -44,7 +44,7 @@ PageDevice::PageDevice(Format format, const Paper &paper, Delivery delivery)
 {
     m_writer.setResolution(paper.resolution);
     m_writer.setPageLayout(paper.layout);
-    if (m_format == Format::Png) {
+    if (m_format != Format::Pdf) {
         m_measure = QImage(1, 1, QImage::Format_Grayscale8);
         const int dotsPerMeter = qRound(paper.resolution / 0.0254);
         m_measure.setDotsPerMeterX(dotsPerMeter);
@@ -59,7 +59,8 @@ PageDevice::PageDevice(Format format, const Paper &paper, Delivery delivery)
 
 QPaintDevice &PageDevice::Target()
 {
-    if (m_format == Format::Png)
+    // An SVG page is the picture's, drawn in lines and text.
+    if (m_format != Format::Pdf)
         return m_measure;
     return m_writer;
 }

@@ -83,8 +83,8 @@ private:
     Format m_format;
     QRect m_printable; // in device pixels, on the whole sheet
     QSize m_sheetSize;
-    // What texts are measured and shaped on: the picture's resolution, or
-    // the PDF writer's for a document.
+    // What texts are measured and shaped on: a picture's resolution, or
+    // the PDF writer's for a PDF.
     QBuffer m_unwritten;
     QPdfWriter m_writer;
     QImage m_measure;

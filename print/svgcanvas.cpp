@@ -17,7 +17,7 @@ class SvgCanvas final : public PageCanvas {
 public:
     explicit SvgCanvas(const Paper &paper)
         : m_pixels(paper.layout.fullRectPixels(paper.resolution).size()),
-          m_inches(paper.layout.fullRectPoints().size() / 72.0),
+          m_inches(QSizeF(paper.layout.fullRectPoints().size()) / 72.0),
           m_printable(paper.layout.paintRectPixels(paper.resolution).topLeft())
     {
     }

@@ -12,9 +12,11 @@ if [[ "${1:-}" == "--tests" ]]; then
     # server with an accessibility bus and a client for the screen-reader test;
     # Orca with speech-dispatcher and espeak-ng, a window manager and xdotool
     # for the walk that hears what the desktop's screen reader says; the
-    # access-list and attribute tools for the export's file tests.
+    # access-list and attribute tools for the export's file tests; an SVG
+    # renderer to compare the SVG export with the picture.
     packages+=(cups-daemon cups-client cups-filters cups-ipp-utils dbus-daemon poppler-utils xvfb at-spi2-core dbus-x11
-               python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool acl attr)
+               python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool acl attr
+               librsvg2-bin)
 fi
 
 if [[ "${1:-}" == "--package" ]]; then

@@ -9,6 +9,8 @@
 #include "ui/titledlg.h"
 
 #include "app/commandline.h"
+#include "model/finderview.h"
+#include "text/modeltext.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <csignal>
 
@@ -251,6 +254,11 @@ private slots:
     void notesAsTheReaderWritesThem();
     void sheetLooks_data();
     void sheetLooks();
+    void taggedPdfReadsAsATable();
+    void samePageAsTheQtWriters();
+    void bookmarks_data();
+    void bookmarks();
+    void svgSheet();
     void fretRangeKeepsTheGrid();
     void textSheets();
     void windowTakesWhatFitsIt_data();
@@ -1199,6 +1207,217 @@ void CommandLineTest::sheetLooks()
     const QString lines = Tool(QStringLiteral("sh"), {"-c", "pdftocairo -svg " + pdf + " - | grep -c stroke-width"});
     const bool boxed = arguments.contains(QStringLiteral("--legend"));
     QVERIFY2(boxed == (lines.trimmed().toInt() > 11), qPrintable(lines));
+}
+
+// The words a reader hears in a row of the chart, as the window's fret
+// line says them without its punctuation: "Fret 0 4 flat 7 no note".
+QString ReadAsRow(const model::FinderView &view, int fret)
+{
+    return QString(ModelText(model::spokenFretLine(view, fret))).remove(QLatin1Char(':')).remove(QLatin1Char(','));
+}
+
+model::FinderView MinorPentatonicInOpenG()
+{
+    model::FinderState state = model::firstState();
+    state.openNotes = {7, 0, 7, 0, 4, 7}; // D G D G B D, counted from G
+    state.source = model::Source::Scales;
+    state.chosen = model::findEntry(model::ScaleCatalogue, "Minor Pentatonic");
+    state.key = 2; // A
+    state.naming = model::Naming::Degrees;
+    state.included = model::derivedNotes(state);
+    return model::computeView(state);
+}
+
+const QStringList kMinorPentatonicInOpenG{"--paper", "letter", "--tuning", "Open G", "--key", "A",
+                                          "--scale", "Minor Pentatonic", "--numbers"};
+
+// The sheet is a tagged PDF: a heading, three paragraphs and a table of a
+// header row and a row for each fret, read in that order with the cells as
+// the window speaks them.
+void CommandLineTest::taggedPdfReadsAsATable()
+{
+    const QString pdf = Path(QStringLiteral("tagged.pdf"));
+    QCOMPARE(Velvorn(QStringList{"--export", pdf} + kMinorPentatonicInOpenG, m_folder.path()).status, 0);
+    const QString info = Tool(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Tagged:\\s+yes\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Minor Pentatonic\\n"))), qPrintable(info));
+
+    // The tree's element names in order, the texts left out.
+    QStringList tree;
+    for (const QString &line : ShownText(pdf).split('\n')) {
+        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith('"'))
+            tree << line.section(QLatin1Char('('), 0, 0).trimmed();
+    }
+    QStringList expected{"Document", "H1", "P", "P", "P", "Table", "TR"};
+    for (int string = 0; string < 6; ++string)
+        expected << "TH";
+    for (int fret = 0; fret < 15; ++fret)
+        expected << "TR" << "TH" << "TD" << "TD" << "TD" << "TD" << "TD" << "TD";
+    QCOMPARE(tree, expected);
+
+    // Read in order: the title and the side column first, then the header
+    // row and the rows, no side text among them.
+    const model::FinderView view = MinorPentatonicInOpenG();
+    QStringList rows{"Minor Pentatonic", "Key: A", "Tuning: D G D G B D", "Notes:",
+                     "String 6, D String 5, G String 4, D String 3, G String 2, B String 1, D"};
+    for (int fret = 0; fret < 15; ++fret)
+        rows << ReadAsRow(view, fret);
+    QCOMPARE(Tool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).trimmed().split('\n'), rows);
+}
+
+// The page looks as the Qt writer drew it before the PDF was tagged: the
+// same render within anti-aliasing, every word within half a point of its
+// place.
+void CommandLineTest::samePageAsTheQtWriters()
+{
+    const QString pdf = Path(QStringLiteral("legend.pdf"));
+    QCOMPARE(Velvorn(QStringList{"--export", pdf, "--legend"} + kMinorPentatonicInOpenG, m_folder.path()).status, 0);
+
+    const QString data = QStringLiteral(VELVORN_TEST_DATA);
+    QFile earlierWords(data + QStringLiteral("/minor-pentatonic-legend.words"));
+    QVERIFY(earlierWords.open(QIODevice::ReadOnly));
+    const QList<PlacedWord> words = PlacedWords(pdf);
+    int compared = 0;
+    for (const QByteArray &line : earlierWords.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        // The position dots say nothing to a reader, and are seen in the render.
+        if (fields.size() < 5 || fields[4].startsWith("\xE2\x97\x8F"))
+            continue;
+        const double left = fields[0].toDouble(), top = fields[1].toDouble();
+        const bool placed = std::any_of(words.begin(), words.end(), [&](const PlacedWord &word) {
+            return std::abs(word.x - left) <= 0.5 && std::abs(word.y - top) <= 0.5;
+        });
+        QVERIFY2(placed, line.constData());
+        ++compared;
+    }
+    QVERIFY(compared > 100);
+
+    // Render both at 100 dpi: a pixel that differs must match one of the
+    // other render's within a pixel of it.
+    QTemporaryDir folder;
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {"-r", "100", "-gray", "-png", "-singlefile", pdf, folder.filePath(QStringLiteral("now"))});
+    const QImage now(folder.filePath(QStringLiteral("now.png")));
+    const QImage earlier(data + QStringLiteral("/minor-pentatonic-legend.png"));
+    QCOMPARE(now.size(), earlier.size());
+    const auto near = [](const QImage &image, int x, int y, int gray) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (image.valid(x + dx, y + dy) && std::abs(qGray(image.pixel(x + dx, y + dy)) - gray) < 96)
+                    return true;
+        return false;
+    };
+    int ink = 0;
+    for (int y = 0; y < now.height(); ++y) {
+        for (int x = 0; x < now.width(); ++x) {
+            const int a = qGray(now.pixel(x, y)), b = qGray(earlier.pixel(x, y));
+            ink += b < 128 ? 1 : 0;
+            if (std::abs(a - b) >= 96)
+                QVERIFY2(near(earlier, x, y, a) && near(now, x, y, b), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(ink > 3000);
+}
+
+void CommandLineTest::bookmarks_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("outline"); // "title page" an entry, the entries under it in brackets
+    QTest::newRow("a chord in every key") << QStringList{"--chord", "minor", "--key", "all", "--flats"}
+                                          << "G 1, Ab 2, A 3, Bb 4, B 5, C 6, Db 7, D 8, Eb 9, E 10, F 11, Gb 12";
+    QTest::newRow("every chord in a key")
+        << QStringList{"--chord", "all", "--key", "C"}
+        << "Major 1, Major 6th 2, Major 7th 3, Dominant 7th 4, Suspended 2nd 5, Suspended 4th 6, Minor 7, "
+           "Minor 6th 8, Minor 7th 9, Augmented 10, Diminished 11, Diminished 7th 12, Half Diminished 7th 13";
+    QTest::newRow("every scale in every key") << QStringList{"--scale", "all", "--key", "all"}
+                                              << "Ionian Mode (Major) 1 [G 1, G# 2, A 3";
+    QTest::newRow("a single sheet") << QStringList{"--chord", "minor"} << "";
+}
+
+// A book's contents: an entry a chord or scale with its keys under it, or
+// an entry a key.
+void CommandLineTest::bookmarks()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, outline);
+    const QString pdf = Path(QStringLiteral("book.pdf"));
+    QCOMPARE(Velvorn(QStringList{"--export", pdf} + arguments, m_folder.path()).status, 0);
+    // pdftohtml writes the outline as nested lists of items with their pages.
+    const QString xml = Tool(QStringLiteral("pdftohtml"), {"-xml", "-i", "-stdout", pdf});
+    const qsizetype start = xml.indexOf(QStringLiteral("<outline>"));
+    QString read = start < 0 ? QString() : xml.mid(start, xml.lastIndexOf(QStringLiteral("</outline>")) - start);
+    read.replace(QRegularExpression(QStringLiteral("<item page=\"(\\d+)\">([^<]*)</item>")), QStringLiteral("\\2 \\1,"));
+    read.replace(QRegularExpression(QStringLiteral(",\\s*<outline>")), QStringLiteral(" ["));
+    read.replace(QRegularExpression(QStringLiteral(",\\s*</outline>")), QStringLiteral("],"));
+    read = read.remove(QStringLiteral("<outline>")).replace(QLatin1Char(','), QStringLiteral(", ")).simplified();
+    read.replace(QStringLiteral("[ "), QStringLiteral("["));
+    if (read.endsWith(QLatin1Char(',')))
+        read.chop(1);
+    if (arguments.contains(QStringLiteral("--scale")))
+        QVERIFY2(read.startsWith(outline), qPrintable(read));
+    else
+        QCOMPARE(read, outline);
+    if (arguments.contains(QStringLiteral("--scale"))) {
+        // Sixteen scales, twelve keys under each, the last on page 192.
+        QCOMPARE(read.count(QLatin1Char('[')), 16);
+        QVERIFY2(read.contains(QStringLiteral("Chromatic 181 [G 181")) || read.contains(QStringLiteral(" 192]")),
+                 qPrintable(read));
+    }
+}
+
+// An SVG page: valid XML with its title and its words as text, that looks
+// like the PNG export of the same sheet.
+void CommandLineTest::svgSheet()
+{
+    const QString svg = Path(QStringLiteral("sheet.svg"));
+    const QString png = Path(QStringLiteral("sheet.png"));
+    const QStringList sheet = QStringList{"--legend", "--title", "Pentatonic <&> practice"} + kMinorPentatonicInOpenG;
+    QCOMPARE(Velvorn(QStringList{"--export", svg} + sheet, m_folder.path()).status, 0);
+    QCOMPARE(Velvorn(QStringList{"--export", png} + sheet, m_folder.path()).status, 0);
+
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString title;
+    QStringList texts;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("title"))
+            title = xml.readElementText();
+        else if (xml.name() == QLatin1String("text"))
+            texts << xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(title, QStringLiteral("Pentatonic <&> practice"));
+    QVERIFY(texts.contains(QStringLiteral("Key: A")) && texts.contains(QStringLiteral("7b"))
+            && texts.contains(QStringLiteral("A C D E G, 1 3b 4 5 7b")));
+
+    QTemporaryDir folder;
+    const QString rendered = folder.filePath(QStringLiteral("svg.png"));
+    QCOMPARE(QProcess::execute(QStringLiteral("rsvg-convert"), {"-w", "1275", "-b", "white", "-o", rendered, svg}), 0);
+    const QImage fromSvg(rendered), picture(png);
+    QCOMPARE(fromSvg.size(), picture.size());
+    // Only anti-aliasing differs: no dark pixel of one far from the other's ink.
+    const auto inkNear = [](const QImage &image, int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (image.valid(x + dx, y + dy) && qGray(image.pixel(x + dx, y + dy)) < 192)
+                    return true;
+        return false;
+    };
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 64) {
+                ++dark;
+                QVERIFY2(inkNear(fromSvg, x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
+            if (qGray(fromSvg.pixel(x, y)) < 64)
+                QVERIFY2(inkNear(picture, x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(dark > 2000);
 }
 
 // However many frets a page shows, they share the window's grid height,
