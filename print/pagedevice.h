@@ -21,9 +21,9 @@
 QPageSize::PageSizeId LocalePaper();
 
 // A print device that draws the page in memory, as a tagged PDF, as a PNG
-// picture of the whole sheet or as SVG. The document is handed on only when it ends,
-// so an aborted one never leaves the program, and no file is written on the
-// way.
+// picture of the whole sheet or as SVG. The document is handed on only when
+// it ends, so an aborted one never leaves the program, and no file is
+// written on the way.
 class PageDevice final : public PrintDevice {
 public:
     enum class Format { Pdf, Png, Svg };
@@ -84,7 +84,7 @@ private:
     QRect m_printable; // in device pixels, on the whole sheet
     QSize m_sheetSize;
     // What texts are measured and shaped on: a picture's resolution, or
-    // the PDF writer's for a PDF.
+    // Qt's PDF writer's, which writes nothing, for a PDF.
     QBuffer m_unwritten;
     QPdfWriter m_writer;
     QImage m_measure;

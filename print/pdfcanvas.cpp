@@ -14,29 +14,20 @@
 
 namespace {
 
-struct SurfaceRelease {
-    void operator()(cairo_surface_t *surface) const { cairo_surface_destroy(surface); }
+// A cairo or fontconfig object, released by its own call when it goes.
+template <typename Object, void (*Release)(Object *)>
+struct Releaser {
+    void operator()(Object *object) const { Release(object); }
 };
-struct ContextRelease {
-    void operator()(cairo_t *context) const { cairo_destroy(context); }
-};
-struct FaceRelease {
-    void operator()(cairo_font_face_t *face) const { cairo_font_face_destroy(face); }
-};
-struct ScaledFontRelease {
-    void operator()(cairo_scaled_font_t *font) const { cairo_scaled_font_destroy(font); }
-};
-struct OptionsRelease {
-    void operator()(cairo_font_options_t *options) const { cairo_font_options_destroy(options); }
-};
-struct PatternRelease {
-    void operator()(FcPattern *pattern) const { FcPatternDestroy(pattern); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
-using Context = std::unique_ptr<cairo_t, ContextRelease>;
-using Face = std::unique_ptr<cairo_font_face_t, FaceRelease>;
-using Pattern = std::unique_ptr<FcPattern, PatternRelease>;
-using ScaledFontHandle = std::unique_ptr<cairo_scaled_font_t, ScaledFontRelease>;
+template <typename Object, void (*Release)(Object *)>
+using Owned = std::unique_ptr<Object, Releaser<Object, Release>>;
+
+using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
+using Context = Owned<cairo_t, cairo_destroy>;
+using Face = Owned<cairo_font_face_t, cairo_font_face_destroy>;
+using ScaledFontHandle = Owned<cairo_scaled_font_t, cairo_scaled_font_destroy>;
+using FontOptions = Owned<cairo_font_options_t, cairo_font_options_destroy>;
+using Pattern = Owned<FcPattern, FcPatternDestroy>;
 
 // The structure names a tagged PDF uses.
 const char *TagName(PrintDevice::Structure structure)
@@ -259,7 +250,7 @@ private:
             // Made for the page's own scale, so that drawing takes it as it is.
             cairo_matrix_t page;
             cairo_get_matrix(m_context.get(), &page);
-            std::unique_ptr<cairo_font_options_t, OptionsRelease> options(cairo_font_options_create());
+            const FontOptions options(cairo_font_options_create());
             made = cairo_scaled_font_create(face.get(), &size, &page, options.get());
             if (cairo_scaled_font_status(made) != CAIRO_STATUS_SUCCESS) {
                 cairo_scaled_font_destroy(made);
