@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 #include "app/finderapp.h"
+#include "app/translations.h"
 
 #include <QApplication>
 
@@ -103,6 +104,7 @@ int main(int argc, char *argv[])
     const QtMessageHandler usual = qInstallMessageHandler(OnStartupMessage);
     QApplication application(qtOptions.Count(), qtOptions.Values());
     qInstallMessageHandler(usual);
+    InstallTranslations(application);
     for (const QByteArray &note : g_startupNotes)
         std::fprintf(stderr, "%s\n", note.constData());
     // Lets the desktop match the window to its entry and icon.

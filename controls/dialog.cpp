@@ -13,7 +13,7 @@
 Dialog::Dialog(DialogTemplate dialogTemplate, QWidget *parent) : QDialog(parent), m_template(std::move(dialogTemplate))
 {
     InstallControlAccessibility();
-    setWindowTitle(QString::fromStdString(m_template.caption));
+    setWindowTitle(DialogBuilder::TemplateText(m_template.caption));
     Qt::WindowFlags frame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                             | Qt::WindowCloseButtonHint;
     if (m_template.minimiseButton)

@@ -10,6 +10,7 @@
 #include "controls/updown.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QIcon>
@@ -55,9 +56,16 @@ QRect ToPixels(QSize baseUnits, int x, int y, int w, int h)
     return {across(x), down(y), across(w), down(h)};
 }
 
+QString TemplateText(const std::string &templateText)
+{
+    if (templateText.empty())
+        return {};
+    return QCoreApplication::translate(kTextContext, templateText.c_str());
+}
+
 QString StaticText(const std::string &templateText)
 {
-    const QString text = QString::fromStdString(templateText);
+    const QString text = TemplateText(templateText);
     QString shown;
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -84,7 +92,7 @@ QString CaptionAbove(const DialogTemplate &dialogTemplate, const ControlRow &con
 
 QWidget *CreateControl(const ControlRow &row, QWidget &dialog, ControlHost *host, QButtonGroup *&radioGroup)
 {
-    const QString text = QString::fromStdString(row.text);
+    const QString text = row.kind == ControlKind::Picture ? QString::fromStdString(row.text) : TemplateText(row.text);
     switch (row.kind) {
     case ControlKind::PushButton: {
         auto *button = new PushButton(host, row.id, text, &dialog);
@@ -186,7 +194,7 @@ std::unordered_map<int, QWidget *> Build(const DialogTemplate &dialogTemplate, Q
         if (row.kind == ControlKind::RadioButton)
             control->setFocusPolicy(Qt::StrongFocus); // arrows move within the group
 
-        QString name = QString::fromStdString(row.accessibleName);
+        QString name = TemplateText(row.accessibleName);
         if (name.isEmpty()) {
             const bool isList = row.kind == ControlKind::ListBox || row.kind == ControlKind::MultiListBox
                                 || row.kind == ControlKind::DropDownList;

@@ -22,6 +22,12 @@ QFont DialogFont(const DialogTemplate &dialogTemplate);
 // Average character width and height of `font`, in pixels.
 QSize BaseUnits(const QFont &font);
 QRect ToPixels(QSize baseUnits, int x, int y, int w, int h);
+// The translation context of every template's texts: a template marks
+// its texts with QT_TRANSLATE_NOOP("Dialogs", ...), and they are shown in
+// the user's language where the program has it.
+inline constexpr char kTextContext[] = "Dialogs";
+// A template's text in the user's language.
+QString TemplateText(const std::string &templateText);
 // A static text as shown: a doubled ampersand is one ampersand, a single
 // one only marks a mnemonic.
 QString StaticText(const std::string &templateText);

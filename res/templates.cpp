@@ -4,6 +4,8 @@
 #include "controls/dialogbuilder.h"
 #include "res/resourceids.h"
 
+#include <QtGlobal>
+
 #include <string>
 
 namespace {
@@ -23,9 +25,13 @@ void AppendChartGrid(std::vector<ControlRow> &rows)
         rows.push_back({kNoId, K::CentredLabel, std::to_string(fret), 6, 55 + 13 * fret, 27, 8});
     // Guitarists number the strings from the thinnest: the leftmost is the
     // 6th. A cell's name is the note it shows, which the window gives it.
+    static constexpr const char *kOpenNoteNames[] = {
+        QT_TRANSLATE_NOOP("Dialogs", "String 6 open note"), QT_TRANSLATE_NOOP("Dialogs", "String 5 open note"),
+        QT_TRANSLATE_NOOP("Dialogs", "String 4 open note"), QT_TRANSLATE_NOOP("Dialogs", "String 3 open note"),
+        QT_TRANSLATE_NOOP("Dialogs", "String 2 open note"), QT_TRANSLATE_NOOP("Dialogs", "String 1 open note")};
     for (int string = 0; string < 6; ++string)
         rows.push_back({Id::FirstOpenString + string, K::CentredLabel, "G#", 40 + 15 * string, 42, 11, 8, S::None,
-                        "String " + std::to_string(6 - string) + " open note"});
+                        kOpenNoteNames[string]});
     for (int string = 0; string < 6; ++string) {
         for (int fret = 0; fret < 15; ++fret)
             rows.push_back({Id::Cell(string, fret), K::CentredLabel, "G#", 40 + 15 * string, 55 + 13 * fret, 11, 8});
@@ -36,34 +42,34 @@ void AppendChartGrid(std::vector<ControlRow> &rows)
 
 DialogTemplate MainWindowTemplate()
 {
-    DialogTemplate window{"Velvorn Chord & Scale Finder", 432, 285, kDialogFace, kMainWindowPoints, true, {
-        {Id::Ok,            K::PushButton,   "Exit",           159, 264,  50,  14, S::Default | S::TabStop},
-        {Id::MoreInfo,      K::PushButton,   "More info",      221, 264,  50,  14, S::TabStop},
+    DialogTemplate window{QT_TRANSLATE_NOOP("Dialogs", "Velvorn Chord & Scale Finder"), 432, 285, kDialogFace, kMainWindowPoints, true, {
+        {Id::Ok,            K::PushButton,   QT_TRANSLATE_NOOP("Dialogs", "Exit"),           159, 264,  50,  14, S::Default | S::TabStop},
+        {Id::MoreInfo,      K::PushButton,   QT_TRANSLATE_NOOP("Dialogs", "More info"),      221, 264,  50,  14, S::TabStop},
         {Id::CommonTunings, K::DropDownList, "",               143,  22,  92, 109, S::TabStop},
-        {Id::Notes,         K::RadioButton,  "Notes",          167, 159,  45,   8, S::Group | S::TabStop},
-        {Id::Numbers,       K::RadioButton,  "Numbers",        167, 172,  45,   8},
-        {Id::Chords,        K::RadioButton,  "Chords",         167, 215,  45,   8, S::Group | S::TabStop},
-        {Id::Scales,        K::RadioButton,  "Scales",         167, 228,  45,   8},
+        {Id::Notes,         K::RadioButton,  QT_TRANSLATE_NOOP("Dialogs", "Notes"),          167, 159,  45,   8, S::Group | S::TabStop},
+        {Id::Numbers,       K::RadioButton,  QT_TRANSLATE_NOOP("Dialogs", "Numbers"),        167, 172,  45,   8},
+        {Id::Chords,        K::RadioButton,  QT_TRANSLATE_NOOP("Dialogs", "Chords"),         167, 215,  45,   8, S::Group | S::TabStop},
+        {Id::Scales,        K::RadioButton,  QT_TRANSLATE_NOOP("Dialogs", "Scales"),         167, 228,  45,   8},
         {Id::KeyList,       K::ListBox,      "",               243,  22,  55, 110, S::Group | S::TabStop},
         {Id::IncludedNotes, K::MultiListBox, "",               243, 150,  55, 110, S::TabStop},
         {Id::ChordList,     K::ListBox,      "",               310,  22, 114, 110, S::TabStop},
         {Id::ScaleList,     K::ListBox,      "",               310, 150, 114, 110, S::TabStop},
-        {Id::FirstSpin + 0, K::UpDown,       "",                40,  22,  11,  15, S::TabStop, "String 6 tuning"},
-        {Id::FirstSpin + 1, K::UpDown,       "",                55,  22,  11,  15, S::TabStop, "String 5 tuning"},
-        {Id::FirstSpin + 2, K::UpDown,       "",                70,  22,  11,  15, S::TabStop, "String 4 tuning"},
-        {Id::FirstSpin + 3, K::UpDown,       "",                85,  22,  11,  15, S::TabStop, "String 3 tuning"},
-        {Id::FirstSpin + 4, K::UpDown,       "",               100,  22,  11,  15, S::TabStop, "String 2 tuning"},
-        {Id::FirstSpin + 5, K::UpDown,       "",               115,  22,  11,  15, S::TabStop, "String 1 tuning"},
-        {Id::TuningHeader,  K::CentredLabel, "Tuning",           6,  42,  27,   8},
-        {kNoId,             K::GroupBox,     "Display",        157, 145,  64,  45},
-        {kNoId,             K::GroupBox,     "Show",           157, 200,  64,  45},
-        {kNoId,             K::Label,        "Common Tunings", 143,  12,  92,   8},
-        {kNoId,             K::Label,        "Key",            243,  12,  55,   8},
-        {kNoId,             K::Label,        "Chord",          310,  12, 114,   8},
-        {kNoId,             K::Label,        "Scale",          310, 140, 114,   8},
-        {kNoId,             K::Label,        "Included Notes", 243, 140,  55,   8},
-        {kNoId,             K::Label,        "Tuning Keys",     40,  12,  64,   8},
-        {Id::Print,         K::PushButton,   "Print",           51, 251,  38,  10, S::TabStop},
+        {Id::FirstSpin + 0, K::UpDown,       "",                40,  22,  11,  15, S::TabStop, QT_TRANSLATE_NOOP("Dialogs", "String 6 tuning")},
+        {Id::FirstSpin + 1, K::UpDown,       "",                55,  22,  11,  15, S::TabStop, QT_TRANSLATE_NOOP("Dialogs", "String 5 tuning")},
+        {Id::FirstSpin + 2, K::UpDown,       "",                70,  22,  11,  15, S::TabStop, QT_TRANSLATE_NOOP("Dialogs", "String 4 tuning")},
+        {Id::FirstSpin + 3, K::UpDown,       "",                85,  22,  11,  15, S::TabStop, QT_TRANSLATE_NOOP("Dialogs", "String 3 tuning")},
+        {Id::FirstSpin + 4, K::UpDown,       "",               100,  22,  11,  15, S::TabStop, QT_TRANSLATE_NOOP("Dialogs", "String 2 tuning")},
+        {Id::FirstSpin + 5, K::UpDown,       "",               115,  22,  11,  15, S::TabStop, QT_TRANSLATE_NOOP("Dialogs", "String 1 tuning")},
+        {Id::TuningHeader,  K::CentredLabel, QT_TRANSLATE_NOOP("Dialogs", "Tuning"),           6,  42,  27,   8},
+        {kNoId,             K::GroupBox,     QT_TRANSLATE_NOOP("Dialogs", "Display"),        157, 145,  64,  45},
+        {kNoId,             K::GroupBox,     QT_TRANSLATE_NOOP("Dialogs", "Show"),           157, 200,  64,  45},
+        {kNoId,             K::Label,        QT_TRANSLATE_NOOP("Dialogs", "Common Tunings"), 143,  12,  92,   8},
+        {kNoId,             K::Label,        QT_TRANSLATE_NOOP("Dialogs", "Key"),            243,  12,  55,   8},
+        {kNoId,             K::Label,        QT_TRANSLATE_NOOP("Dialogs", "Chord"),          310,  12, 114,   8},
+        {kNoId,             K::Label,        QT_TRANSLATE_NOOP("Dialogs", "Scale"),          310, 140, 114,   8},
+        {kNoId,             K::Label,        QT_TRANSLATE_NOOP("Dialogs", "Included Notes"), 243, 140,  55,   8},
+        {kNoId,             K::Label,        QT_TRANSLATE_NOOP("Dialogs", "Tuning Keys"),     40,  12,  64,   8},
+        {Id::Print,         K::PushButton,   QT_TRANSLATE_NOOP("Dialogs", "Print"),           51, 251,  38,  10, S::TabStop},
     }};
     AppendChartGrid(window.controls);
     window.accelerators = {{"Ctrl+I", Id::SpeakIncludedNotes},
@@ -79,36 +85,38 @@ QFont MainWindowFont()
 
 DialogTemplate AboutBoxTemplate()
 {
-    return {"About the Velvorn Chord & Scale Finder", 332, 196, kDialogFace, 8, false, {
-        {kNoId, K::Picture, kAboutPicturePath, 14, 15, 126, 111, S::Sunken, "A guitarist's hands on the strings"},
-        {Id::AboutVersion, K::Label, "Version 1", 14, 129, 126, 8},
-        {kNoId, K::Label,   "The Velvorn Chord && Scale Finder is a utility to help guitarists find chords && "
-                            "scales in any guitar tuning, even your own original tunings.", 157, 15, 158, 33},
-        {kNoId, K::Label,   "It can also be used as a learning tool by guitarists of all abilities and musical "
-                            "interests.", 157, 57, 158, 26},
-        {Id::Ok, K::PushButton, "Right on, man!", 135, 144, 62, 14, S::Default | S::TabStop},
+    return {QT_TRANSLATE_NOOP("Dialogs", "About the Velvorn Chord & Scale Finder"), 332, 196, kDialogFace, 8, false, {
+        {kNoId, K::Picture, kAboutPicturePath, 14, 15, 126, 111, S::Sunken, QT_TRANSLATE_NOOP("Dialogs", "A guitarist's hands on the strings")},
+        {Id::AboutVersion, K::Label, QT_TRANSLATE_NOOP("Dialogs", "Version 1"), 14, 129, 126, 8},
+        {kNoId, K::Label,   QT_TRANSLATE_NOOP("Dialogs",
+                                              "The Velvorn Chord && Scale Finder is a utility to help guitarists "
+                                              "find chords && scales in any guitar tuning, even your own original "
+                                              "tunings."), 157, 15, 158, 33},
+        {kNoId, K::Label,   QT_TRANSLATE_NOOP("Dialogs", "It can also be used as a learning tool by guitarists of "
+                                                         "all abilities and musical interests."), 157, 57, 158, 26},
+        {Id::Ok, K::PushButton, QT_TRANSLATE_NOOP("Dialogs", "Right on, man!"), 135, 144, 62, 14, S::Default | S::TabStop},
     }};
 }
 
 DialogTemplate PasswordPromptTemplate()
 {
-    return {"Printer Password", 199, 100, kDialogFace, 8, false, {
-        {Id::Ok,               K::PushButton, "OK",        45, 79, 50, 14, S::Default | S::TabStop},
-        {Id::Cancel,           K::PushButton, "Cancel",    105, 79, 50, 14, S::TabStop},
+    return {QT_TRANSLATE_NOOP("Dialogs", "Printer Password"), 199, 100, kDialogFace, 8, false, {
+        {Id::Ok,               K::PushButton, QT_TRANSLATE_NOOP("Dialogs", "OK"),        45, 79, 50, 14, S::Default | S::TabStop},
+        {Id::Cancel,           K::PushButton, QT_TRANSLATE_NOOP("Dialogs", "Cancel"),    105, 79, 50, 14, S::TabStop},
         {Id::PasswordQuestion, K::Label,      "",          21, 7, 156, 18, S::Group},
-        {kNoId,                K::Label,      "User name:", 21, 31, 50, 8},
-        {Id::UserEdit,         K::EditBox,    "",          75, 29, 102, 12, S::TabStop, "User name"},
-        {kNoId,                K::Label,      "Password:", 21, 51, 50, 8},
-        {Id::PasswordEdit,     K::EditBox,    "",          75, 49, 102, 12, S::TabStop | S::Password, "Password"},
+        {kNoId,                K::Label,      QT_TRANSLATE_NOOP("Dialogs", "User name:"), 21, 31, 50, 8},
+        {Id::UserEdit,         K::EditBox,    "",          75, 29, 102, 12, S::TabStop, QT_TRANSLATE_NOOP("Dialogs", "User name")},
+        {kNoId,                K::Label,      QT_TRANSLATE_NOOP("Dialogs", "Password:"), 21, 51, 50, 8},
+        {Id::PasswordEdit,     K::EditBox,    "",          75, 49, 102, 12, S::TabStop | S::Password, QT_TRANSLATE_NOOP("Dialogs", "Password")},
     }};
 }
 
 DialogTemplate TitlePromptTemplate()
 {
-    return {"Chord or Scale Title", 199, 73, kDialogFace, 8, false, {
-        {Id::Ok,        K::PushButton,   "OK",     45, 52, 50, 14, S::Default | S::TabStop},
-        {Id::Cancel,    K::PushButton,   "Cancel", 105, 52, 50, 14, S::TabStop},
-        {kNoId,         K::CentredLabel, "Please enter a name for the printed document.", 21, 7, 156, 8, S::Group},
-        {Id::TitleEdit, K::EditBox,      "",       21, 25, 156, 12, S::TabStop, "Please enter a name for the printed document."},
+    return {QT_TRANSLATE_NOOP("Dialogs", "Chord or Scale Title"), 199, 73, kDialogFace, 8, false, {
+        {Id::Ok,        K::PushButton,   QT_TRANSLATE_NOOP("Dialogs", "OK"),     45, 52, 50, 14, S::Default | S::TabStop},
+        {Id::Cancel,    K::PushButton,   QT_TRANSLATE_NOOP("Dialogs", "Cancel"), 105, 52, 50, 14, S::TabStop},
+        {kNoId,         K::CentredLabel, QT_TRANSLATE_NOOP("Dialogs", "Please enter a name for the printed document."), 21, 7, 156, 8, S::Group},
+        {Id::TitleEdit, K::EditBox,      "",       21, 25, 156, 12, S::TabStop, QT_TRANSLATE_NOOP("Dialogs", "Please enter a name for the printed document.")},
     }};
 }

@@ -4,7 +4,8 @@
 # Debian 12 machine; packages already present are left alone.
 set -euo pipefail
 
-packages=(g++ make cmake pkg-config qt6-base-dev libgl-dev libcups2-dev libcairo2-dev fonts-liberation)
+packages=(g++ make cmake pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libcups2-dev libcairo2-dev
+          fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
     # A private print scheduler for the printing tests with the filters a
     # driverless queue needs, simulated driverless printers (and the D-Bus
@@ -13,10 +14,11 @@ if [[ "${1:-}" == "--tests" ]]; then
     # Orca with speech-dispatcher and espeak-ng, a window manager and xdotool
     # for the walk that hears what the desktop's screen reader says; the
     # access-list and attribute tools for the export's file tests; an SVG
-    # renderer to compare the SVG export with the picture.
+    # renderer to compare the SVG export with the picture; Qt's own
+    # translations, which the translated window uses.
     packages+=(cups-daemon cups-client cups-filters cups-ipp-utils dbus-daemon poppler-utils xvfb at-spi2-core dbus-x11
                python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool acl attr
-               librsvg2-bin)
+               librsvg2-bin qt6-translations-l10n)
 fi
 
 if [[ "${1:-}" == "--package" ]]; then

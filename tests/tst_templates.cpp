@@ -7,7 +7,9 @@
 #include "controls/textlabel.h"
 #include "res/resourceids.h"
 #include "res/templates.h"
+#include "app/translations.h"
 #include "ui/aboutdlg.h"
+#include "ui/passworddlg.h"
 #include "ui/finderdlg.h"
 #include "ui/fretchart.h"
 #include "ui/titledlg.h"
@@ -19,7 +21,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 #include <set>
@@ -58,10 +62,16 @@ void VerifyNothingClipped(const QWidget &dialog)
         if (!control->isVisibleTo(&dialog))
             continue;
         const QFontMetrics metrics(control->font());
-        if (const auto *label = qobject_cast<const QLabel *>(control); label && !label->wordWrap()) {
+        if (const auto *label = qobject_cast<const QLabel *>(control); label && label->wordWrap()) {
+            QVERIFY2(label->heightForWidth(label->contentsRect().width()) <= label->contentsRect().height() + 1,
+                     qPrintable(label->text()));
+        } else if (label && label->pixmap().isNull()) {
             QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
                      qPrintable(label->text()));
             QVERIFY2(metrics.height() <= label->contentsRect().height() + 1, qPrintable(label->text()));
+        } else if (const auto *box = qobject_cast<const QGroupBox *>(control)) {
+            // The title stands on the frame, a little in from either end.
+            QVERIFY2(metrics.horizontalAdvance(box->title()) + 12 <= box->width(), qPrintable(box->title()));
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
             const int indicator = qobject_cast<const QRadioButton *>(button) ? 20 : 8;
             QVERIFY2(metrics.horizontalAdvance(button->text()) + indicator <= button->width(), qPrintable(button->text()));
@@ -81,6 +91,15 @@ void VerifyNothingClipped(const QWidget &dialog)
     }
 }
 
+// Back to English, the program's own language.
+void RemoveTranslations()
+{
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
 } // namespace
 
 class TemplatesTest : public QObject {
@@ -93,7 +112,10 @@ private slots:
     void accessibleNames();
     void tabOrderIsTemplateOrder();
     void mainWindowFrame();
+    void noTextIsClipped_data();
     void noTextIsClipped();
+    void languagesChosenInOrder_data();
+    void languagesChosenInOrder();
     void aboutBoxShowsSingleAmpersands();
     void titlePromptStartsOnOk();
 };
@@ -217,12 +239,32 @@ void TemplatesTest::mainWindowFrame()
     QVERIFY(window.Item<PushButton>(Id::Ok)->isDefault());
 }
 
+void TemplatesTest::noTextIsClipped_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("exit"); // the Exit button, to see the language is the one loaded
+    QTest::newRow("English") << "" << "Exit";
+    QTest::newRow("German") << "de" << "Beenden";
+    QTest::newRow("French") << "fr" << "Quitter";
+    QTest::newRow("Spanish") << "es" << "Salir";
+    QTest::newRow("Italian") << "it" << "Esci";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << "Sair";
+}
+
+// Every text fits its control in every language: the controls stay where
+// the templates put them.
 void TemplatesTest::noTextIsClipped()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, exit);
+    const auto english = qScopeGuard(RemoveTranslations);
+    if (!language.isEmpty())
+        QCOMPARE(InstallTranslations(*QCoreApplication::instance(), {language}), language);
     TestPrinterAccess printers;
     CFinderDlg window(printers);
     window.Create();
     window.show();
+    QCOMPARE(window.Item<PushButton>(Id::Ok)->text(), exit);
     VerifyNothingClipped(window);
     // The longest texts the chart can show.
     window.Chart().Cell(0, 0)->setText(QStringLiteral("G#"));
@@ -236,6 +278,41 @@ void TemplatesTest::noTextIsClipped()
     prompt.Create();
     prompt.show();
     VerifyNothingClipped(prompt);
+    for (const bool refused : {false, true}) {
+        CPasswordDlg password(&window, QStringLiteral("Office-Laser-2"), refused);
+        password.Create();
+        password.show();
+        VerifyNothingClipped(password);
+    }
+}
+
+void TemplatesTest::languagesChosenInOrder_data()
+{
+    QTest::addColumn<QStringList>("languages"); // the user's, in order of preference
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("the first") << QStringList{"fr-FR", "de"} << "fr_FR";
+    QTest::newRow("the first the program has") << QStringList{"sv", "de"} << "de";
+    QTest::newRow("a region of a language") << QStringList{"de-AT"} << "de_AT";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
+    QTest::newRow("not for Portugal") << QStringList{"pt-PT"} << "";
+    QTest::newRow("English first") << QStringList{"en-GB", "fr"} << "";
+    QTest::newRow("the C locale") << QStringList{"C"} << "";
+    QTest::newRow("none of its languages") << QStringList{"sv", "nl"} << "";
+}
+
+// The program's language is the first of the user's that it has; Qt's own
+// texts come in that language with it.
+void TemplatesTest::languagesChosenInOrder()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(QString, loaded);
+    const auto english = qScopeGuard(RemoveTranslations);
+    QCOMPARE(InstallTranslations(*QCoreApplication::instance(), languages), loaded);
+    const QString exit = QCoreApplication::translate(DialogBuilder::kTextContext, "Exit");
+    QCOMPARE(exit == QLatin1String("Exit"), loaded.isEmpty());
+    // A line edit's context menu, from Qt's catalogue.
+    const QString undo = QCoreApplication::translate("QLineEdit", "&Undo");
+    QCOMPARE(undo == QLatin1String("&Undo"), loaded.isEmpty());
 }
 
 void TemplatesTest::aboutBoxShowsSingleAmpersands()

@@ -107,7 +107,7 @@ void CFinderDlg::PrintChart()
             if (!printer) {
                 // A user who declined to give a password has been told enough.
                 if (!found.problem.declined)
-                    ShowPrintMessage(QString::fromLatin1(kNoPrinterMessage), found.problem.reason);
+                    ShowPrintMessage(QCoreApplication::translate(kPrintContext, kNoPrinterMessage), found.problem.reason);
                 return;
             }
             const ReleaseOnExit releaseFont(PrintFont);
@@ -126,13 +126,13 @@ void CFinderDlg::PrintChart()
                                                   PageLook{{}, m_leftHanded, false});
             sent = printed.outcome == PageOutcome::Printed;
             if (printed.outcome == PageOutcome::Failed && !printed.problem.declined)
-                ShowPrintMessage(QString::fromLatin1(kFailedToPrint), printed.problem.reason);
+                ShowPrintMessage(QCoreApplication::translate(kPrintContext, kFailedToPrint), printed.problem.reason);
         }();
     }
     // Said once the focus is back where it was, so that nothing said of the
     // focus cuts it short; nothing is shown.
     if (sent)
-        m_printNotice->Say(QStringLiteral("Sent to the printer: ") + PrintTitle);
+        m_printNotice->Say(tr("Sent to the printer: %1").arg(PrintTitle));
     m_printers.SetPasswordPrompt({});
     // A close asked for during the run is carried out now, however it ended.
     if (std::exchange(m_closeAfterPrinting, false))

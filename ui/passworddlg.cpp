@@ -6,11 +6,24 @@
 #include "res/resourceids.h"
 #include "res/templates.h"
 
+namespace {
+
+// Whole sentences, so that each language words them its own way.
+QString Question(const QString &printer, bool refusedBefore)
+{
+    if (printer.isEmpty())
+        return refusedBefore ? CPasswordDlg::tr("The print service refused the password. Please try again.")
+                             : CPasswordDlg::tr("The print service asks for a password.");
+    return (refusedBefore ? CPasswordDlg::tr("Printer \"%1\" refused the password. Please try again.")
+                          : CPasswordDlg::tr("Printer \"%1\" asks for a password."))
+        .arg(printer);
+}
+
+} // namespace
+
 CPasswordDlg::CPasswordDlg(QWidget *parent, const QString &printer, bool refusedBefore)
     : Dialog(PasswordPromptTemplate(), parent),
-      m_question((printer.isEmpty() ? QStringLiteral("The print service") : QStringLiteral("Printer \"%1\"").arg(printer))
-                 + (refusedBefore ? QStringLiteral(" refused the password. Please try again.")
-                                  : QStringLiteral(" asks for a password.")))
+      m_question(Question(printer, refusedBefore))
 {
 }
 

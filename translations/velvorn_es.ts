@@ -1,0 +1,220 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CFinderDlg</name>
+    <message>
+        <source>Sent to the printer: %1</source>
+        <translation>Enviado a la impresora: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CPasswordDlg</name>
+    <message>
+        <source>The print service refused the password. Please try again.</source>
+        <translation>El servicio de impresión rechazó la contraseña. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The print service asks for a password.</source>
+        <translation>El servicio de impresión pide una contraseña.</translation>
+    </message>
+    <message>
+        <source>Printer &quot;%1&quot; refused the password. Please try again.</source>
+        <translation>La impresora «%1» rechazó la contraseña. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Printer &quot;%1&quot; asks for a password.</source>
+        <translation>La impresora «%1» pide una contraseña.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>String 6 open note</source>
+        <translation>Cuerda 6 al aire</translation>
+    </message>
+    <message>
+        <source>String 5 open note</source>
+        <translation>Cuerda 5 al aire</translation>
+    </message>
+    <message>
+        <source>String 4 open note</source>
+        <translation>Cuerda 4 al aire</translation>
+    </message>
+    <message>
+        <source>String 3 open note</source>
+        <translation>Cuerda 3 al aire</translation>
+    </message>
+    <message>
+        <source>String 2 open note</source>
+        <translation>Cuerda 2 al aire</translation>
+    </message>
+    <message>
+        <source>String 1 open note</source>
+        <translation>Cuerda 1 al aire</translation>
+    </message>
+    <message>
+        <source>Velvorn Chord &amp; Scale Finder</source>
+        <translation>Velvorn: acordes y escalas</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>More info</source>
+        <translation>Más info</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Grados</translation>
+    </message>
+    <message>
+        <source>Chords</source>
+        <translation>Acordes</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Escalas</translation>
+    </message>
+    <message>
+        <source>String 6 tuning</source>
+        <translation>Afinación de la cuerda 6</translation>
+    </message>
+    <message>
+        <source>String 5 tuning</source>
+        <translation>Afinación de la cuerda 5</translation>
+    </message>
+    <message>
+        <source>String 4 tuning</source>
+        <translation>Afinación de la cuerda 4</translation>
+    </message>
+    <message>
+        <source>String 3 tuning</source>
+        <translation>Afinación de la cuerda 3</translation>
+    </message>
+    <message>
+        <source>String 2 tuning</source>
+        <translation>Afinación de la cuerda 2</translation>
+    </message>
+    <message>
+        <source>String 1 tuning</source>
+        <translation>Afinación de la cuerda 1</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Afinar</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Common Tunings</source>
+        <translation>Afinaciones comunes</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonalidad</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Acorde</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Included Notes</source>
+        <translation>Notas elegidas</translation>
+    </message>
+    <message>
+        <source>Tuning Keys</source>
+        <translation>Clavijas</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>About the Velvorn Chord &amp; Scale Finder</source>
+        <translation>Acerca de Velvorn: acordes y escalas</translation>
+    </message>
+    <message>
+        <source>A guitarist&apos;s hands on the strings</source>
+        <translation>Las manos de un guitarrista sobre las cuerdas</translation>
+    </message>
+    <message>
+        <source>Version 1</source>
+        <translation>Versión 1</translation>
+    </message>
+    <message>
+        <source>The Velvorn Chord &amp;&amp; Scale Finder is a utility to help guitarists find chords &amp;&amp; scales in any guitar tuning, even your own original tunings.</source>
+        <translation>Velvorn: acordes &amp;&amp; escalas ayuda a los guitarristas a encontrar acordes &amp;&amp; escalas en cualquier afinación, incluso en las suyas.</translation>
+    </message>
+    <message>
+        <source>It can also be used as a learning tool by guitarists of all abilities and musical interests.</source>
+        <translation>También sirve para aprender, a guitarristas de todos los niveles y estilos.</translation>
+    </message>
+    <message>
+        <source>Right on, man!</source>
+        <translation>¡Genial!</translation>
+    </message>
+    <message>
+        <source>Printer Password</source>
+        <translation>Contraseña de la impresora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Chord or Scale Title</source>
+        <translation>Título del acorde o escala</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the printed document.</source>
+        <translation>Escriba un título para el documento impreso.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Can not set up default printer.</source>
+        <translation>No se puede configurar la impresora predeterminada.</translation>
+    </message>
+    <message>
+        <source>Failed to print.  Make sure the printer is on and has paper.</source>
+        <translation>No se pudo imprimir. Compruebe que la impresora esté encendida y tenga papel.</translation>
+    </message>
+</context>
+</TS>

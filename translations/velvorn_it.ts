@@ -1,0 +1,220 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>CFinderDlg</name>
+    <message>
+        <source>Sent to the printer: %1</source>
+        <translation>Inviato alla stampante: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CPasswordDlg</name>
+    <message>
+        <source>The print service refused the password. Please try again.</source>
+        <translation>Il servizio di stampa ha rifiutato la password. Riprovare.</translation>
+    </message>
+    <message>
+        <source>The print service asks for a password.</source>
+        <translation>Il servizio di stampa chiede una password.</translation>
+    </message>
+    <message>
+        <source>Printer &quot;%1&quot; refused the password. Please try again.</source>
+        <translation>La stampante «%1» ha rifiutato la password. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Printer &quot;%1&quot; asks for a password.</source>
+        <translation>La stampante «%1» chiede una password.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>String 6 open note</source>
+        <translation>Corda 6 a vuoto</translation>
+    </message>
+    <message>
+        <source>String 5 open note</source>
+        <translation>Corda 5 a vuoto</translation>
+    </message>
+    <message>
+        <source>String 4 open note</source>
+        <translation>Corda 4 a vuoto</translation>
+    </message>
+    <message>
+        <source>String 3 open note</source>
+        <translation>Corda 3 a vuoto</translation>
+    </message>
+    <message>
+        <source>String 2 open note</source>
+        <translation>Corda 2 a vuoto</translation>
+    </message>
+    <message>
+        <source>String 1 open note</source>
+        <translation>Corda 1 a vuoto</translation>
+    </message>
+    <message>
+        <source>Velvorn Chord &amp; Scale Finder</source>
+        <translation>Velvorn: accordi e scale</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>More info</source>
+        <translation>Altre info</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Gradi</translation>
+    </message>
+    <message>
+        <source>Chords</source>
+        <translation>Accordi</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>String 6 tuning</source>
+        <translation>Accordatura corda 6</translation>
+    </message>
+    <message>
+        <source>String 5 tuning</source>
+        <translation>Accordatura corda 5</translation>
+    </message>
+    <message>
+        <source>String 4 tuning</source>
+        <translation>Accordatura corda 4</translation>
+    </message>
+    <message>
+        <source>String 3 tuning</source>
+        <translation>Accordatura corda 3</translation>
+    </message>
+    <message>
+        <source>String 2 tuning</source>
+        <translation>Accordatura corda 2</translation>
+    </message>
+    <message>
+        <source>String 1 tuning</source>
+        <translation>Accordatura corda 1</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Corde</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Common Tunings</source>
+        <translation>Accordature comuni</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonalità</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Accordo</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Included Notes</source>
+        <translation>Note incluse</translation>
+    </message>
+    <message>
+        <source>Tuning Keys</source>
+        <translation>Meccaniche</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>About the Velvorn Chord &amp; Scale Finder</source>
+        <translation>Informazioni su Velvorn: accordi e scale</translation>
+    </message>
+    <message>
+        <source>A guitarist&apos;s hands on the strings</source>
+        <translation>Le mani di un chitarrista sulle corde</translation>
+    </message>
+    <message>
+        <source>Version 1</source>
+        <translation>Versione 1</translation>
+    </message>
+    <message>
+        <source>The Velvorn Chord &amp;&amp; Scale Finder is a utility to help guitarists find chords &amp;&amp; scales in any guitar tuning, even your own original tunings.</source>
+        <translation>Velvorn: accordi &amp;&amp; scale aiuta i chitarristi a trovare accordi &amp;&amp; scale in qualsiasi accordatura, anche nelle proprie.</translation>
+    </message>
+    <message>
+        <source>It can also be used as a learning tool by guitarists of all abilities and musical interests.</source>
+        <translation>È anche uno strumento di studio per chitarristi di ogni livello e genere.</translation>
+    </message>
+    <message>
+        <source>Right on, man!</source>
+        <translation>Ottimo!</translation>
+    </message>
+    <message>
+        <source>Printer Password</source>
+        <translation>Password della stampante</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Utente:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Chord or Scale Title</source>
+        <translation>Titolo dell’accordo o della scala</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the printed document.</source>
+        <translation>Inserire un titolo per il documento stampato.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Can not set up default printer.</source>
+        <translation>Impossibile configurare la stampante predefinita.</translation>
+    </message>
+    <message>
+        <source>Failed to print.  Make sure the printer is on and has paper.</source>
+        <translation>Stampa non riuscita. Controllare che la stampante sia accesa e abbia carta.</translation>
+    </message>
+</context>
+</TS>

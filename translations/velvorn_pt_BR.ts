@@ -1,0 +1,220 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CFinderDlg</name>
+    <message>
+        <source>Sent to the printer: %1</source>
+        <translation>Enviado para a impressora: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CPasswordDlg</name>
+    <message>
+        <source>The print service refused the password. Please try again.</source>
+        <translation>O serviço de impressão recusou a senha. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The print service asks for a password.</source>
+        <translation>O serviço de impressão pede uma senha.</translation>
+    </message>
+    <message>
+        <source>Printer &quot;%1&quot; refused the password. Please try again.</source>
+        <translation>A impressora “%1” recusou a senha. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Printer &quot;%1&quot; asks for a password.</source>
+        <translation>A impressora “%1” pede uma senha.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>String 6 open note</source>
+        <translation>Corda 6 solta</translation>
+    </message>
+    <message>
+        <source>String 5 open note</source>
+        <translation>Corda 5 solta</translation>
+    </message>
+    <message>
+        <source>String 4 open note</source>
+        <translation>Corda 4 solta</translation>
+    </message>
+    <message>
+        <source>String 3 open note</source>
+        <translation>Corda 3 solta</translation>
+    </message>
+    <message>
+        <source>String 2 open note</source>
+        <translation>Corda 2 solta</translation>
+    </message>
+    <message>
+        <source>String 1 open note</source>
+        <translation>Corda 1 solta</translation>
+    </message>
+    <message>
+        <source>Velvorn Chord &amp; Scale Finder</source>
+        <translation>Velvorn: acordes e escalas</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>More info</source>
+        <translation>Mais info</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Graus</translation>
+    </message>
+    <message>
+        <source>Chords</source>
+        <translation>Acordes</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Escalas</translation>
+    </message>
+    <message>
+        <source>String 6 tuning</source>
+        <translation>Afinação da corda 6</translation>
+    </message>
+    <message>
+        <source>String 5 tuning</source>
+        <translation>Afinação da corda 5</translation>
+    </message>
+    <message>
+        <source>String 4 tuning</source>
+        <translation>Afinação da corda 4</translation>
+    </message>
+    <message>
+        <source>String 3 tuning</source>
+        <translation>Afinação da corda 3</translation>
+    </message>
+    <message>
+        <source>String 2 tuning</source>
+        <translation>Afinação da corda 2</translation>
+    </message>
+    <message>
+        <source>String 1 tuning</source>
+        <translation>Afinação da corda 1</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Cordas</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Exibição</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Common Tunings</source>
+        <translation>Afinações comuns</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tom</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Acorde</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Included Notes</source>
+        <translation>Notas usadas</translation>
+    </message>
+    <message>
+        <source>Tuning Keys</source>
+        <translation>Tarraxas</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>About the Velvorn Chord &amp; Scale Finder</source>
+        <translation>Sobre o Velvorn: acordes e escalas</translation>
+    </message>
+    <message>
+        <source>A guitarist&apos;s hands on the strings</source>
+        <translation>As mãos de um guitarrista nas cordas</translation>
+    </message>
+    <message>
+        <source>Version 1</source>
+        <translation>Versão 1</translation>
+    </message>
+    <message>
+        <source>The Velvorn Chord &amp;&amp; Scale Finder is a utility to help guitarists find chords &amp;&amp; scales in any guitar tuning, even your own original tunings.</source>
+        <translation>O Velvorn: acordes &amp;&amp; escalas ajuda guitarristas a encontrar acordes &amp;&amp; escalas em qualquer afinação, até nas suas próprias.</translation>
+    </message>
+    <message>
+        <source>It can also be used as a learning tool by guitarists of all abilities and musical interests.</source>
+        <translation>Também serve para estudar, para guitarristas de todos os níveis e estilos.</translation>
+    </message>
+    <message>
+        <source>Right on, man!</source>
+        <translation>Valeu!</translation>
+    </message>
+    <message>
+        <source>Printer Password</source>
+        <translation>Senha da impressora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Usuário:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nome de usuário</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>Chord or Scale Title</source>
+        <translation>Título do acorde ou da escala</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the printed document.</source>
+        <translation>Digite um título para o documento impresso.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Can not set up default printer.</source>
+        <translation>Não foi possível configurar a impressora padrão.</translation>
+    </message>
+    <message>
+        <source>Failed to print.  Make sure the printer is on and has paper.</source>
+        <translation>Falha ao imprimir. Verifique se a impressora está ligada e tem papel.</translation>
+    </message>
+</context>
+</TS>
