@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/pitch.h"
+#include "model/translatable.h"
 
 #include <array>
 #include <initializer_list>
@@ -36,38 +37,38 @@ struct CatalogueEntry {
 };
 
 inline constexpr std::array<CatalogueEntry, 13> ChordCatalogue = {{
-    {"Major",               {4, 7}},
-    {"Major 6th",           {4, 7, 9}},
-    {"Major 7th",           {4, 7, 11}},
-    {"Dominant 7th",        {4, 7, 10}},
-    {"Suspended 2nd",       {2, 7}},
-    {"Suspended 4th",       {5, 7}},
-    {"Minor",               {3, 7}},
-    {"Minor 6th",           {3, 7, 9}},
-    {"Minor 7th",           {3, 7, 10}},
-    {"Augmented",           {4, 8}},
-    {"Diminished",          {3, 6}},
-    {"Diminished 7th",      {3, 6, 9}},
-    {"Half Diminished 7th", {3, 6, 10}},
+    {VELVORN_NAME("Chords", "Major"),               {4, 7}},
+    {VELVORN_NAME("Chords", "Major 6th"),           {4, 7, 9}},
+    {VELVORN_NAME("Chords", "Major 7th"),           {4, 7, 11}},
+    {VELVORN_NAME("Chords", "Dominant 7th"),        {4, 7, 10}},
+    {VELVORN_NAME("Chords", "Suspended 2nd"),       {2, 7}},
+    {VELVORN_NAME("Chords", "Suspended 4th"),       {5, 7}},
+    {VELVORN_NAME("Chords", "Minor"),               {3, 7}},
+    {VELVORN_NAME("Chords", "Minor 6th"),           {3, 7, 9}},
+    {VELVORN_NAME("Chords", "Minor 7th"),           {3, 7, 10}},
+    {VELVORN_NAME("Chords", "Augmented"),           {4, 8}},
+    {VELVORN_NAME("Chords", "Diminished"),          {3, 6}},
+    {VELVORN_NAME("Chords", "Diminished 7th"),      {3, 6, 9}},
+    {VELVORN_NAME("Chords", "Half Diminished 7th"), {3, 6, 10}},
 }};
 
 inline constexpr std::array<CatalogueEntry, 16> ScaleCatalogue = {{
-    {"Ionian Mode (Major)",          {2, 4, 5, 7, 9, 11}},
-    {"Dorian Mode",                  {2, 3, 5, 7, 9, 10}},
-    {"Phrygian Mode",                {1, 3, 5, 7, 8, 10}},
-    {"Lydian Mode",                  {2, 4, 6, 7, 9, 11}},
-    {"Mixolydian Mode",              {2, 4, 5, 7, 9, 10}},
-    {"Aeolian Mode (Natural Minor)", {2, 3, 5, 7, 8, 10}},
-    {"Locrian Mode",                 {1, 3, 5, 6, 8, 10}},
-    {"Major Pentatonic",             {2, 4, 7, 9}},
-    {"Minor Pentatonic",             {3, 5, 7, 10}},
-    {"Blues",                        {3, 5, 6, 7, 10}},
-    {"Harmonic Minor",               {2, 3, 5, 7, 8, 11}},
-    {"Melodic Minor",                {2, 3, 5, 7, 9, 11}},
-    {"Whole-Half Diminished",        {2, 3, 5, 6, 8, 9, 11}},
-    {"Half-Whole Diminished",        {1, 3, 4, 6, 7, 9, 10}},
-    {"Diminshed Whole Tone",         {1, 3, 4, 6, 8, 10}},
-    {"Whole Tone",                   {2, 4, 6, 8, 10}},
+    {VELVORN_NAME("Scales", "Ionian Mode (Major)"),          {2, 4, 5, 7, 9, 11}},
+    {VELVORN_NAME("Scales", "Dorian Mode"),                  {2, 3, 5, 7, 9, 10}},
+    {VELVORN_NAME("Scales", "Phrygian Mode"),                {1, 3, 5, 7, 8, 10}},
+    {VELVORN_NAME("Scales", "Lydian Mode"),                  {2, 4, 6, 7, 9, 11}},
+    {VELVORN_NAME("Scales", "Mixolydian Mode"),              {2, 4, 5, 7, 9, 10}},
+    {VELVORN_NAME("Scales", "Aeolian Mode (Natural Minor)"), {2, 3, 5, 7, 8, 10}},
+    {VELVORN_NAME("Scales", "Locrian Mode"),                 {1, 3, 5, 6, 8, 10}},
+    {VELVORN_NAME("Scales", "Major Pentatonic"),             {2, 4, 7, 9}},
+    {VELVORN_NAME("Scales", "Minor Pentatonic"),             {3, 5, 7, 10}},
+    {VELVORN_NAME("Scales", "Blues"),                        {3, 5, 6, 7, 10}},
+    {VELVORN_NAME("Scales", "Harmonic Minor"),               {2, 3, 5, 7, 8, 11}},
+    {VELVORN_NAME("Scales", "Melodic Minor"),                {2, 3, 5, 7, 9, 11}},
+    {VELVORN_NAME("Scales", "Whole-Half Diminished"),        {2, 3, 5, 6, 8, 9, 11}},
+    {VELVORN_NAME("Scales", "Half-Whole Diminished"),        {1, 3, 4, 6, 7, 9, 10}},
+    {VELVORN_NAME("Scales", "Diminshed Whole Tone"),         {1, 3, 4, 6, 8, 10}},
+    {VELVORN_NAME("Scales", "Whole Tone"),                   {2, 4, 6, 8, 10}},
 }};
 
 // A short name people type for an entry: a chord symbol or a common name.

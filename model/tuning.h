@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/pitch.h"
+#include "model/translatable.h"
 
 #include <array>
 #include <string_view>
@@ -19,15 +20,15 @@ struct TuningRow {
 
 // The Common Tunings list, in list order: the row number is the item index.
 inline constexpr std::array<TuningRow, 9> CommonTuning = {{
-    {"Standard",      {"E", "A", "D", "G",  "B",  "E"}},
-    {"Open E",        {"E", "B", "E", "G#", "B",  "E"}},
-    {"Open A",        {"E", "A", "E", "A",  "C#", "E"}},
-    {"Open D",        {"D", "A", "D", "F#", "A",  "D"}},
-    {"Open G",        {"D", "G", "D", "G",  "B",  "D"}},
-    {"Open C",        {"E", "C", "E", "G",  "C",  "E"}},
-    {"Drop D",        {"D", "A", "D", "G",  "B",  "E"}},
-    {"Double Drop D", {"D", "A", "D", "G",  "B",  "D"}},
-    {"Dad Gad",       {"D", "A", "D", "G",  "A",  "D"}},
+    {VELVORN_NAME("Tunings", "Standard"),      {"E", "A", "D", "G",  "B",  "E"}},
+    {VELVORN_NAME("Tunings", "Open E"),        {"E", "B", "E", "G#", "B",  "E"}},
+    {VELVORN_NAME("Tunings", "Open A"),        {"E", "A", "E", "A",  "C#", "E"}},
+    {VELVORN_NAME("Tunings", "Open D"),        {"D", "A", "D", "F#", "A",  "D"}},
+    {VELVORN_NAME("Tunings", "Open G"),        {"D", "G", "D", "G",  "B",  "D"}},
+    {VELVORN_NAME("Tunings", "Open C"),        {"E", "C", "E", "G",  "C",  "E"}},
+    {VELVORN_NAME("Tunings", "Drop D"),        {"D", "A", "D", "G",  "B",  "E"}},
+    {VELVORN_NAME("Tunings", "Double Drop D"), {"D", "A", "D", "G",  "B",  "D"}},
+    {VELVORN_NAME("Tunings", "Dad Gad"),       {"D", "A", "D", "G",  "A",  "D"}},
 }};
 
 // The row of the tuning with that name in any letter case, or -1.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/modeltext.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <string>
 #include <unordered_map>
@@ -46,4 +48,9 @@ const QString &ModelText(std::string_view text)
     if (found == texts.end())
         found = texts.emplace(std::string(text), QString::fromUtf8(text.data(), qsizetype(text.size()))).first;
     return found->second;
+}
+
+QString TranslatedName(const char *context, std::string_view name)
+{
+    return QCoreApplication::translate(context, std::string(name).c_str());
 }

@@ -8,3 +8,10 @@
 // A text of the model's tables as a QString. Each is made once and then
 // shared, so the window's labels and the page's texts cost no copy.
 const QString &ModelText(std::string_view text);
+
+// The translation contexts of the model's names, as its tables mark them.
+inline constexpr char kChordNames[] = "Chords";
+inline constexpr char kScaleNames[] = "Scales";
+inline constexpr char kTuningNames[] = "Tunings";
+// A chord's, scale's or tuning's name in the user's language.
+QString TranslatedName(const char *context, std::string_view name);

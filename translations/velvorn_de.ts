@@ -28,6 +28,61 @@
     </message>
 </context>
 <context>
+    <name>Chords</name>
+    <message>
+        <source>Major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Major 6th</source>
+        <translation>Dur mit Sexte</translation>
+    </message>
+    <message>
+        <source>Major 7th</source>
+        <translation>Großer Septakkord</translation>
+    </message>
+    <message>
+        <source>Dominant 7th</source>
+        <translation>Dominantseptakkord</translation>
+    </message>
+    <message>
+        <source>Suspended 2nd</source>
+        <translation>Sus2</translation>
+    </message>
+    <message>
+        <source>Suspended 4th</source>
+        <translation>Sus4</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Moll</translation>
+    </message>
+    <message>
+        <source>Minor 6th</source>
+        <translation>Moll mit Sexte</translation>
+    </message>
+    <message>
+        <source>Minor 7th</source>
+        <translation>Moll-Septakkord</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Übermäßig</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Vermindert</translation>
+    </message>
+    <message>
+        <source>Diminished 7th</source>
+        <translation>Verminderter Septakkord</translation>
+    </message>
+    <message>
+        <source>Half Diminished 7th</source>
+        <translation>Halbvermindert</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>String 6 open note</source>
@@ -215,6 +270,112 @@
     <message>
         <source>Failed to print.  Make sure the printer is on and has paper.</source>
         <translation>Drucken fehlgeschlagen. Ist der Drucker eingeschaltet und hat er Papier?</translation>
+    </message>
+</context>
+<context>
+    <name>Scales</name>
+    <message>
+        <source>Ionian Mode (Major)</source>
+        <translation>Ionisch (Dur)</translation>
+    </message>
+    <message>
+        <source>Dorian Mode</source>
+        <translation>Dorisch</translation>
+    </message>
+    <message>
+        <source>Phrygian Mode</source>
+        <translation>Phrygisch</translation>
+    </message>
+    <message>
+        <source>Lydian Mode</source>
+        <translation>Lydisch</translation>
+    </message>
+    <message>
+        <source>Mixolydian Mode</source>
+        <translation>Mixolydisch</translation>
+    </message>
+    <message>
+        <source>Aeolian Mode (Natural Minor)</source>
+        <translation>Äolisch (natürliches Moll)</translation>
+    </message>
+    <message>
+        <source>Locrian Mode</source>
+        <translation>Lokrisch</translation>
+    </message>
+    <message>
+        <source>Major Pentatonic</source>
+        <translation>Dur-Pentatonik</translation>
+    </message>
+    <message>
+        <source>Minor Pentatonic</source>
+        <translation>Moll-Pentatonik</translation>
+    </message>
+    <message>
+        <source>Blues</source>
+        <translation>Blues</translation>
+    </message>
+    <message>
+        <source>Harmonic Minor</source>
+        <translation>Harmonisch Moll</translation>
+    </message>
+    <message>
+        <source>Melodic Minor</source>
+        <translation>Melodisch Moll</translation>
+    </message>
+    <message>
+        <source>Whole-Half Diminished</source>
+        <translation>Ganzton-Halbton-Skala</translation>
+    </message>
+    <message>
+        <source>Half-Whole Diminished</source>
+        <translation>Halbton-Ganzton-Skala</translation>
+    </message>
+    <message>
+        <source>Diminshed Whole Tone</source>
+        <translation>Alteriert</translation>
+    </message>
+    <message>
+        <source>Whole Tone</source>
+        <translation>Ganztonleiter</translation>
+    </message>
+</context>
+<context>
+    <name>Tunings</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Open E</source>
+        <translation>Open E</translation>
+    </message>
+    <message>
+        <source>Open A</source>
+        <translation>Open A</translation>
+    </message>
+    <message>
+        <source>Open D</source>
+        <translation>Open D</translation>
+    </message>
+    <message>
+        <source>Open G</source>
+        <translation>Open G</translation>
+    </message>
+    <message>
+        <source>Open C</source>
+        <translation>Open C</translation>
+    </message>
+    <message>
+        <source>Drop D</source>
+        <translation>Drop D</translation>
+    </message>
+    <message>
+        <source>Double Drop D</source>
+        <translation>Double Drop D</translation>
+    </message>
+    <message>
+        <source>Dad Gad</source>
+        <translation>Dad Gad</translation>
     </message>
 </context>
 </TS>

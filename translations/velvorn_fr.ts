@@ -28,6 +28,61 @@
     </message>
 </context>
 <context>
+    <name>Chords</name>
+    <message>
+        <source>Major</source>
+        <translation>Majeur</translation>
+    </message>
+    <message>
+        <source>Major 6th</source>
+        <translation>Majeur 6</translation>
+    </message>
+    <message>
+        <source>Major 7th</source>
+        <translation>Majeur 7</translation>
+    </message>
+    <message>
+        <source>Dominant 7th</source>
+        <translation>Septième de dominante</translation>
+    </message>
+    <message>
+        <source>Suspended 2nd</source>
+        <translation>Sus2</translation>
+    </message>
+    <message>
+        <source>Suspended 4th</source>
+        <translation>Sus4</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Mineur</translation>
+    </message>
+    <message>
+        <source>Minor 6th</source>
+        <translation>Mineur 6</translation>
+    </message>
+    <message>
+        <source>Minor 7th</source>
+        <translation>Mineur 7</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Augmenté</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Diminué</translation>
+    </message>
+    <message>
+        <source>Diminished 7th</source>
+        <translation>Septième diminuée</translation>
+    </message>
+    <message>
+        <source>Half Diminished 7th</source>
+        <translation>Demi-diminué</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>String 6 open note</source>
@@ -215,6 +270,112 @@
     <message>
         <source>Failed to print.  Make sure the printer is on and has paper.</source>
         <translation>L’impression a échoué. Vérifiez que l’imprimante est allumée et a du papier.</translation>
+    </message>
+</context>
+<context>
+    <name>Scales</name>
+    <message>
+        <source>Ionian Mode (Major)</source>
+        <translation>Mode ionien (majeur)</translation>
+    </message>
+    <message>
+        <source>Dorian Mode</source>
+        <translation>Mode dorien</translation>
+    </message>
+    <message>
+        <source>Phrygian Mode</source>
+        <translation>Mode phrygien</translation>
+    </message>
+    <message>
+        <source>Lydian Mode</source>
+        <translation>Mode lydien</translation>
+    </message>
+    <message>
+        <source>Mixolydian Mode</source>
+        <translation>Mode mixolydien</translation>
+    </message>
+    <message>
+        <source>Aeolian Mode (Natural Minor)</source>
+        <translation>Mode éolien (mineur naturel)</translation>
+    </message>
+    <message>
+        <source>Locrian Mode</source>
+        <translation>Mode locrien</translation>
+    </message>
+    <message>
+        <source>Major Pentatonic</source>
+        <translation>Pentatonique majeure</translation>
+    </message>
+    <message>
+        <source>Minor Pentatonic</source>
+        <translation>Pentatonique mineure</translation>
+    </message>
+    <message>
+        <source>Blues</source>
+        <translation>Blues</translation>
+    </message>
+    <message>
+        <source>Harmonic Minor</source>
+        <translation>Mineur harmonique</translation>
+    </message>
+    <message>
+        <source>Melodic Minor</source>
+        <translation>Mineur mélodique</translation>
+    </message>
+    <message>
+        <source>Whole-Half Diminished</source>
+        <translation>Diminuée ton-demi-ton</translation>
+    </message>
+    <message>
+        <source>Half-Whole Diminished</source>
+        <translation>Diminuée demi-ton-ton</translation>
+    </message>
+    <message>
+        <source>Diminshed Whole Tone</source>
+        <translation>Altérée</translation>
+    </message>
+    <message>
+        <source>Whole Tone</source>
+        <translation>Par tons</translation>
+    </message>
+</context>
+<context>
+    <name>Tunings</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Open E</source>
+        <translation>Open E</translation>
+    </message>
+    <message>
+        <source>Open A</source>
+        <translation>Open A</translation>
+    </message>
+    <message>
+        <source>Open D</source>
+        <translation>Open D</translation>
+    </message>
+    <message>
+        <source>Open G</source>
+        <translation>Open G</translation>
+    </message>
+    <message>
+        <source>Open C</source>
+        <translation>Open C</translation>
+    </message>
+    <message>
+        <source>Drop D</source>
+        <translation>Drop D</translation>
+    </message>
+    <message>
+        <source>Double Drop D</source>
+        <translation>Double Drop D</translation>
+    </message>
+    <message>
+        <source>Dad Gad</source>
+        <translation>Dad Gad</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,61 @@
     </message>
 </context>
 <context>
+    <name>Chords</name>
+    <message>
+        <source>Major</source>
+        <translation>Maggiore</translation>
+    </message>
+    <message>
+        <source>Major 6th</source>
+        <translation>Sesta</translation>
+    </message>
+    <message>
+        <source>Major 7th</source>
+        <translation>Settima maggiore</translation>
+    </message>
+    <message>
+        <source>Dominant 7th</source>
+        <translation>Settima di dominante</translation>
+    </message>
+    <message>
+        <source>Suspended 2nd</source>
+        <translation>Sus2</translation>
+    </message>
+    <message>
+        <source>Suspended 4th</source>
+        <translation>Sus4</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Minore</translation>
+    </message>
+    <message>
+        <source>Minor 6th</source>
+        <translation>Minore sesta</translation>
+    </message>
+    <message>
+        <source>Minor 7th</source>
+        <translation>Minore settima</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Aumentato</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Diminuito</translation>
+    </message>
+    <message>
+        <source>Diminished 7th</source>
+        <translation>Settima diminuita</translation>
+    </message>
+    <message>
+        <source>Half Diminished 7th</source>
+        <translation>Semidiminuito</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>String 6 open note</source>
@@ -215,6 +270,112 @@
     <message>
         <source>Failed to print.  Make sure the printer is on and has paper.</source>
         <translation>Stampa non riuscita. Controllare che la stampante sia accesa e abbia carta.</translation>
+    </message>
+</context>
+<context>
+    <name>Scales</name>
+    <message>
+        <source>Ionian Mode (Major)</source>
+        <translation>Modo ionico (maggiore)</translation>
+    </message>
+    <message>
+        <source>Dorian Mode</source>
+        <translation>Modo dorico</translation>
+    </message>
+    <message>
+        <source>Phrygian Mode</source>
+        <translation>Modo frigio</translation>
+    </message>
+    <message>
+        <source>Lydian Mode</source>
+        <translation>Modo lidio</translation>
+    </message>
+    <message>
+        <source>Mixolydian Mode</source>
+        <translation>Modo misolidio</translation>
+    </message>
+    <message>
+        <source>Aeolian Mode (Natural Minor)</source>
+        <translation>Modo eolio (minore naturale)</translation>
+    </message>
+    <message>
+        <source>Locrian Mode</source>
+        <translation>Modo locrio</translation>
+    </message>
+    <message>
+        <source>Major Pentatonic</source>
+        <translation>Pentatonica maggiore</translation>
+    </message>
+    <message>
+        <source>Minor Pentatonic</source>
+        <translation>Pentatonica minore</translation>
+    </message>
+    <message>
+        <source>Blues</source>
+        <translation>Blues</translation>
+    </message>
+    <message>
+        <source>Harmonic Minor</source>
+        <translation>Minore armonica</translation>
+    </message>
+    <message>
+        <source>Melodic Minor</source>
+        <translation>Minore melodica</translation>
+    </message>
+    <message>
+        <source>Whole-Half Diminished</source>
+        <translation>Diminuita tono-semitono</translation>
+    </message>
+    <message>
+        <source>Half-Whole Diminished</source>
+        <translation>Diminuita semitono-tono</translation>
+    </message>
+    <message>
+        <source>Diminshed Whole Tone</source>
+        <translation>Alterata</translation>
+    </message>
+    <message>
+        <source>Whole Tone</source>
+        <translation>Esatonale</translation>
+    </message>
+</context>
+<context>
+    <name>Tunings</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Open E</source>
+        <translation>Open E</translation>
+    </message>
+    <message>
+        <source>Open A</source>
+        <translation>Open A</translation>
+    </message>
+    <message>
+        <source>Open D</source>
+        <translation>Open D</translation>
+    </message>
+    <message>
+        <source>Open G</source>
+        <translation>Open G</translation>
+    </message>
+    <message>
+        <source>Open C</source>
+        <translation>Open C</translation>
+    </message>
+    <message>
+        <source>Drop D</source>
+        <translation>Drop D</translation>
+    </message>
+    <message>
+        <source>Double Drop D</source>
+        <translation>Double Drop D</translation>
+    </message>
+    <message>
+        <source>Dad Gad</source>
+        <translation>Dad Gad</translation>
     </message>
 </context>
 </TS>

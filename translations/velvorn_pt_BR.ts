@@ -28,6 +28,61 @@
     </message>
 </context>
 <context>
+    <name>Chords</name>
+    <message>
+        <source>Major</source>
+        <translation>Maior</translation>
+    </message>
+    <message>
+        <source>Major 6th</source>
+        <translation>Sexta</translation>
+    </message>
+    <message>
+        <source>Major 7th</source>
+        <translation>Sétima maior</translation>
+    </message>
+    <message>
+        <source>Dominant 7th</source>
+        <translation>Sétima dominante</translation>
+    </message>
+    <message>
+        <source>Suspended 2nd</source>
+        <translation>Sus2</translation>
+    </message>
+    <message>
+        <source>Suspended 4th</source>
+        <translation>Sus4</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Minor 6th</source>
+        <translation>Menor com sexta</translation>
+    </message>
+    <message>
+        <source>Minor 7th</source>
+        <translation>Menor com sétima</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Aumentado</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Diminuto</translation>
+    </message>
+    <message>
+        <source>Diminished 7th</source>
+        <translation>Sétima diminuta</translation>
+    </message>
+    <message>
+        <source>Half Diminished 7th</source>
+        <translation>Meio diminuto</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>String 6 open note</source>
@@ -215,6 +270,112 @@
     <message>
         <source>Failed to print.  Make sure the printer is on and has paper.</source>
         <translation>Falha ao imprimir. Verifique se a impressora está ligada e tem papel.</translation>
+    </message>
+</context>
+<context>
+    <name>Scales</name>
+    <message>
+        <source>Ionian Mode (Major)</source>
+        <translation>Modo jônio (maior)</translation>
+    </message>
+    <message>
+        <source>Dorian Mode</source>
+        <translation>Modo dórico</translation>
+    </message>
+    <message>
+        <source>Phrygian Mode</source>
+        <translation>Modo frígio</translation>
+    </message>
+    <message>
+        <source>Lydian Mode</source>
+        <translation>Modo lídio</translation>
+    </message>
+    <message>
+        <source>Mixolydian Mode</source>
+        <translation>Modo mixolídio</translation>
+    </message>
+    <message>
+        <source>Aeolian Mode (Natural Minor)</source>
+        <translation>Modo eólio (menor natural)</translation>
+    </message>
+    <message>
+        <source>Locrian Mode</source>
+        <translation>Modo lócrio</translation>
+    </message>
+    <message>
+        <source>Major Pentatonic</source>
+        <translation>Pentatônica maior</translation>
+    </message>
+    <message>
+        <source>Minor Pentatonic</source>
+        <translation>Pentatônica menor</translation>
+    </message>
+    <message>
+        <source>Blues</source>
+        <translation>Blues</translation>
+    </message>
+    <message>
+        <source>Harmonic Minor</source>
+        <translation>Menor harmônica</translation>
+    </message>
+    <message>
+        <source>Melodic Minor</source>
+        <translation>Menor melódica</translation>
+    </message>
+    <message>
+        <source>Whole-Half Diminished</source>
+        <translation>Diminuta tom-semitom</translation>
+    </message>
+    <message>
+        <source>Half-Whole Diminished</source>
+        <translation>Diminuta semitom-tom</translation>
+    </message>
+    <message>
+        <source>Diminshed Whole Tone</source>
+        <translation>Alterada</translation>
+    </message>
+    <message>
+        <source>Whole Tone</source>
+        <translation>Tons inteiros</translation>
+    </message>
+</context>
+<context>
+    <name>Tunings</name>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Open E</source>
+        <translation>Open E</translation>
+    </message>
+    <message>
+        <source>Open A</source>
+        <translation>Open A</translation>
+    </message>
+    <message>
+        <source>Open D</source>
+        <translation>Open D</translation>
+    </message>
+    <message>
+        <source>Open G</source>
+        <translation>Open G</translation>
+    </message>
+    <message>
+        <source>Open C</source>
+        <translation>Open C</translation>
+    </message>
+    <message>
+        <source>Drop D</source>
+        <translation>Drop D</translation>
+    </message>
+    <message>
+        <source>Double Drop D</source>
+        <translation>Double Drop D</translation>
+    </message>
+    <message>
+        <source>Dad Gad</source>
+        <translation>Dad Gad</translation>
     </message>
 </context>
 </TS>

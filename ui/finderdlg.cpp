@@ -89,13 +89,15 @@ bool CFinderDlg::InitMainWindow()
     }
     m_keys->SetSpokenTexts(spokenKeys);
     m_keys->SelectString(QStringLiteral("G"));
-    const auto fillCatalogue = [](ListBox &list, std::span<const model::CatalogueEntry> catalogue) {
+    // The names in the user's language; the lists are read by row.
+    const auto fillCatalogue = [](ListBox &list, std::span<const model::CatalogueEntry> catalogue,
+                                  const char *context) {
         for (const model::CatalogueEntry &entry : catalogue)
-            list.AddString(ModelText(entry.name));
-        list.SelectString(ModelText(catalogue.front().name));
+            list.AddString(TranslatedName(context, entry.name));
+        list.SelectString(TranslatedName(context, catalogue.front().name));
     };
-    fillCatalogue(*m_chords, model::ChordCatalogue);
-    fillCatalogue(*m_scales, model::ScaleCatalogue);
+    fillCatalogue(*m_chords, model::ChordCatalogue, kChordNames);
+    fillCatalogue(*m_scales, model::ScaleCatalogue, kScaleNames);
 
     FretChart::Labels labels;
     labels.header = Item<TextLabel>(Id::TuningHeader);
@@ -109,8 +111,8 @@ bool CFinderDlg::InitMainWindow()
         MirrorStrings();
 
     for (const model::TuningRow &tuning : model::CommonTuning)
-        m_tunings->AddString(ModelText(tuning.name));
-    m_tunings->SelectString(QStringLiteral("Standard"));
+        m_tunings->AddString(TranslatedName(kTuningNames, tuning.name));
+    m_tunings->SelectString(TranslatedName(kTuningNames, model::CommonTuning.front().name));
     ApplyCommonTuning();
 
     DisplayMode = 0;

@@ -118,7 +118,9 @@ void CFinderDlg::PrintChart()
             }
 
             CTitleDlg prompt(this);
-            prompt.TitleText = ModelText(m_shown.chosenName);
+            // The chosen chord's or scale's name as the list shows it.
+            const bool chord = model::findEntry(model::ChordCatalogue, m_shown.chosenName) >= 0;
+            prompt.TitleText = TranslatedName(chord ? kChordNames : kScaleNames, m_shown.chosenName);
             if (prompt.DoModal() != Dialog::Confirmed)
                 return;
             PrintTitle = prompt.TitleText;
