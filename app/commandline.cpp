@@ -322,6 +322,26 @@ QString NamesOfRows(std::span<const model::CatalogueEntry> catalogue, const std:
     return names.join(QStringLiteral(", "));
 }
 
+// A chord's or scale's name as the user's language writes it, in any case,
+// as the English name the catalogue knows; any other text as it is.
+QString EnglishName(const QString &typed, const char *context, std::span<const model::CatalogueEntry> catalogue)
+{
+    for (const model::CatalogueEntry &entry : catalogue) {
+        if (TranslatedName(context, entry.name).compare(typed.trimmed(), Qt::CaseInsensitive) == 0)
+            return ModelText(entry.name);
+    }
+    return typed;
+}
+
+QString EnglishTuningName(const QString &typed)
+{
+    for (const model::TuningRow &tuning : model::CommonTuning) {
+        if (TranslatedName(kTuningNames, tuning.name).compare(typed.trimmed(), Qt::CaseInsensitive) == 0)
+            return ModelText(tuning.name);
+    }
+    return typed;
+}
+
 // The chord or scale named, with the key a chord symbol gives ("Am7").
 bool ReadChordOrScale(Problem &problem, const Parsed &parsed, model::SheetRequest &request,
                       std::optional<model::PitchClass> &symbolRoot)
@@ -337,8 +357,10 @@ bool ReadChordOrScale(Problem &problem, const Parsed &parsed, model::SheetReques
         state.chosen = 0;
         return true;
     }
-    // A line of --list chords, its short names after a tab, names its entry.
-    const QString typed = name.section(QLatin1Char('\t'), 0, 0);
+    // A line of --list chords, its short names after a tab, names its entry;
+    // a name in the user's language stands for the English one.
+    const QString typed = EnglishName(name.section(QLatin1Char('\t'), 0, 0), scales ? kScaleNames : kChordNames,
+                                      catalogue);
     model::EntryMatch match;
     if (scales) {
         match = model::readEntry(catalogue, ToModel(typed));
@@ -369,7 +391,7 @@ bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &re
     if (parsed.IsSet(o.flats))
         state.spelling = model::Spelling::Flats;
     if (parsed.IsSet(o.tuning)) {
-        const QString typed = parsed.Value(o.tuning);
+        const QString typed = EnglishTuningName(parsed.Value(o.tuning));
         request.tuningRow = model::matchTuning(ToModel(typed));
         if (!model::readTuning(ToModel(typed), state.openNotes, state.names)) {
             const QString read = ReadingOf(typed, model::readTuningNotes(ToModel(typed), state.names), state);
@@ -430,6 +452,21 @@ bool ReadLook(Problem &problem, const Parsed &parsed, PageLook &look)
 
 // The request's pages as the page device draws them; a single sheet has
 // `sheetTitle`.
+// The chosen chord's or scale's name in the user's language.
+QString ShownEntryName(const model::FinderState &state)
+{
+    const model::CatalogueEntry *chosen = model::chosenEntry(state);
+    return chosen ? TranslatedName(state.source == model::Source::Chords ? kChordNames : kScaleNames, chosen->name)
+                  : QString();
+}
+
+// A book page's title, "G Major", with the name in the user's language.
+QString BookPageTitle(const model::SheetPage &page)
+{
+    const auto &keys = model::pitchNames(page.state.spelling, page.state.names);
+    return ModelText(keys[size_t(page.state.key)]) + QLatin1Char(' ') + ShownEntryName(page.state);
+}
+
 std::vector<ChartPage> ChartPages(const model::SheetRequest &request, const QString &sheetTitle,
                                   const PageLook &look)
 {
@@ -438,7 +475,10 @@ std::vector<ChartPage> ChartPages(const model::SheetRequest &request, const QStr
         QStringList bookmark;
         for (const std::string &entry : page.bookmark)
             bookmark << ModelText(entry);
-        pages.push_back({model::computeView(page.state), page.title.empty() ? sheetTitle : ModelText(page.title), look,
+        // The chord or scale of a book's contents as its title names it.
+        if (request.allEntries)
+            bookmark.first() = ShownEntryName(page.state);
+        pages.push_back({model::computeView(page.state), page.title.empty() ? sheetTitle : BookPageTitle(page), look,
                          bookmark});
     }
     return pages;
@@ -450,8 +490,10 @@ bool ReadTitle(Problem &problem, const Parsed &parsed, const model::SheetRequest
 {
     if (parsed.IsSet(parsed.options.title))
         title = parsed.Value(parsed.options.title);
+    else if (request.allEntries)
+        title = QCoreApplication::translate(kSheetContext, model::defaultSheetTitle(request).c_str());
     else
-        title = ModelText(model::defaultSheetTitle(request));
+        title = ShownEntryName(request.state);
     return !title.isEmpty() || problem.Say(QStringLiteral("the title is empty; a printed page needs one"));
 }
 
@@ -621,7 +663,7 @@ int ExportText(const QByteArray &path, const model::SheetRequest &request, const
         if (!sheets.empty())
             sheets += '\n';
         sheets += model::textSheet(model::computeView(page.state),
-                                   page.title.empty() ? ToModel(sheetTitle) : page.title, look.frets,
+                                   ToModel(page.title.empty() ? sheetTitle : BookPageTitle(page)), look.frets,
                                    look.leftHanded, look.legend);
     }
     if (const QString writeError = WriteFileWhole(path, QByteArray::fromStdString(sheets)); !writeError.isEmpty()) {

@@ -86,6 +86,7 @@ int main(int argc, char *argv[])
         CommandLine::KeepQtQuiet();
         QtArguments programOnly(argv[0], {});
         QGuiApplication application(programOnly.Count(), programOnly.Values());
+        InstallTranslations(application);
         QCoreApplication::setApplicationName(QStringLiteral("velvorn"));
         QCoreApplication::setApplicationVersion(QStringLiteral(VELVORN_VERSION));
         return CommandLine::RunWithoutWindow(arguments);

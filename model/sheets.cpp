@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/sheets.h"
 
+#include "model/translatable.h"
+
 #include <algorithm>
 
 namespace model {
@@ -148,7 +150,8 @@ std::string textSheet(const FinderView &view, std::string_view title, const Fret
 std::string defaultSheetTitle(const SheetRequest &request)
 {
     if (request.allEntries)
-        return request.state.source == Source::Chords ? "Chords" : "Scales";
+        return request.state.source == Source::Chords ? VELVORN_NAME("Sheets", "Chords")
+                                                      : VELVORN_NAME("Sheets", "Scales");
     const CatalogueEntry *chosen = chosenEntry(request.state);
     return chosen ? std::string(chosen->name) : std::string();
 }

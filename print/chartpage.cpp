@@ -4,6 +4,7 @@
 #include "model/finderview.h"
 #include "text/modeltext.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QList>
 #include <QRect>
@@ -25,13 +26,15 @@ QSize Extent(PrintDevice &device, const QString &text)
 void DrawSideColumn(PrintDevice &device, const model::FinderView &view, const PageMeasures &page)
 {
     const auto rowTop = [&page](int row) { return page.FirstRowTop + row * page.RowPitch; };
+    // The page's own words in the user's language.
+    const QString key = QCoreApplication::translate("Page", "Key: ");
     device.BeginStructure(PrintDevice::Structure::Paragraph);
-    device.TextOutReadAs(page.SideColumnX, rowTop(0), QStringLiteral("Key: ") + ModelText(view.keyName),
-                         QStringLiteral("Key: ") + ModelText(view.spokenKeyName), false);
+    device.TextOutReadAs(page.SideColumnX, rowTop(0), key + ModelText(view.keyName), key + ModelText(view.spokenKeyName),
+                         false);
     device.EndStructure();
 
     device.BeginStructure(PrintDevice::Structure::Paragraph);
-    const QString heading = QStringLiteral("Tuning: ");
+    const QString heading = QCoreApplication::translate("Page", "Tuning: ");
     device.TextOut(page.SideColumnX, rowTop(1), heading);
     const int headingWidth = Extent(device, heading).width();
     const int slot = (page.SideColumnWidth - headingWidth) / 6;
@@ -42,7 +45,7 @@ void DrawSideColumn(PrintDevice &device, const model::FinderView &view, const Pa
     device.EndStructure();
 
     device.BeginStructure(PrintDevice::Structure::Paragraph);
-    device.TextOut(page.SideColumnX, rowTop(3), QStringLiteral("Notes:"));
+    device.TextOut(page.SideColumnX, rowTop(3), QCoreApplication::translate("Page", "Notes:"));
     const int below = Extent(device, QStringLiteral("just a test")).height();
     for (int row = 4; row < model::kFretCount; ++row) {
         device.MoveTo(page.SideColumnX, rowTop(row) + below);

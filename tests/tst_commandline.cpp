@@ -259,6 +259,8 @@ private slots:
     void bookmarks_data();
     void bookmarks();
     void svgSheet();
+    void sheetInTheUsersLanguage_data();
+    void sheetInTheUsersLanguage();
     void fretRangeKeepsTheGrid();
     void textSheets();
     void windowTakesWhatFitsIt_data();
@@ -1418,6 +1420,68 @@ void CommandLineTest::svgSheet()
         }
     }
     QVERIFY(dark > 2000);
+}
+
+void CommandLineTest::sheetInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // LANGUAGE, a list in order of preference
+    QTest::addColumn<QString>("scale");    // the scale as typed, in that language
+    QTest::addColumn<QStringList>("lines"); // the title and the side column, read
+    QTest::newRow("English") << "" << "minor pentatonic"
+                             << QStringList{"Minor Pentatonic", "Key: A", "Tuning: D G D G B D", "Notes:"};
+    QTest::newRow("German") << "de" << "moll-pentatonik"
+                            << QStringList{"Moll-Pentatonik", "Tonart: A", "Stimmung: D G D G B D", "Notizen:"};
+    QTest::newRow("French, before German") << "fr:de" << "Pentatonique mineure"
+                                           << QStringList{"Pentatonique mineure", "Tonalité : A",
+                                                          "Accordage : D G D G B D", "Notes :"};
+    QTest::newRow("Spanish") << "es" << "pentatónica menor"
+                             << QStringList{"Pentatónica menor", "Tonalidad: A", "Afinación: D G D G B D", "Notas:"};
+    QTest::newRow("Italian") << "it" << "minor pentatonic"
+                             << QStringList{"Pentatonica minore", "Tonalità: A", "Accordatura: D G D G B D", "Note:"};
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << "Pentatônica menor"
+                                          << QStringList{"Pentatônica menor", "Tom: A", "Afinação: D G D G B D",
+                                                         "Anotações:"};
+    QTest::newRow("a language the program lacks") << "sv:nl" << "minor pentatonic"
+                                                  << QStringList{"Minor Pentatonic", "Key: A",
+                                                                 "Tuning: D G D G B D", "Notes:"};
+}
+
+// A sheet's words in the user's language, the names taken in it and in
+// English; the tuning line's words stay apart on the page.
+void CommandLineTest::sheetInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, scale);
+    QFETCH(QStringList, lines);
+    const QString pdf = Path(QStringLiteral("language.pdf"));
+    const Outcome run = Velvorn({"--export", pdf, "--paper", "a4", "--tuning", "Open G", "--key", "A", "--scale", scale},
+                                m_folder.path(), {QStringLiteral("LANGUAGE=") + language});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(Tool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).split('\n').mid(0, 4), lines);
+    const QList<PlacedWord> words = PlacedWords(pdf);
+    const auto heading = std::find_if(words.begin(), words.end(), [&lines](const PlacedWord &word) {
+        return word.text == lines[2].section(QLatin1Char(' '), 0, 0);
+    });
+    QVERIFY(heading != words.end());
+    QList<PlacedWord> line;
+    for (const PlacedWord &word : words) {
+        if (std::abs(word.y - heading->y) < 0.5 && word.x >= heading->x)
+            line << word;
+    }
+    QCOMPARE(LeftToRight(line), lines[2]);
+    // Each note clear of the heading and of the note before it.
+    QStringList boxes = Tool(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"}).split('\n');
+    double right = 0;
+    for (const QString &box : boxes) {
+        static const QRegularExpression edges(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\""));
+        const QRegularExpressionMatch found = edges.match(box);
+        if (!found.hasMatch() || std::abs(found.captured(2).toDouble() - heading->y) >= 0.5
+            || found.captured(1).toDouble() < heading->x)
+            continue;
+        QVERIFY2(found.captured(1).toDouble() > right, qPrintable(box));
+        right = found.captured(3).toDouble();
+    }
+    QVERIFY(right < 595 - 18);
 }
 
 // However many frets a page shows, they share the window's grid height,

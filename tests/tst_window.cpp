@@ -306,7 +306,10 @@ void WindowTest::focusReturnsWhenABoxCloses()
     bool closed = false;
     WhenModalOpens([&](QDialog &box) {
         QVERIFY(QTest::qWaitForWindowActive(&box));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(closingKey));
+        // To the box's own focus: on a loaded machine the application's
+        // focus may still be the window's button, which the key would press
+        // again.
+        QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key(closingKey));
         closed = true;
     });
     QTest::keyClick(pressed, Qt::Key_Space);

@@ -262,6 +262,21 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Key: </source>
+        <translation>Tonart: </translation>
+    </message>
+    <message>
+        <source>Tuning: </source>
+        <translation>Stimmung: </translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Can not set up default printer.</source>
@@ -337,6 +352,17 @@
     <message>
         <source>Whole Tone</source>
         <translation>Ganztonleiter</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Chords</source>
+        <translation>Akkorde</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Skalen</translation>
     </message>
 </context>
 <context>

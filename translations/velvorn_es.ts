@@ -262,6 +262,21 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Key: </source>
+        <translation>Tonalidad: </translation>
+    </message>
+    <message>
+        <source>Tuning: </source>
+        <translation>Afinación: </translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notas:</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Can not set up default printer.</source>
@@ -337,6 +352,17 @@
     <message>
         <source>Whole Tone</source>
         <translation>Tonos enteros</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Chords</source>
+        <translation>Acordes</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Escalas</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,21 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Key: </source>
+        <translation>Tonalité : </translation>
+    </message>
+    <message>
+        <source>Tuning: </source>
+        <translation>Accordage : </translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes :</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Can not set up default printer.</source>
@@ -337,6 +352,17 @@
     <message>
         <source>Whole Tone</source>
         <translation>Par tons</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Chords</source>
+        <translation>Accords</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Gammes</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,21 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Key: </source>
+        <translation>Tonalità: </translation>
+    </message>
+    <message>
+        <source>Tuning: </source>
+        <translation>Accordatura: </translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Note:</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Can not set up default printer.</source>
@@ -337,6 +352,17 @@
     <message>
         <source>Whole Tone</source>
         <translation>Esatonale</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Chords</source>
+        <translation>Accordi</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Scale</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,21 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Key: </source>
+        <translation>Tom: </translation>
+    </message>
+    <message>
+        <source>Tuning: </source>
+        <translation>Afinação: </translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Anotações:</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Can not set up default printer.</source>
@@ -337,6 +352,17 @@
     <message>
         <source>Whole Tone</source>
         <translation>Tons inteiros</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Chords</source>
+        <translation>Acordes</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Escalas</translation>
     </message>
 </context>
 <context>
