@@ -81,59 +81,92 @@ std::optional<bool> QtOption(const QByteArray &argument)
     return std::nullopt;
 }
 
+// An option's description in the user's language.
+QString Help(const char *description)
+{
+    return QCoreApplication::translate("CommandLine", description);
+}
+
 // The program's options, each named once.
 struct Options {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and exits.")};
-    QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Shows the version and exits.")};
-    QCommandLineOption list{QStringLiteral("list"),
-                            QStringLiteral("Prints the names of the tunings, chords, scales or keys."),
-                            QStringLiteral("tunings|chords|scales|keys")};
-    QCommandLineOption exportTo{QStringLiteral("export"),
-                                QStringLiteral("Writes the printed page to FILE (.pdf, .png or .svg), a book "
-                                               "of pages to a .pdf, or a text sheet (.txt)."),
-                                QStringLiteral("FILE")};
-    QCommandLineOption print{QStringLiteral("print"), QStringLiteral("Prints the page on the default printer.")};
-    QCommandLineOption paper{QStringLiteral("paper"),
-                             QStringLiteral("Paper of an export: letter or a4 (default: the locale's)."),
-                             QStringLiteral("letter|a4")};
-    QCommandLineOption tuning{QStringLiteral("tuning"),
-                              QStringLiteral("A tuning by name, or six notes, low string first."),
-                              QStringLiteral("NAME")};
-    QCommandLineOption key{QStringLiteral("key"), QStringLiteral("The key (default G), or all: a page for each."),
-                           QStringLiteral("NOTE")};
-    QCommandLineOption chord{QStringLiteral("chord"),
-                             QStringLiteral("A chord by name or symbol (default Major; Am7 sets the key too), or "
-                                            "all: a page for each."),
-                             QStringLiteral("NAME")};
-    QCommandLineOption scale{QStringLiteral("scale"), QStringLiteral("A scale by name, or all: a page for each."),
-                             QStringLiteral("NAME")};
-    QCommandLineOption include{QStringLiteral("include"),
-                               QStringLiteral("Includes a note besides the chord's or scale's (repeatable)."),
-                               QStringLiteral("NOTE")};
-    QCommandLineOption exclude{QStringLiteral("exclude"),
-                               QStringLiteral("Leaves a note out, the root too (repeatable)."), QStringLiteral("NOTE")};
-    QCommandLineOption numbers{QStringLiteral("numbers"),
-                               QStringLiteral("Shows degrees above the key instead of note names.")};
-    QCommandLineOption flats{QStringLiteral("flats"),
-                             QStringLiteral("Spells note names with flats (Bb, not A#) on the page and in --list keys.")};
-    QCommandLineOption fileNames{QStringLiteral("file-names"),
-                                 QStringLiteral("With --list keys: names safe in file names (As, not A#).")};
-    QCommandLineOption noteNames{QStringLiteral("note-names"),
-                                 QStringLiteral("Writes and reads notes as letters (default), german (H, and B for "
-                                                "B flat) or solfege (Do Re Mi)."),
-                                 QStringLiteral("letters|german|solfege")};
-    QCommandLineOption leftHanded{QStringLiteral("left-handed"),
-                                  QStringLiteral("Mirrors the chart: the highest string leftmost.")};
-    QCommandLineOption frets{QStringLiteral("frets"),
-                             QStringLiteral("The frets on the page, from A to B, 0 <= A < B <= 24 (default 0-14)."),
-                             QStringLiteral("A-B")};
-    QCommandLineOption legend{QStringLiteral("legend"),
-                              QStringLiteral("Adds the notes and degrees, the string names and the position dots, "
-                                             "and boxes the root.")};
-    QCommandLineOption title{QStringLiteral("title"),
-                             QStringLiteral("The page's title (default: the chord's or scale's name); a book's "
-                                            "document title."),
-                             QStringLiteral("TEXT")};
+    QCommandLineOption help{
+        {QStringLiteral("h"), QStringLiteral("help")},
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Shows this help and exits."))};
+    QCommandLineOption version{
+        QStringLiteral("version"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Shows the version and exits."))};
+    QCommandLineOption list{
+        QStringLiteral("list"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Prints the names of the tunings, chords, scales or keys.")),
+        QStringLiteral("tunings|chords|scales|keys")};
+    QCommandLineOption exportTo{
+        QStringLiteral("export"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Writes the printed page to FILE (.pdf, .png or .svg), a book of pages "
+                                              "to a .pdf, or a text sheet (.txt).")),
+        QStringLiteral("FILE")};
+    QCommandLineOption print{
+        QStringLiteral("print"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Prints the page on the default printer."))};
+    QCommandLineOption paper{
+        QStringLiteral("paper"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Paper of an export: letter or a4 (default: the locale's).")),
+        QStringLiteral("letter|a4")};
+    QCommandLineOption tuning{
+        QStringLiteral("tuning"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "A tuning by name, or six notes, low string first.")),
+        QStringLiteral("NAME")};
+    QCommandLineOption key{
+        QStringLiteral("key"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "The key (default G), or all: a page for each.")),
+        QStringLiteral("NOTE")};
+    QCommandLineOption chord{
+        QStringLiteral("chord"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "A chord by name or symbol (default Major; Am7 sets the key too), or "
+                                              "all: a page for each.")),
+        QStringLiteral("NAME")};
+    QCommandLineOption scale{
+        QStringLiteral("scale"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "A scale by name, or all: a page for each.")),
+        QStringLiteral("NAME")};
+    QCommandLineOption include{
+        QStringLiteral("include"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Includes a note besides the chord's or scale's (repeatable).")),
+        QStringLiteral("NOTE")};
+    QCommandLineOption exclude{
+        QStringLiteral("exclude"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Leaves a note out, the root too (repeatable).")),
+        QStringLiteral("NOTE")};
+    QCommandLineOption numbers{
+        QStringLiteral("numbers"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Shows degrees above the key instead of note names."))};
+    QCommandLineOption flats{
+        QStringLiteral("flats"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Spells note names with flats (Bb, not A#) on the page and in --list "
+                                              "keys."))};
+    QCommandLineOption fileNames{
+        QStringLiteral("file-names"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "With --list keys: names safe in file names (As, not A#)."))};
+    QCommandLineOption noteNames{
+        QStringLiteral("note-names"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Writes and reads notes as letters (default), german (H, and B for B "
+                                              "flat) or solfege (Do Re Mi).")),
+        QStringLiteral("letters|german|solfege")};
+    QCommandLineOption leftHanded{
+        QStringLiteral("left-handed"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Mirrors the chart: the highest string leftmost."))};
+    QCommandLineOption frets{
+        QStringLiteral("frets"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "The frets on the page, from A to B, 0 <= A < B <= 24 (default 0-14).")),
+        QStringLiteral("A-B")};
+    QCommandLineOption legend{
+        QStringLiteral("legend"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Adds the notes and degrees, the string names and the position dots, "
+                                              "and boxes the root."))};
+    QCommandLineOption title{
+        QStringLiteral("title"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "The page's title (default: the chord's or scale's name); a book's "
+                                              "document title.")),
+        QStringLiteral("TEXT")};
 
     std::vector<const QCommandLineOption *> All() const
     {
@@ -736,14 +769,19 @@ void ShowHelp(const QCommandLineParser &parser)
     // The usage line names the program as it is installed, not the path it
     // was started from.
     QString help = parser.helpText();
-    help.replace(0, help.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: velvorn [options]"));
-    help += QStringLiteral(
+    // In Qt's own words, from Qt's catalogue in the user's language.
+    const char *qtParser = "QCommandLineParser";
+    help.replace(0, help.indexOf(QLatin1Char('\n')),
+                 QCoreApplication::translate(qtParser, "Usage: %1")
+                     .arg(QStringLiteral("velvorn ") + QCoreApplication::translate(qtParser, "[options]")));
+    help += Help(QT_TRANSLATE_NOOP(
+        "CommandLine",
         "\nWith none of --export, --print, --list, --help and --version the window opens, in the\n"
         "state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,\n"
         "--note-names (letters or german) and --left-handed give.\n"
         "A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.\n"
         "Qt's own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to\n"
-        "the window.\n");
+        "the window.\n"));
     std::fputs(help.toLocal8Bit().constData(), stdout);
 }
 

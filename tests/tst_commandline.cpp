@@ -218,6 +218,7 @@ private:
 class CommandLineTest : public QObject {
     Q_OBJECT
 private slots:
+    void versionAndHelp_data();
     void versionAndHelp();
     void lists_data();
     void lists();
@@ -275,17 +276,37 @@ private:
     QString Path(const QString &name) const { return m_folder.filePath(name); }
 };
 
+void CommandLineTest::versionAndHelp_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("lines"); // lines the help holds
+    QTest::newRow("English") << "" << QStringList{"Usage: velvorn [options]", "Shows this help and exits.",
+                                                  "the window.", "--export <FILE>"};
+    QTest::newRow("German") << "de" << QStringList{"Aufruf: velvorn [Optionen]", "Zeigt diese Hilfe und beendet",
+                                                   "das Fenster.", "--export <FILE>"};
+    QTest::newRow("French") << "fr" << QStringList{"Affiche cette aide et quitte.", "la fenêtre.", "--export <FILE>"};
+    QTest::newRow("Spanish") << "es" << QStringList{"Muestra esta ayuda y sale.", "la ventana.", "--export <FILE>"};
+    QTest::newRow("Italian") << "it" << QStringList{"Mostra questo aiuto ed esce.", "finestra.", "--export <FILE>"};
+    QTest::newRow("Brazilian Portuguese")
+        << "pt_BR" << QStringList{"Mostra esta ajuda e sai.", "a janela.", "--export <FILE>"};
+}
+
+// The help in the user's language, its option names and values as they are.
 void CommandLineTest::versionAndHelp()
 {
+    QFETCH(QString, language);
+    QFETCH(QStringList, lines);
     const Outcome version = Velvorn({QStringLiteral("--version")}, m_folder.path());
     QCOMPARE(version.status, 0);
     QCOMPARE(version.out, QStringLiteral("velvorn 1.0\n"));
     QCOMPARE(version.err, QString());
-    const Outcome help = Velvorn({QStringLiteral("--help")}, m_folder.path());
+    const Outcome help = Velvorn({QStringLiteral("--help")}, m_folder.path(), {QStringLiteral("LANGUAGE=") + language});
     QCOMPARE(help.status, 0);
     for (const char *option : {"--export", "--print", "--list", "--tuning", "--include", "--exclude", "--paper",
-                               "--note-names", "--left-handed", "--frets", "--legend"})
+                               "--note-names", "--left-handed", "--frets", "--legend", "letters|german|solfege"})
         QVERIFY2(help.out.contains(QLatin1String(option)), option);
+    for (const QString &line : lines)
+        QVERIFY2(help.out.contains(line), qPrintable(help.out));
 }
 
 void CommandLineTest::lists_data()
@@ -483,7 +504,9 @@ void CommandLineTest::exportsOnePage()
     const Outcome run = Velvorn(arguments + QStringList{"--export", pdf, "--tuning", "open g", "--scale", "BLUES",
                                                           "--key", "bb"},
                                 m_folder.path(), {QStringLiteral("LC_ALL="), QStringLiteral("LC_PAPER="),
-                                                  QStringLiteral("LANG=") + locale});
+                                                  QStringLiteral("LANG=") + locale,
+                                                  // The words in English whatever the paper.
+                                                  QStringLiteral("LANGUAGE=en")});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     const QString info = Tool(QStringLiteral("pdfinfo"), {pdf});

@@ -83,6 +83,107 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Zeigt diese Hilfe und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Zeigt die Version und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Prints the names of the tunings, chords, scales or keys.</source>
+        <translation>Gibt die Namen der Stimmungen, Akkorde, Skalen oder Tonarten aus.</translation>
+    </message>
+    <message>
+        <source>Writes the printed page to FILE (.pdf, .png or .svg), a book of pages to a .pdf, or a text sheet (.txt).</source>
+        <translation>Schreibt die gedruckte Seite in FILE (.pdf, .png oder .svg), ein Buch aus Seiten in ein .pdf oder ein Textblatt (.txt).</translation>
+    </message>
+    <message>
+        <source>Prints the page on the default printer.</source>
+        <translation>Druckt die Seite auf dem Standarddrucker.</translation>
+    </message>
+    <message>
+        <source>Paper of an export: letter or a4 (default: the locale&apos;s).</source>
+        <translation>Papier eines Exports: letter oder a4 (Vorgabe: das der Region).</translation>
+    </message>
+    <message>
+        <source>A tuning by name, or six notes, low string first.</source>
+        <translation>Eine Stimmung mit Namen oder sechs Töne, tiefe Saite zuerst.</translation>
+    </message>
+    <message>
+        <source>The key (default G), or all: a page for each.</source>
+        <translation>Die Tonart (Vorgabe G) oder all: eine Seite für jede.</translation>
+    </message>
+    <message>
+        <source>A chord by name or symbol (default Major; Am7 sets the key too), or all: a page for each.</source>
+        <translation>Ein Akkord mit Namen oder Symbol (Vorgabe Dur; Am7 setzt auch die Tonart) oder all: eine Seite für jeden.</translation>
+    </message>
+    <message>
+        <source>A scale by name, or all: a page for each.</source>
+        <translation>Eine Skala mit Namen oder all: eine Seite für jede.</translation>
+    </message>
+    <message>
+        <source>Includes a note besides the chord&apos;s or scale&apos;s (repeatable).</source>
+        <translation>Nimmt einen Ton zu denen des Akkords oder der Skala hinzu (wiederholbar).</translation>
+    </message>
+    <message>
+        <source>Leaves a note out, the root too (repeatable).</source>
+        <translation>Lässt einen Ton weg, auch den Grundton (wiederholbar).</translation>
+    </message>
+    <message>
+        <source>Shows degrees above the key instead of note names.</source>
+        <translation>Zeigt Stufen über der Tonart statt der Notennamen.</translation>
+    </message>
+    <message>
+        <source>Spells note names with flats (Bb, not A#) on the page and in --list keys.</source>
+        <translation>Schreibt Notennamen mit b (Bb statt A#) auf der Seite und in --list keys.</translation>
+    </message>
+    <message>
+        <source>With --list keys: names safe in file names (As, not A#).</source>
+        <translation>Mit --list keys: Namen, die in Dateinamen taugen (As statt A#).</translation>
+    </message>
+    <message>
+        <source>Writes and reads notes as letters (default), german (H, and B for B flat) or solfege (Do Re Mi).</source>
+        <translation>Schreibt und liest Töne als letters (Vorgabe), german (H, und B für das englische Bb) oder solfege (Do Re Mi).</translation>
+    </message>
+    <message>
+        <source>Mirrors the chart: the highest string leftmost.</source>
+        <translation>Spiegelt das Diagramm: die höchste Saite ganz links.</translation>
+    </message>
+    <message>
+        <source>The frets on the page, from A to B, 0 &lt;= A &lt; B &lt;= 24 (default 0-14).</source>
+        <translation>Die Bünde auf der Seite, von A bis B, 0 &lt;= A &lt; B &lt;= 24 (Vorgabe 0-14).</translation>
+    </message>
+    <message>
+        <source>Adds the notes and degrees, the string names and the position dots, and boxes the root.</source>
+        <translation>Fügt Töne und Stufen, Saitennamen und Lagenpunkte hinzu und umrahmt den Grundton.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s title (default: the chord&apos;s or scale&apos;s name); a book&apos;s document title.</source>
+        <translation>Der Titel der Seite (Vorgabe: der Name des Akkords oder der Skala); bei einem Buch der Titel des Dokuments.</translation>
+    </message>
+    <message>
+        <source>
+With none of --export, --print, --list, --help and --version the window opens, in the
+state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,
+--note-names (letters or german) and --left-handed give.
+A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.
+Qt&apos;s own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to
+the window.
+</source>
+        <translation>
+Ohne --export, --print, --list, --help und --version öffnet sich das Fenster in dem
+Zustand, den --tuning, --key, --chord oder --scale, --include, --exclude, --numbers,
+--note-names (letters oder german) und --left-handed angeben.
+Ein Akkord kann ein Symbol mit Grundton sein, das die Tonart setzt: --chord Am7, --chord F#m7b5.
+Qts eigene Optionen wie -style NAME, -platform NAME, -reverse oder -session ID gehen an
+das Fenster.
+</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>String 6 open note</source>

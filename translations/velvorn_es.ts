@@ -83,6 +83,107 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Muestra esta ayuda y sale.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Muestra la versión y sale.</translation>
+    </message>
+    <message>
+        <source>Prints the names of the tunings, chords, scales or keys.</source>
+        <translation>Muestra los nombres de las afinaciones, acordes, escalas o tonalidades.</translation>
+    </message>
+    <message>
+        <source>Writes the printed page to FILE (.pdf, .png or .svg), a book of pages to a .pdf, or a text sheet (.txt).</source>
+        <translation>Escribe la página impresa en FILE (.pdf, .png o .svg), un libro de páginas en un .pdf, o una hoja de texto (.txt).</translation>
+    </message>
+    <message>
+        <source>Prints the page on the default printer.</source>
+        <translation>Imprime la página en la impresora predeterminada.</translation>
+    </message>
+    <message>
+        <source>Paper of an export: letter or a4 (default: the locale&apos;s).</source>
+        <translation>Papel de una exportación: letter o a4 (por defecto: el de la región).</translation>
+    </message>
+    <message>
+        <source>A tuning by name, or six notes, low string first.</source>
+        <translation>Una afinación por su nombre, o seis notas, empezando por la cuerda grave.</translation>
+    </message>
+    <message>
+        <source>The key (default G), or all: a page for each.</source>
+        <translation>La tonalidad (G por defecto), o all: una página para cada una.</translation>
+    </message>
+    <message>
+        <source>A chord by name or symbol (default Major; Am7 sets the key too), or all: a page for each.</source>
+        <translation>Un acorde por su nombre o símbolo (Mayor por defecto; Am7 fija también la tonalidad), o all: una página para cada uno.</translation>
+    </message>
+    <message>
+        <source>A scale by name, or all: a page for each.</source>
+        <translation>Una escala por su nombre, o all: una página para cada una.</translation>
+    </message>
+    <message>
+        <source>Includes a note besides the chord&apos;s or scale&apos;s (repeatable).</source>
+        <translation>Añade una nota a las del acorde o la escala (repetible).</translation>
+    </message>
+    <message>
+        <source>Leaves a note out, the root too (repeatable).</source>
+        <translation>Quita una nota, también la tónica (repetible).</translation>
+    </message>
+    <message>
+        <source>Shows degrees above the key instead of note names.</source>
+        <translation>Muestra los grados sobre la tonalidad en lugar de los nombres de las notas.</translation>
+    </message>
+    <message>
+        <source>Spells note names with flats (Bb, not A#) on the page and in --list keys.</source>
+        <translation>Escribe los nombres de las notas con bemoles (Bb, no A#) en la página y en --list keys.</translation>
+    </message>
+    <message>
+        <source>With --list keys: names safe in file names (As, not A#).</source>
+        <translation>Con --list keys: nombres válidos en nombres de archivo (As, no A#).</translation>
+    </message>
+    <message>
+        <source>Writes and reads notes as letters (default), german (H, and B for B flat) or solfege (Do Re Mi).</source>
+        <translation>Escribe y lee las notas como letters (por defecto), german (H, y B para si bemol) o solfege (Do Re Mi).</translation>
+    </message>
+    <message>
+        <source>Mirrors the chart: the highest string leftmost.</source>
+        <translation>Refleja el diagrama: la cuerda más aguda a la izquierda.</translation>
+    </message>
+    <message>
+        <source>The frets on the page, from A to B, 0 &lt;= A &lt; B &lt;= 24 (default 0-14).</source>
+        <translation>Los trastes de la página, de A a B, 0 &lt;= A &lt; B &lt;= 24 (por defecto 0-14).</translation>
+    </message>
+    <message>
+        <source>Adds the notes and degrees, the string names and the position dots, and boxes the root.</source>
+        <translation>Añade las notas y los grados, los nombres de las cuerdas y los puntos de posición, y enmarca la tónica.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s title (default: the chord&apos;s or scale&apos;s name); a book&apos;s document title.</source>
+        <translation>El título de la página (por defecto: el nombre del acorde o la escala); en un libro, el título del documento.</translation>
+    </message>
+    <message>
+        <source>
+With none of --export, --print, --list, --help and --version the window opens, in the
+state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,
+--note-names (letters or german) and --left-handed give.
+A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.
+Qt&apos;s own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to
+the window.
+</source>
+        <translation>
+Sin --export, --print, --list, --help ni --version se abre la ventana, en el estado
+que dan --tuning, --key, --chord o --scale, --include, --exclude, --numbers,
+--note-names (letters o german) y --left-handed.
+Un acorde puede ser un símbolo con su tónica, que fija la tonalidad: --chord Am7, --chord F#m7b5.
+Las opciones propias de Qt, como -style NAME, -platform NAME, -reverse o -session ID, van a
+la ventana.
+</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>String 6 open note</source>

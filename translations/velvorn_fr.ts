@@ -83,6 +83,107 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Prints the names of the tunings, chords, scales or keys.</source>
+        <translation>Affiche les noms des accordages, accords, gammes ou tonalités.</translation>
+    </message>
+    <message>
+        <source>Writes the printed page to FILE (.pdf, .png or .svg), a book of pages to a .pdf, or a text sheet (.txt).</source>
+        <translation>Écrit la page imprimée dans FILE (.pdf, .png ou .svg), un livre de pages dans un .pdf, ou une feuille texte (.txt).</translation>
+    </message>
+    <message>
+        <source>Prints the page on the default printer.</source>
+        <translation>Imprime la page sur l’imprimante par défaut.</translation>
+    </message>
+    <message>
+        <source>Paper of an export: letter or a4 (default: the locale&apos;s).</source>
+        <translation>Papier d’un export : letter ou a4 (par défaut : celui de la région).</translation>
+    </message>
+    <message>
+        <source>A tuning by name, or six notes, low string first.</source>
+        <translation>Un accordage par son nom, ou six notes, corde grave d’abord.</translation>
+    </message>
+    <message>
+        <source>The key (default G), or all: a page for each.</source>
+        <translation>La tonalité (G par défaut), ou all : une page pour chacune.</translation>
+    </message>
+    <message>
+        <source>A chord by name or symbol (default Major; Am7 sets the key too), or all: a page for each.</source>
+        <translation>Un accord par son nom ou son symbole (Majeur par défaut ; Am7 fixe aussi la tonalité), ou all : une page pour chacun.</translation>
+    </message>
+    <message>
+        <source>A scale by name, or all: a page for each.</source>
+        <translation>Une gamme par son nom, ou all : une page pour chacune.</translation>
+    </message>
+    <message>
+        <source>Includes a note besides the chord&apos;s or scale&apos;s (repeatable).</source>
+        <translation>Ajoute une note à celles de l’accord ou de la gamme (répétable).</translation>
+    </message>
+    <message>
+        <source>Leaves a note out, the root too (repeatable).</source>
+        <translation>Retire une note, la fondamentale aussi (répétable).</translation>
+    </message>
+    <message>
+        <source>Shows degrees above the key instead of note names.</source>
+        <translation>Affiche les degrés au-dessus de la tonalité au lieu des noms de notes.</translation>
+    </message>
+    <message>
+        <source>Spells note names with flats (Bb, not A#) on the page and in --list keys.</source>
+        <translation>Écrit les noms de notes avec des bémols (Bb, pas A#) sur la page et dans --list keys.</translation>
+    </message>
+    <message>
+        <source>With --list keys: names safe in file names (As, not A#).</source>
+        <translation>Avec --list keys : des noms sûrs dans les noms de fichiers (As, pas A#).</translation>
+    </message>
+    <message>
+        <source>Writes and reads notes as letters (default), german (H, and B for B flat) or solfege (Do Re Mi).</source>
+        <translation>Écrit et lit les notes en letters (par défaut), german (H, et B pour si bémol) ou solfege (Do Ré Mi).</translation>
+    </message>
+    <message>
+        <source>Mirrors the chart: the highest string leftmost.</source>
+        <translation>Met le diagramme en miroir : la corde la plus aiguë à gauche.</translation>
+    </message>
+    <message>
+        <source>The frets on the page, from A to B, 0 &lt;= A &lt; B &lt;= 24 (default 0-14).</source>
+        <translation>Les cases de la page, de A à B, 0 &lt;= A &lt; B &lt;= 24 (0-14 par défaut).</translation>
+    </message>
+    <message>
+        <source>Adds the notes and degrees, the string names and the position dots, and boxes the root.</source>
+        <translation>Ajoute les notes et les degrés, les noms des cordes et les repères de position, et encadre la fondamentale.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s title (default: the chord&apos;s or scale&apos;s name); a book&apos;s document title.</source>
+        <translation>Le titre de la page (par défaut : le nom de l’accord ou de la gamme) ; pour un livre, le titre du document.</translation>
+    </message>
+    <message>
+        <source>
+With none of --export, --print, --list, --help and --version the window opens, in the
+state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,
+--note-names (letters or german) and --left-handed give.
+A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.
+Qt&apos;s own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to
+the window.
+</source>
+        <translation>
+Sans --export, --print, --list, --help ni --version, la fenêtre s’ouvre dans l’état
+que donnent --tuning, --key, --chord ou --scale, --include, --exclude, --numbers,
+--note-names (letters ou german) et --left-handed.
+Un accord peut être un symbole avec sa fondamentale, qui fixe la tonalité : --chord Am7, --chord F#m7b5.
+Les options propres à Qt, comme -style NAME, -platform NAME, -reverse ou -session ID, vont à
+la fenêtre.
+</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>String 6 open note</source>

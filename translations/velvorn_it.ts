@@ -83,6 +83,107 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>Prints the names of the tunings, chords, scales or keys.</source>
+        <translation>Elenca i nomi delle accordature, degli accordi, delle scale o delle tonalità.</translation>
+    </message>
+    <message>
+        <source>Writes the printed page to FILE (.pdf, .png or .svg), a book of pages to a .pdf, or a text sheet (.txt).</source>
+        <translation>Scrive la pagina stampata in FILE (.pdf, .png o .svg), un libro di pagine in un .pdf, o un foglio di testo (.txt).</translation>
+    </message>
+    <message>
+        <source>Prints the page on the default printer.</source>
+        <translation>Stampa la pagina sulla stampante predefinita.</translation>
+    </message>
+    <message>
+        <source>Paper of an export: letter or a4 (default: the locale&apos;s).</source>
+        <translation>Carta di un’esportazione: letter o a4 (predefinita: quella della zona).</translation>
+    </message>
+    <message>
+        <source>A tuning by name, or six notes, low string first.</source>
+        <translation>Un’accordatura per nome, o sei note, dalla corda grave.</translation>
+    </message>
+    <message>
+        <source>The key (default G), or all: a page for each.</source>
+        <translation>La tonalità (predefinita G), o all: una pagina per ciascuna.</translation>
+    </message>
+    <message>
+        <source>A chord by name or symbol (default Major; Am7 sets the key too), or all: a page for each.</source>
+        <translation>Un accordo per nome o simbolo (predefinito Maggiore; Am7 imposta anche la tonalità), o all: una pagina per ciascuno.</translation>
+    </message>
+    <message>
+        <source>A scale by name, or all: a page for each.</source>
+        <translation>Una scala per nome, o all: una pagina per ciascuna.</translation>
+    </message>
+    <message>
+        <source>Includes a note besides the chord&apos;s or scale&apos;s (repeatable).</source>
+        <translation>Aggiunge una nota a quelle dell’accordo o della scala (ripetibile).</translation>
+    </message>
+    <message>
+        <source>Leaves a note out, the root too (repeatable).</source>
+        <translation>Toglie una nota, anche la tonica (ripetibile).</translation>
+    </message>
+    <message>
+        <source>Shows degrees above the key instead of note names.</source>
+        <translation>Mostra i gradi sopra la tonalità al posto dei nomi delle note.</translation>
+    </message>
+    <message>
+        <source>Spells note names with flats (Bb, not A#) on the page and in --list keys.</source>
+        <translation>Scrive i nomi delle note con i bemolle (Bb, non A#) sulla pagina e in --list keys.</translation>
+    </message>
+    <message>
+        <source>With --list keys: names safe in file names (As, not A#).</source>
+        <translation>Con --list keys: nomi adatti ai nomi di file (As, non A#).</translation>
+    </message>
+    <message>
+        <source>Writes and reads notes as letters (default), german (H, and B for B flat) or solfege (Do Re Mi).</source>
+        <translation>Scrive e legge le note come letters (predefinito), german (H, e B per si bemolle) o solfege (Do Re Mi).</translation>
+    </message>
+    <message>
+        <source>Mirrors the chart: the highest string leftmost.</source>
+        <translation>Rispecchia il diagramma: la corda più acuta a sinistra.</translation>
+    </message>
+    <message>
+        <source>The frets on the page, from A to B, 0 &lt;= A &lt; B &lt;= 24 (default 0-14).</source>
+        <translation>I tasti sulla pagina, da A a B, 0 &lt;= A &lt; B &lt;= 24 (predefinito 0-14).</translation>
+    </message>
+    <message>
+        <source>Adds the notes and degrees, the string names and the position dots, and boxes the root.</source>
+        <translation>Aggiunge note e gradi, nomi delle corde e segni di posizione, e incornicia la tonica.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s title (default: the chord&apos;s or scale&apos;s name); a book&apos;s document title.</source>
+        <translation>Il titolo della pagina (predefinito: il nome dell’accordo o della scala); per un libro, il titolo del documento.</translation>
+    </message>
+    <message>
+        <source>
+With none of --export, --print, --list, --help and --version the window opens, in the
+state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,
+--note-names (letters or german) and --left-handed give.
+A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.
+Qt&apos;s own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to
+the window.
+</source>
+        <translation>
+Senza --export, --print, --list, --help e --version si apre la finestra, nello stato
+dato da --tuning, --key, --chord o --scale, --include, --exclude, --numbers,
+--note-names (letters o german) e --left-handed.
+Un accordo può essere un simbolo con la sua tonica, che imposta la tonalità: --chord Am7, --chord F#m7b5.
+Le opzioni proprie di Qt, come -style NAME, -platform NAME, -reverse o -session ID, vanno alla
+finestra.
+</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>String 6 open note</source>

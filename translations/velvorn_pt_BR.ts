@@ -83,6 +83,107 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Mostra esta ajuda e sai.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Mostra a versão e sai.</translation>
+    </message>
+    <message>
+        <source>Prints the names of the tunings, chords, scales or keys.</source>
+        <translation>Lista os nomes das afinações, acordes, escalas ou tons.</translation>
+    </message>
+    <message>
+        <source>Writes the printed page to FILE (.pdf, .png or .svg), a book of pages to a .pdf, or a text sheet (.txt).</source>
+        <translation>Grava a página impressa em FILE (.pdf, .png ou .svg), um livro de páginas em um .pdf, ou uma folha de texto (.txt).</translation>
+    </message>
+    <message>
+        <source>Prints the page on the default printer.</source>
+        <translation>Imprime a página na impressora padrão.</translation>
+    </message>
+    <message>
+        <source>Paper of an export: letter or a4 (default: the locale&apos;s).</source>
+        <translation>Papel de uma exportação: letter ou a4 (padrão: o da região).</translation>
+    </message>
+    <message>
+        <source>A tuning by name, or six notes, low string first.</source>
+        <translation>Uma afinação pelo nome, ou seis notas, da corda mais grave.</translation>
+    </message>
+    <message>
+        <source>The key (default G), or all: a page for each.</source>
+        <translation>O tom (padrão G), ou all: uma página para cada.</translation>
+    </message>
+    <message>
+        <source>A chord by name or symbol (default Major; Am7 sets the key too), or all: a page for each.</source>
+        <translation>Um acorde pelo nome ou cifra (padrão Maior; Am7 define também o tom), ou all: uma página para cada.</translation>
+    </message>
+    <message>
+        <source>A scale by name, or all: a page for each.</source>
+        <translation>Uma escala pelo nome, ou all: uma página para cada.</translation>
+    </message>
+    <message>
+        <source>Includes a note besides the chord&apos;s or scale&apos;s (repeatable).</source>
+        <translation>Inclui uma nota além das do acorde ou da escala (repetível).</translation>
+    </message>
+    <message>
+        <source>Leaves a note out, the root too (repeatable).</source>
+        <translation>Deixa uma nota de fora, a tônica também (repetível).</translation>
+    </message>
+    <message>
+        <source>Shows degrees above the key instead of note names.</source>
+        <translation>Mostra os graus acima do tom em vez dos nomes das notas.</translation>
+    </message>
+    <message>
+        <source>Spells note names with flats (Bb, not A#) on the page and in --list keys.</source>
+        <translation>Escreve os nomes das notas com bemóis (Bb, não A#) na página e em --list keys.</translation>
+    </message>
+    <message>
+        <source>With --list keys: names safe in file names (As, not A#).</source>
+        <translation>Com --list keys: nomes seguros em nomes de arquivo (As, não A#).</translation>
+    </message>
+    <message>
+        <source>Writes and reads notes as letters (default), german (H, and B for B flat) or solfege (Do Re Mi).</source>
+        <translation>Escreve e lê as notas como letters (padrão), german (H, e B para si bemol) ou solfege (Do Ré Mi).</translation>
+    </message>
+    <message>
+        <source>Mirrors the chart: the highest string leftmost.</source>
+        <translation>Espelha o diagrama: a corda mais aguda à esquerda.</translation>
+    </message>
+    <message>
+        <source>The frets on the page, from A to B, 0 &lt;= A &lt; B &lt;= 24 (default 0-14).</source>
+        <translation>As casas da página, de A a B, 0 &lt;= A &lt; B &lt;= 24 (padrão 0-14).</translation>
+    </message>
+    <message>
+        <source>Adds the notes and degrees, the string names and the position dots, and boxes the root.</source>
+        <translation>Acrescenta as notas e os graus, os nomes das cordas e as marcações de posição, e destaca a tônica com um quadro.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s title (default: the chord&apos;s or scale&apos;s name); a book&apos;s document title.</source>
+        <translation>O título da página (padrão: o nome do acorde ou da escala); num livro, o título do documento.</translation>
+    </message>
+    <message>
+        <source>
+With none of --export, --print, --list, --help and --version the window opens, in the
+state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,
+--note-names (letters or german) and --left-handed give.
+A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.
+Qt&apos;s own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to
+the window.
+</source>
+        <translation>
+Sem --export, --print, --list, --help e --version, a janela se abre no estado
+dado por --tuning, --key, --chord ou --scale, --include, --exclude, --numbers,
+--note-names (letters ou german) e --left-handed.
+Um acorde pode ser uma cifra com a tônica, que define o tom: --chord Am7, --chord F#m7b5.
+As opções do próprio Qt, como -style NAME, -platform NAME, -reverse ou -session ID, vão para
+a janela.
+</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>String 6 open note</source>
