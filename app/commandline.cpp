@@ -11,6 +11,7 @@
 #include "text/modeltext.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -81,10 +82,15 @@ std::optional<bool> QtOption(const QByteArray &argument)
     return std::nullopt;
 }
 
+// The command line's words in the user's language: Messages::tr("...").
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 // An option's description in the user's language.
 QString Help(const char *description)
 {
-    return QCoreApplication::translate("CommandLine", description);
+    return Messages::tr(description);
 }
 
 // The program's options, each named once.
@@ -191,9 +197,11 @@ QString Dashed(const QCommandLineOption &option)
 struct Problem {
     QString message;
 
-    bool Refuse(const QString &what, const QString &value, const QString &valid)
+    // `unknown` is a whole sentence with the value and what is valid:
+    // "unknown paper \"%1\"; %2".
+    bool Refuse(const QString &unknown, const QString &value, const QString &valid)
     {
-        message = QStringLiteral("unknown %1 \"%2\"; %3").arg(what, value, valid);
+        message = unknown.arg(value, valid);
         return false;
     }
     bool Say(const QString &text)
@@ -224,10 +232,10 @@ bool Parse(Problem &problem, const QByteArrayList &own, Parsed &parsed)
         QString error = parsed.parser.errorText();
         if (error.endsWith(QLatin1Char('.')))
             error.chop(1);
-        return problem.Say(error + QStringLiteral("; see velvorn --help"));
+        return problem.Say(Messages::tr("%1; see velvorn --help").arg(error));
     }
     if (!parsed.parser.positionalArguments().isEmpty())
-        return problem.Say(QStringLiteral("unexpected \"%1\"; see velvorn --help")
+        return problem.Say(Messages::tr("unexpected \"%1\"; see velvorn --help")
                                .arg(parsed.parser.positionalArguments().constFirst()));
     // An option said twice is a mistake to point out, not a choice to guess;
     // notes to include or leave out are a list.
@@ -294,17 +302,23 @@ bool ReadNameSystem(Problem &problem, const Parsed &parsed, model::NameSystem &s
             return true;
         }
     }
-    return problem.Refuse(QStringLiteral("note names"), typed,
-                          QStringLiteral("the note names are: letters, german, solfege"));
+    return problem.Refuse(Messages::tr("unknown note names \"%1\"; %2"), typed,
+                          Messages::tr("the note names are: letters, german, solfege"));
 }
 
 // "five notes", as a count is said in a sentence.
 QString NotesCounted(size_t count)
 {
-    static const char *const kNumbers[] = {"no",    "one",  "two",   "three", "four",   "five",  "six",
-                                           "seven", "eight", "nine", "ten",   "eleven", "twelve"};
-    const QString number = count < std::size(kNumbers) ? QLatin1String(kNumbers[count]) : QString::number(count);
-    return number + (count == 1 ? QStringLiteral(" note") : QStringLiteral(" notes"));
+    static const char *const kCounts[] = {
+        QT_TRANSLATE_NOOP("CommandLine", "no notes"),    QT_TRANSLATE_NOOP("CommandLine", "one note"),
+        QT_TRANSLATE_NOOP("CommandLine", "two notes"),   QT_TRANSLATE_NOOP("CommandLine", "three notes"),
+        QT_TRANSLATE_NOOP("CommandLine", "four notes"),  QT_TRANSLATE_NOOP("CommandLine", "five notes"),
+        QT_TRANSLATE_NOOP("CommandLine", "six notes"),   QT_TRANSLATE_NOOP("CommandLine", "seven notes"),
+        QT_TRANSLATE_NOOP("CommandLine", "eight notes"), QT_TRANSLATE_NOOP("CommandLine", "nine notes"),
+        QT_TRANSLATE_NOOP("CommandLine", "ten notes"),   QT_TRANSLATE_NOOP("CommandLine", "eleven notes"),
+        QT_TRANSLATE_NOOP("CommandLine", "twelve notes")};
+    return count < std::size(kCounts) ? Messages::tr(kCounts[count])
+                                      : Messages::tr("%1 notes").arg(QString::number(count));
 }
 
 // How a refused tuning was read, for the user to see the mistake:
@@ -315,13 +329,13 @@ QString ReadingOf(const QString &typed, const model::TuningReading &reading, con
     static const QRegularExpression flat(QStringLiteral("[A-Ga-g](b|\u266D)"));
     const model::Spelling spelling = typed.contains(flat) ? model::Spelling::Flats : state.spelling;
     if (reading.notes.empty() && !reading.whole)
-        return QStringLiteral("not read as notes");
+        return Messages::tr("not read as notes");
     QStringList names;
     for (model::PitchClass note : reading.notes)
         names << ModelText(model::pitchNames(spelling, state.names)[size_t(note)]);
     const QString said =
-        QStringLiteral("read as %1: %2").arg(names.join(QLatin1Char(' ')), NotesCounted(reading.notes.size()));
-    return reading.whole ? said : said + QStringLiteral(" and then something that is not a note");
+        Messages::tr("read as %1: %2").arg(names.join(QLatin1Char(' ')), NotesCounted(reading.notes.size()));
+    return reading.whole ? said : Messages::tr("%1 and then something that is not a note").arg(said);
 }
 
 template <typename Rows>
@@ -333,7 +347,8 @@ QStringList NamesOf(const Rows &rows)
     return names;
 }
 
-bool ReadNote(Problem &problem, const QString &what, const QString &text, model::NameSystem system,
+// `unknown` says what the note is for: "unknown key \"%1\"; %2".
+bool ReadNote(Problem &problem, const QString &unknown, const QString &text, model::NameSystem system,
               model::PitchClass &note)
 {
     note = model::parseNoteName(ToModel(text), system);
@@ -341,18 +356,30 @@ bool ReadNote(Problem &problem, const QString &what, const QString &text, model:
                          : system == model::NameSystem::German ? QStringLiteral("Eb")
                                                                : QStringLiteral("Bb");
     return model::isPitchClass(note)
-           || problem.Refuse(what, text,
-                             QStringLiteral("a note is one of %1, or a flat such as %2")
+           || problem.Refuse(unknown, text,
+                             Messages::tr("a note is one of %1, or a flat such as %2")
                                  .arg(KeyNames(model::Spelling::Sharps, system).join(QStringLiteral(", ")), flat));
 }
 
 // Names joined for a message: "Major Pentatonic, Minor Pentatonic".
-QString NamesOfRows(std::span<const model::CatalogueEntry> catalogue, const std::vector<int> &rows)
+// Names as a message shows them, in the user's language: "Major
+// Pentatonic, Minor Pentatonic". The lists stay English, to be read back.
+template <typename Rows>
+QString ShownNames(const Rows &rows, const char *context)
 {
     QStringList names;
-    for (int row : rows)
-        names << ModelText(catalogue[size_t(row)].name);
+    for (const auto &row : rows)
+        names << TranslatedName(context, row.name);
     return names.join(QStringLiteral(", "));
+}
+
+QString NamesOfRows(std::span<const model::CatalogueEntry> catalogue, const std::vector<int> &rows,
+                    const char *context)
+{
+    std::vector<model::CatalogueEntry> named;
+    for (int row : rows)
+        named.push_back(catalogue[size_t(row)]);
+    return ShownNames(named, context);
 }
 
 // A chord's or scale's name as the user's language writes it, in any case,
@@ -404,14 +431,17 @@ bool ReadChordOrScale(Problem &problem, const Parsed &parsed, model::SheetReques
             symbolRoot = symbol.root;
     }
     state.chosen = match.row;
-    const QString what = scales ? QStringLiteral("scale") : QStringLiteral("chord");
+    const char *context = scales ? kScaleNames : kChordNames;
     if (match.row < 0 && !match.candidates.empty())
-        return problem.Say(QStringLiteral("the %1 \"%2\" could be %3; give the whole name")
-                               .arg(what, name, NamesOfRows(catalogue, match.candidates)));
+        return problem.Say((scales ? Messages::tr("the scale \"%1\" could be %2; give the whole name")
+                                   : Messages::tr("the chord \"%1\" could be %2; give the whole name"))
+                               .arg(name, NamesOfRows(catalogue, match.candidates, context)));
     if (match.row < 0)
-        return problem.Refuse(what, name,
-                              QStringLiteral("the %1 are: %2; or all (--list %1 gives their short names)")
-                                  .arg(what + QLatin1Char('s'), NamesOf(catalogue).join(QStringLiteral(", "))));
+        return problem.Refuse(
+            scales ? Messages::tr("unknown scale \"%1\"; %2") : Messages::tr("unknown chord \"%1\"; %2"), name,
+            (scales ? Messages::tr("the scales are: %1; or all (--list scales gives their short names)")
+                    : Messages::tr("the chords are: %1; or all (--list chords gives their short names)"))
+                .arg(ShownNames(catalogue, context)));
     return true;
 }
 
@@ -430,28 +460,29 @@ bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &re
             const QString read = ReadingOf(typed, model::readTuningNotes(ToModel(typed), state.names), state);
             const QString example = state.names == model::NameSystem::Solfege
                                         ? QStringLiteral("\"Re La Re Sol La Re\"")
-                                        : QStringLiteral("\"D A D G A D\" or \"DADGAD\"");
-            return problem.Say(QStringLiteral("unknown tuning \"%1\" (%2); the tunings are: %3; or six notes, low "
-                                              "string first, such as %4")
-                                   .arg(typed, read, NamesOf(model::CommonTuning).join(QStringLiteral(", ")), example));
+                                        : Messages::tr("\"D A D G A D\" or \"DADGAD\"");
+            return problem.Say(Messages::tr("unknown tuning \"%1\" (%2); the tunings are: %3; or six notes, low "
+                                            "string first, such as %4")
+                                   .arg(typed, read, ShownNames(model::CommonTuning, kTuningNames), example));
         }
     }
     if (parsed.IsSet(o.key)) {
         request.allKeys = IsAll(parsed.Value(o.key));
         if (!request.allKeys
-            && !ReadNote(problem, QStringLiteral("key"), parsed.Value(o.key), state.names, state.key))
+            && !ReadNote(problem, Messages::tr("unknown key \"%1\"; %2"), parsed.Value(o.key), state.names,
+                         state.key))
             return false;
     }
     if (parsed.IsSet(o.chord) && parsed.IsSet(o.scale))
-        return problem.Say(QStringLiteral("give --chord or --scale, not both"));
+        return problem.Say(Messages::tr("give --chord or --scale, not both"));
     std::optional<model::PitchClass> symbolRoot;
     if ((parsed.IsSet(o.scale) || parsed.IsSet(o.chord)) && !ReadChordOrScale(problem, parsed, request, symbolRoot))
         return false;
     if (symbolRoot) {
         // "--chord Am7 --key A" agrees; any other key does not.
         if (parsed.IsSet(o.key) && (request.allKeys || state.key != *symbolRoot))
-            return problem.Say(QStringLiteral("--chord \"%1\" names its root, which --key \"%2\" contradicts; "
-                                              "give one of them")
+            return problem.Say(Messages::tr("--chord \"%1\" names its root, which --key \"%2\" contradicts; "
+                                            "give one of them")
                                    .arg(parsed.Value(o.chord), parsed.Value(o.key)));
         state.key = *symbolRoot;
     }
@@ -462,7 +493,7 @@ bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &re
     for (const bool include : {true, false}) {
         for (const QString &text : parsed.parser.values(include ? o.include : o.exclude)) {
             model::PitchClass note = model::kNoPitch;
-            if (!ReadNote(problem, QStringLiteral("note"), text, state.names, note))
+            if (!ReadNote(problem, Messages::tr("unknown note \"%1\"; %2"), text, state.names, note))
                 return false;
             request.handEdits.emplace_back(note, include);
         }
@@ -478,13 +509,11 @@ bool ReadLook(Problem &problem, const Parsed &parsed, PageLook &look)
     look.leftHanded = parsed.IsSet(o.leftHanded);
     look.legend = parsed.IsSet(o.legend);
     return !parsed.IsSet(o.frets) || model::parseFretRange(ToModel(parsed.Value(o.frets)), look.frets)
-           || problem.Refuse(QStringLiteral("fret range"), parsed.Value(o.frets),
-                             QStringLiteral("give the first and the last fret as A-B, 0 <= A < B <= 24, such as "
-                                            "0-24 or 5-12"));
+           || problem.Refuse(Messages::tr("unknown fret range \"%1\"; %2"), parsed.Value(o.frets),
+                             Messages::tr("give the first and the last fret as A-B, 0 <= A < B <= 24, such as "
+                                          "0-24 or 5-12"));
 }
 
-// The request's pages as the page device draws them; a single sheet has
-// `sheetTitle`.
 // The chosen chord's or scale's name in the user's language.
 QString ShownEntryName(const model::FinderState &state)
 {
@@ -500,6 +529,8 @@ QString BookPageTitle(const model::SheetPage &page)
     return ModelText(keys[size_t(page.state.key)]) + QLatin1Char(' ') + ShownEntryName(page.state);
 }
 
+// The request's pages as the page device draws them; a single sheet has
+// `sheetTitle`.
 std::vector<ChartPage> ChartPages(const model::SheetRequest &request, const QString &sheetTitle,
                                   const PageLook &look)
 {
@@ -527,7 +558,7 @@ bool ReadTitle(Problem &problem, const Parsed &parsed, const model::SheetRequest
         title = QCoreApplication::translate(kSheetContext, model::defaultSheetTitle(request).c_str());
     else
         title = ShownEntryName(request.state);
-    return !title.isEmpty() || problem.Say(QStringLiteral("the title is empty; a printed page needs one"));
+    return !title.isEmpty() || problem.Say(Messages::tr("the title is empty; a printed page needs one"));
 }
 
 bool ReadPaper(Problem &problem, const Parsed &parsed, QPageSize::PageSizeId &paper)
@@ -540,7 +571,8 @@ bool ReadPaper(Problem &problem, const Parsed &parsed, QPageSize::PageSizeId &pa
     else if (name.compare(QLatin1String("a4"), Qt::CaseInsensitive) == 0)
         paper = QPageSize::A4;
     else
-        return problem.Refuse(QStringLiteral("paper"), name, QStringLiteral("the papers are: letter, a4"));
+        return problem.Refuse(Messages::tr("unknown paper \"%1\"; %2"), name,
+                              Messages::tr("the papers are: letter, a4"));
     return true;
 }
 
@@ -555,10 +587,13 @@ bool ReadFormat(Problem &problem, const QString &file, bool book, PageDevice::Fo
         format = PageDevice::Format::Pdf;
     else if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
         return problem.Say(
-            QStringLiteral("cannot export to \"%1\": the file name must end in .pdf, .png, .svg or .txt").arg(file));
+            Messages::tr("cannot export to \"%1\": the file name must end in .pdf, .png, .svg or .txt").arg(file));
     else if (book)
-        return problem.Say(QStringLiteral("cannot export a book to \"%1\": a %2 holds one page; give a .pdf file")
-                               .arg(file, suffix.toUpper()));
+        return problem.Say((suffix == QLatin1String("png")
+                                ? Messages::tr("cannot export a book to \"%1\": a PNG holds one page; give a .pdf file")
+                                : Messages::tr("cannot export a book to \"%1\": an SVG holds one page; give a .pdf "
+                                               "file"))
+                               .arg(file));
     else
         format = suffix == QLatin1String("png") ? PageDevice::Format::Png : PageDevice::Format::Svg;
     return true;
@@ -643,7 +678,7 @@ int PrintOnDefaultPrinter(std::span<const ChartPage> pages, const QString &title
     const PrinterDevice printer = printers.CreateDefaultPrinterDevice();
     if (!printer.device) {
         if (!g_interruptedBy)
-            Complain(WithReason(QString::fromLatin1(kNoPrinterMessage), printer.problem.reason));
+            Complain(WithReason(QCoreApplication::translate(kPrintContext, kNoPrinterMessage), printer.problem.reason));
         return CommandLine::kFailed;
     }
     const std::optional<PrintResult> printed = PrintOnDevice(*printer.device, pages, title);
@@ -655,7 +690,7 @@ int PrintOnDefaultPrinter(std::span<const ChartPage> pages, const QString &title
         return CommandLine::kFailed;
     // The window says nothing when the document cannot be started; a script
     // is told.
-    Complain(WithReason(QString::fromLatin1(kFailedToPrint), printed->problem.reason));
+    Complain(WithReason(QCoreApplication::translate(kPrintContext, kFailedToPrint), printed->problem.reason));
     return CommandLine::kFailed;
 }
 
@@ -676,11 +711,11 @@ int Export(const QByteArray &path, PageDevice::Format format, QPageSize::PageSiz
     if (!printed)
         return CommandLine::kFailed;
     if (!printed->problem.reason.isEmpty()) {
-        Complain(QStringLiteral("cannot write \"%1\": %2").arg(file, printed->problem.reason));
+        Complain(Messages::tr("cannot write \"%1\": %2").arg(file, printed->problem.reason));
         return CommandLine::kFailed;
     }
     if (printed->outcome != PageOutcome::Printed) {
-        Complain(QStringLiteral("cannot draw the page for \"%1\"").arg(file));
+        Complain(Messages::tr("cannot draw the page for \"%1\"").arg(file));
         return CommandLine::kFailed;
     }
     return CommandLine::kDone;
@@ -700,7 +735,7 @@ int ExportText(const QByteArray &path, const model::SheetRequest &request, const
                                    look.leftHanded, look.legend);
     }
     if (const QString writeError = WriteFileWhole(path, QByteArray::fromStdString(sheets)); !writeError.isEmpty()) {
-        Complain(QStringLiteral("cannot write \"%1\": %2").arg(QString::fromLocal8Bit(path), writeError));
+        Complain(Messages::tr("cannot write \"%1\": %2").arg(QString::fromLocal8Bit(path), writeError));
         return CommandLine::kFailed;
     }
     return CommandLine::kDone;
@@ -708,11 +743,11 @@ int ExportText(const QByteArray &path, const model::SheetRequest &request, const
 
 // Refuses any of `options` that is set, saying what it goes with.
 bool RefuseAny(Problem &problem, const Parsed &parsed, std::initializer_list<const QCommandLineOption *> options,
-               const QString &goesWith)
+               const QString &goesWith /* "%1 goes with ..." */)
 {
     for (const QCommandLineOption *option : options) {
         if (parsed.IsSet(*option))
-            return problem.Say(QStringLiteral("%1 %2").arg(Dashed(*option), goesWith));
+            return problem.Say(goesWith.arg(Dashed(*option)));
     }
     return true;
 }
@@ -738,7 +773,7 @@ bool ReadList(Problem &problem, const Parsed &parsed, QStringList &names)
     const QString what = parsed.Value(o.list).toLower();
     if (!RefuseAny(problem, parsed, {&o.tuning, &o.key, &o.chord, &o.scale, &o.include, &o.exclude, &o.numbers,
                                      &o.title, &o.paper, &o.leftHanded, &o.frets, &o.legend},
-                   QStringLiteral("does not go with --list")))
+                   Messages::tr("%1 does not go with --list")))
         return false;
     model::NameSystem system = model::NameSystem::Letters;
     if (!ReadNameSystem(problem, parsed, system))
@@ -751,11 +786,11 @@ bool ReadList(Problem &problem, const Parsed &parsed, QStringList &names)
     else if (what == QLatin1String("keys"))
         names = KeyNames(parsed.IsSet(o.flats) ? model::Spelling::Flats : model::Spelling::Sharps, system);
     else
-        return problem.Refuse(QStringLiteral("list"), parsed.Value(o.list),
-                              QStringLiteral("the lists are: tunings, chords, scales, keys"));
+        return problem.Refuse(Messages::tr("unknown list \"%1\"; %2"), parsed.Value(o.list),
+                              Messages::tr("the lists are: tunings, chords, scales, keys"));
     if (what != QLatin1String("keys")
         && !RefuseAny(problem, parsed, {&o.flats, &o.fileNames, &o.noteNames},
-                      QStringLiteral("goes with --list keys only")))
+                      Messages::tr("%1 goes with --list keys only")))
         return false;
     if (parsed.IsSet(o.fileNames)) {
         for (QString &name : names)
@@ -813,7 +848,7 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
     const bool printing = parsed.IsSet(o.print);
     const bool listing = parsed.IsSet(o.list);
     if (int(exporting) + int(printing) + int(listing) != 1) {
-        problem.Say(QStringLiteral("give one of --export, --print and --list"));
+        problem.Say(Messages::tr("give one of --export, --print and --list"));
         return std::nullopt;
     }
     if (listing) {
@@ -821,9 +856,9 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
         return ReadList(problem, parsed, work.names) ? std::optional(work) : std::nullopt;
     }
     // The printer's own paper decides what it prints on.
-    if (!RefuseAny(problem, parsed, {&o.fileNames}, QStringLiteral("goes with --list keys only"))
-        || (printing && !RefuseAny(problem, parsed, {&o.paper}, QStringLiteral("goes with --export only; the "
-                                                                                 "printer prints on its own paper"))))
+    if (!RefuseAny(problem, parsed, {&o.fileNames}, Messages::tr("%1 goes with --list keys only"))
+        || (printing && !RefuseAny(problem, parsed, {&o.paper},
+                                   Messages::tr("%1 goes with --export only; the printer prints on its own paper"))))
         return std::nullopt;
     if (!ReadRequest(problem, parsed, work.request) || !ReadLook(problem, parsed, work.look)
         || !ReadTitle(problem, parsed, work.request, work.title))
@@ -835,7 +870,7 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
     work.action = Work::Action::Export;
     if (!ReadFormat(problem, parsed.Value(o.exportTo), work.request.isBook(), work.format, work.textSheet)
         || (work.textSheet
-            && !RefuseAny(problem, parsed, {&o.paper}, QStringLiteral("goes with a .pdf, .png or .svg export")))
+            && !RefuseAny(problem, parsed, {&o.paper}, Messages::tr("%1 goes with a .pdf, .png or .svg export")))
         || !ReadPaper(problem, parsed, work.paper))
         return std::nullopt;
     return work;
@@ -977,17 +1012,17 @@ std::optional<WindowStart> ReadWindowStart(const Arguments &arguments, int &stat
     const bool read =
         Parse(problem, arguments.own, parsed)
         && RefuseAny(problem, parsed, {&o.paper, &o.title, &o.flats, &o.fileNames, &o.legend},
-                     QStringLiteral("goes with --export or --print; the window takes --tuning, --key, --chord, "
-                                    "--scale, --include, --exclude, --numbers, --note-names and --left-handed"))
+                     Messages::tr("%1 goes with --export or --print; the window takes --tuning, --key, --chord, "
+                                  "--scale, --include, --exclude, --numbers, --note-names and --left-handed"))
         && RefuseAny(problem, parsed, {&o.frets},
-                     QStringLiteral("goes with --export or --print; the window shows frets 0 to 14"))
+                     Messages::tr("%1 goes with --export or --print; the window shows frets 0 to 14"))
         && ReadRequest(problem, parsed, request)
         && (request.state.names != model::NameSystem::Solfege
-            || problem.Say(QStringLiteral("--note-names solfege goes with --export or --print; the window's cells "
-                                          "are too narrow for names such as Sol#")))
+            || problem.Say(Messages::tr("--note-names solfege goes with --export or --print; the window's cells "
+                                        "are too narrow for names such as Sol#")))
         && (!request.isBook()
-            || problem.Say(QStringLiteral("the window shows one key and one chord or scale; \"all\" makes a book "
-                                          "with --export or --print")));
+            || problem.Say(Messages::tr("the window shows one key and one chord or scale; \"all\" makes a book "
+                                        "with --export or --print")));
     if (!read) {
         Complain(problem.message);
         status = kBadInput;

@@ -262,6 +262,8 @@ private slots:
     void svgSheet();
     void sheetInTheUsersLanguage_data();
     void sheetInTheUsersLanguage();
+    void refusalInTheUsersLanguage_data();
+    void refusalInTheUsersLanguage();
     void fretRangeKeepsTheGrid();
     void textSheets();
     void windowTakesWhatFitsIt_data();
@@ -1505,6 +1507,33 @@ void CommandLineTest::sheetInTheUsersLanguage()
         right = found.captured(3).toDouble();
     }
     QVERIFY(right < 595 - 18);
+}
+
+void CommandLineTest::refusalInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("English") << "" << "velvorn: unknown paper \"legal\"; the papers are: letter, a4\n";
+    QTest::newRow("German") << "de" << "velvorn: unbekanntes Papier \u201Elegal\u201C; die Papiere sind: letter, a4\n";
+    QTest::newRow("French") << "fr" << "velvorn: papier \u00AB legal \u00BB inconnu ; les papiers sont : letter, a4\n";
+    QTest::newRow("Spanish") << "es" << "velvorn: papel \u00ABlegal\u00BB desconocido; los papeles son: letter, a4\n";
+    QTest::newRow("Italian") << "it" << "velvorn: carta \u00ABlegal\u00BB sconosciuta; le carte sono: letter, a4\n";
+    QTest::newRow("Brazilian Portuguese")
+        << "pt_BR" << "velvorn: papel \u201Clegal\u201D desconhecido; os pap\u00E9is s\u00E3o: letter, a4\n";
+}
+
+// A refusal in the user's language, with the same status and the option's
+// values as they are.
+void CommandLineTest::refusalInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, refusal);
+    const QString pdf = Path(QStringLiteral("refused.pdf"));
+    const Outcome run = Velvorn({"--export", pdf, "--paper", "legal"}, m_folder.path(),
+                                {QStringLiteral("LANGUAGE=") + language});
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, refusal);
+    QVERIFY(!QFile::exists(pdf));
 }
 
 // However many frets a page shows, they share the window's grid height,

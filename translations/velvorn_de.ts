@@ -182,6 +182,226 @@ Qts eigene Optionen wie -style NAME, -platform NAME, -reverse oder -session ID g
 das Fenster.
 </translation>
     </message>
+    <message>
+        <source>%1; see velvorn --help</source>
+        <translation>%1; siehe velvorn --help</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;; see velvorn --help</source>
+        <translation>unerwartet: „%1“; siehe velvorn --help</translation>
+    </message>
+    <message>
+        <source>unknown note names &quot;%1&quot;; %2</source>
+        <translation>unbekannte Notennamen „%1“; %2</translation>
+    </message>
+    <message>
+        <source>the note names are: letters, german, solfege</source>
+        <translation>die Notennamen sind: letters, german, solfege</translation>
+    </message>
+    <message>
+        <source>no notes</source>
+        <translation>keine Töne</translation>
+    </message>
+    <message>
+        <source>one note</source>
+        <translation>ein Ton</translation>
+    </message>
+    <message>
+        <source>two notes</source>
+        <translation>zwei Töne</translation>
+    </message>
+    <message>
+        <source>three notes</source>
+        <translation>drei Töne</translation>
+    </message>
+    <message>
+        <source>four notes</source>
+        <translation>vier Töne</translation>
+    </message>
+    <message>
+        <source>five notes</source>
+        <translation>fünf Töne</translation>
+    </message>
+    <message>
+        <source>six notes</source>
+        <translation>sechs Töne</translation>
+    </message>
+    <message>
+        <source>seven notes</source>
+        <translation>sieben Töne</translation>
+    </message>
+    <message>
+        <source>eight notes</source>
+        <translation>acht Töne</translation>
+    </message>
+    <message>
+        <source>nine notes</source>
+        <translation>neun Töne</translation>
+    </message>
+    <message>
+        <source>ten notes</source>
+        <translation>zehn Töne</translation>
+    </message>
+    <message>
+        <source>eleven notes</source>
+        <translation>elf Töne</translation>
+    </message>
+    <message>
+        <source>twelve notes</source>
+        <translation>zwölf Töne</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 Töne</translation>
+    </message>
+    <message>
+        <source>not read as notes</source>
+        <translation>nicht als Töne gelesen</translation>
+    </message>
+    <message>
+        <source>read as %1: %2</source>
+        <translation>gelesen als %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 and then something that is not a note</source>
+        <translation>%1 und dann etwas, das kein Ton ist</translation>
+    </message>
+    <message>
+        <source>a note is one of %1, or a flat such as %2</source>
+        <translation>ein Ton ist einer von %1, oder ein b-Ton wie %2</translation>
+    </message>
+    <message>
+        <source>the scale &quot;%1&quot; could be %2; give the whole name</source>
+        <translation>die Skala „%1“ könnte %2 sein; bitte den ganzen Namen angeben</translation>
+    </message>
+    <message>
+        <source>the chord &quot;%1&quot; could be %2; give the whole name</source>
+        <translation>der Akkord „%1“ könnte %2 sein; bitte den ganzen Namen angeben</translation>
+    </message>
+    <message>
+        <source>unknown scale &quot;%1&quot;; %2</source>
+        <translation>unbekannte Skala „%1“; %2</translation>
+    </message>
+    <message>
+        <source>unknown chord &quot;%1&quot;; %2</source>
+        <translation>unbekannter Akkord „%1“; %2</translation>
+    </message>
+    <message>
+        <source>the scales are: %1; or all (--list scales gives their short names)</source>
+        <translation>die Skalen sind: %1; oder all (--list scales nennt ihre Kurznamen)</translation>
+    </message>
+    <message>
+        <source>the chords are: %1; or all (--list chords gives their short names)</source>
+        <translation>die Akkorde sind: %1; oder all (--list chords nennt ihre Kurznamen)</translation>
+    </message>
+    <message>
+        <source>&quot;D A D G A D&quot; or &quot;DADGAD&quot;</source>
+        <translation>„D A D G A D“ oder „DADGAD“</translation>
+    </message>
+    <message>
+        <source>unknown tuning &quot;%1&quot; (%2); the tunings are: %3; or six notes, low string first, such as %4</source>
+        <translation>unbekannte Stimmung „%1“ (%2); die Stimmungen sind: %3; oder sechs Töne, tiefe Saite zuerst, wie %4</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; %2</source>
+        <translation>unbekannte Tonart „%1“; %2</translation>
+    </message>
+    <message>
+        <source>give --chord or --scale, not both</source>
+        <translation>bitte --chord oder --scale angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>--chord &quot;%1&quot; names its root, which --key &quot;%2&quot; contradicts; give one of them</source>
+        <translation>--chord „%1“ nennt seinen Grundton, dem --key „%2“ widerspricht; bitte nur eines angeben</translation>
+    </message>
+    <message>
+        <source>unknown note &quot;%1&quot;; %2</source>
+        <translation>unbekannter Ton „%1“; %2</translation>
+    </message>
+    <message>
+        <source>unknown fret range &quot;%1&quot;; %2</source>
+        <translation>unbekannter Bundbereich „%1“; %2</translation>
+    </message>
+    <message>
+        <source>give the first and the last fret as A-B, 0 &lt;= A &lt; B &lt;= 24, such as 0-24 or 5-12</source>
+        <translation>bitte den ersten und den letzten Bund als A-B angeben, 0 &lt;= A &lt; B &lt;= 24, etwa 0-24 oder 5-12</translation>
+    </message>
+    <message>
+        <source>the title is empty; a printed page needs one</source>
+        <translation>der Titel ist leer; eine gedruckte Seite braucht einen</translation>
+    </message>
+    <message>
+        <source>unknown paper &quot;%1&quot;; %2</source>
+        <translation>unbekanntes Papier „%1“; %2</translation>
+    </message>
+    <message>
+        <source>the papers are: letter, a4</source>
+        <translation>die Papiere sind: letter, a4</translation>
+    </message>
+    <message>
+        <source>cannot export to &quot;%1&quot;: the file name must end in .pdf, .png, .svg or .txt</source>
+        <translation>kann nicht nach „%1“ exportieren: der Dateiname muss auf .pdf, .png, .svg oder .txt enden</translation>
+    </message>
+    <message>
+        <source>cannot export a book to &quot;%1&quot;: a PNG holds one page; give a .pdf file</source>
+        <translation>kann kein Buch nach „%1“ exportieren: ein PNG fasst eine Seite; bitte eine .pdf-Datei angeben</translation>
+    </message>
+    <message>
+        <source>cannot export a book to &quot;%1&quot;: an SVG holds one page; give a .pdf file</source>
+        <translation>kann kein Buch nach „%1“ exportieren: ein SVG fasst eine Seite; bitte eine .pdf-Datei angeben</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>kann „%1“ nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot draw the page for &quot;%1&quot;</source>
+        <translation>kann die Seite für „%1“ nicht zeichnen</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list</source>
+        <translation>%1 passt nicht zu --list</translation>
+    </message>
+    <message>
+        <source>unknown list &quot;%1&quot;; %2</source>
+        <translation>unbekannte Liste „%1“; %2</translation>
+    </message>
+    <message>
+        <source>the lists are: tunings, chords, scales, keys</source>
+        <translation>die Listen sind: tunings, chords, scales, keys</translation>
+    </message>
+    <message>
+        <source>%1 goes with --list keys only</source>
+        <translation>%1 passt nur zu --list keys</translation>
+    </message>
+    <message>
+        <source>give one of --export, --print and --list</source>
+        <translation>bitte eines von --export, --print und --list angeben</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export only; the printer prints on its own paper</source>
+        <translation>%1 passt nur zu --export; der Drucker druckt auf seinem eigenen Papier</translation>
+    </message>
+    <message>
+        <source>%1 goes with a .pdf, .png or .svg export</source>
+        <translation>%1 passt zu einem .pdf-, .png- oder .svg-Export</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export or --print; the window takes --tuning, --key, --chord, --scale, --include, --exclude, --numbers, --note-names and --left-handed</source>
+        <translation>%1 passt zu --export oder --print; das Fenster nimmt --tuning, --key, --chord, --scale, --include, --exclude, --numbers, --note-names und --left-handed</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export or --print; the window shows frets 0 to 14</source>
+        <translation>%1 passt zu --export oder --print; das Fenster zeigt die Bünde 0 bis 14</translation>
+    </message>
+    <message>
+        <source>--note-names solfege goes with --export or --print; the window&apos;s cells are too narrow for names such as Sol#</source>
+        <translation>--note-names solfege passt zu --export oder --print; die Zellen des Fensters sind zu schmal für Namen wie Sol#</translation>
+    </message>
+    <message>
+        <source>the window shows one key and one chord or scale; &quot;all&quot; makes a book with --export or --print</source>
+        <translation>das Fenster zeigt eine Tonart und einen Akkord oder eine Skala; „all“ ergibt ein Buch mit --export oder --print</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -182,6 +182,226 @@ Las opciones propias de Qt, como -style NAME, -platform NAME, -reverse o -sessio
 la ventana.
 </translation>
     </message>
+    <message>
+        <source>%1; see velvorn --help</source>
+        <translation>%1; consulte velvorn --help</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;; see velvorn --help</source>
+        <translation>«%1» inesperado; consulte velvorn --help</translation>
+    </message>
+    <message>
+        <source>unknown note names &quot;%1&quot;; %2</source>
+        <translation>nombres de notas «%1» desconocidos; %2</translation>
+    </message>
+    <message>
+        <source>the note names are: letters, german, solfege</source>
+        <translation>los nombres de notas son: letters, german, solfege</translation>
+    </message>
+    <message>
+        <source>no notes</source>
+        <translation>ninguna nota</translation>
+    </message>
+    <message>
+        <source>one note</source>
+        <translation>una nota</translation>
+    </message>
+    <message>
+        <source>two notes</source>
+        <translation>dos notas</translation>
+    </message>
+    <message>
+        <source>three notes</source>
+        <translation>tres notas</translation>
+    </message>
+    <message>
+        <source>four notes</source>
+        <translation>cuatro notas</translation>
+    </message>
+    <message>
+        <source>five notes</source>
+        <translation>cinco notas</translation>
+    </message>
+    <message>
+        <source>six notes</source>
+        <translation>seis notas</translation>
+    </message>
+    <message>
+        <source>seven notes</source>
+        <translation>siete notas</translation>
+    </message>
+    <message>
+        <source>eight notes</source>
+        <translation>ocho notas</translation>
+    </message>
+    <message>
+        <source>nine notes</source>
+        <translation>nueve notas</translation>
+    </message>
+    <message>
+        <source>ten notes</source>
+        <translation>diez notas</translation>
+    </message>
+    <message>
+        <source>eleven notes</source>
+        <translation>once notas</translation>
+    </message>
+    <message>
+        <source>twelve notes</source>
+        <translation>doce notas</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 notas</translation>
+    </message>
+    <message>
+        <source>not read as notes</source>
+        <translation>no leído como notas</translation>
+    </message>
+    <message>
+        <source>read as %1: %2</source>
+        <translation>leído como %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 and then something that is not a note</source>
+        <translation>%1 y luego algo que no es una nota</translation>
+    </message>
+    <message>
+        <source>a note is one of %1, or a flat such as %2</source>
+        <translation>una nota es una de %1, o un bemol como %2</translation>
+    </message>
+    <message>
+        <source>the scale &quot;%1&quot; could be %2; give the whole name</source>
+        <translation>la escala «%1» podría ser %2; dé el nombre completo</translation>
+    </message>
+    <message>
+        <source>the chord &quot;%1&quot; could be %2; give the whole name</source>
+        <translation>el acorde «%1» podría ser %2; dé el nombre completo</translation>
+    </message>
+    <message>
+        <source>unknown scale &quot;%1&quot;; %2</source>
+        <translation>escala «%1» desconocida; %2</translation>
+    </message>
+    <message>
+        <source>unknown chord &quot;%1&quot;; %2</source>
+        <translation>acorde «%1» desconocido; %2</translation>
+    </message>
+    <message>
+        <source>the scales are: %1; or all (--list scales gives their short names)</source>
+        <translation>las escalas son: %1; o all (--list scales da sus nombres cortos)</translation>
+    </message>
+    <message>
+        <source>the chords are: %1; or all (--list chords gives their short names)</source>
+        <translation>los acordes son: %1; o all (--list chords da sus nombres cortos)</translation>
+    </message>
+    <message>
+        <source>&quot;D A D G A D&quot; or &quot;DADGAD&quot;</source>
+        <translation>«D A D G A D» o «DADGAD»</translation>
+    </message>
+    <message>
+        <source>unknown tuning &quot;%1&quot; (%2); the tunings are: %3; or six notes, low string first, such as %4</source>
+        <translation>afinación «%1» desconocida (%2); las afinaciones son: %3; o seis notas, empezando por la cuerda grave, como %4</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; %2</source>
+        <translation>tonalidad «%1» desconocida; %2</translation>
+    </message>
+    <message>
+        <source>give --chord or --scale, not both</source>
+        <translation>dé --chord o --scale, no ambos</translation>
+    </message>
+    <message>
+        <source>--chord &quot;%1&quot; names its root, which --key &quot;%2&quot; contradicts; give one of them</source>
+        <translation>--chord «%1» nombra su tónica, que --key «%2» contradice; dé solo uno</translation>
+    </message>
+    <message>
+        <source>unknown note &quot;%1&quot;; %2</source>
+        <translation>nota «%1» desconocida; %2</translation>
+    </message>
+    <message>
+        <source>unknown fret range &quot;%1&quot;; %2</source>
+        <translation>rango de trastes «%1» desconocido; %2</translation>
+    </message>
+    <message>
+        <source>give the first and the last fret as A-B, 0 &lt;= A &lt; B &lt;= 24, such as 0-24 or 5-12</source>
+        <translation>dé el primer y el último traste como A-B, 0 &lt;= A &lt; B &lt;= 24, como 0-24 o 5-12</translation>
+    </message>
+    <message>
+        <source>the title is empty; a printed page needs one</source>
+        <translation>el título está vacío; una página impresa necesita uno</translation>
+    </message>
+    <message>
+        <source>unknown paper &quot;%1&quot;; %2</source>
+        <translation>papel «%1» desconocido; %2</translation>
+    </message>
+    <message>
+        <source>the papers are: letter, a4</source>
+        <translation>los papeles son: letter, a4</translation>
+    </message>
+    <message>
+        <source>cannot export to &quot;%1&quot;: the file name must end in .pdf, .png, .svg or .txt</source>
+        <translation>no se puede exportar a «%1»: el nombre del archivo debe terminar en .pdf, .png, .svg o .txt</translation>
+    </message>
+    <message>
+        <source>cannot export a book to &quot;%1&quot;: a PNG holds one page; give a .pdf file</source>
+        <translation>no se puede exportar un libro a «%1»: un PNG contiene una página; dé un archivo .pdf</translation>
+    </message>
+    <message>
+        <source>cannot export a book to &quot;%1&quot;: an SVG holds one page; give a .pdf file</source>
+        <translation>no se puede exportar un libro a «%1»: un SVG contiene una página; dé un archivo .pdf</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>no se puede escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot draw the page for &quot;%1&quot;</source>
+        <translation>no se puede dibujar la página para «%1»</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list</source>
+        <translation>%1 no va con --list</translation>
+    </message>
+    <message>
+        <source>unknown list &quot;%1&quot;; %2</source>
+        <translation>lista «%1» desconocida; %2</translation>
+    </message>
+    <message>
+        <source>the lists are: tunings, chords, scales, keys</source>
+        <translation>las listas son: tunings, chords, scales, keys</translation>
+    </message>
+    <message>
+        <source>%1 goes with --list keys only</source>
+        <translation>%1 solo va con --list keys</translation>
+    </message>
+    <message>
+        <source>give one of --export, --print and --list</source>
+        <translation>dé una de --export, --print y --list</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export only; the printer prints on its own paper</source>
+        <translation>%1 solo va con --export; la impresora imprime en su propio papel</translation>
+    </message>
+    <message>
+        <source>%1 goes with a .pdf, .png or .svg export</source>
+        <translation>%1 va con una exportación .pdf, .png o .svg</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export or --print; the window takes --tuning, --key, --chord, --scale, --include, --exclude, --numbers, --note-names and --left-handed</source>
+        <translation>%1 va con --export o --print; la ventana acepta --tuning, --key, --chord, --scale, --include, --exclude, --numbers, --note-names y --left-handed</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export or --print; the window shows frets 0 to 14</source>
+        <translation>%1 va con --export o --print; la ventana muestra los trastes 0 a 14</translation>
+    </message>
+    <message>
+        <source>--note-names solfege goes with --export or --print; the window&apos;s cells are too narrow for names such as Sol#</source>
+        <translation>--note-names solfege va con --export o --print; las celdas de la ventana son demasiado estrechas para nombres como Sol#</translation>
+    </message>
+    <message>
+        <source>the window shows one key and one chord or scale; &quot;all&quot; makes a book with --export or --print</source>
+        <translation>la ventana muestra una tonalidad y un acorde o escala; «all» hace un libro con --export o --print</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

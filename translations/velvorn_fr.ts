@@ -182,6 +182,226 @@ Les options propres à Qt, comme -style NAME, -platform NAME, -reverse ou -sessi
 la fenêtre.
 </translation>
     </message>
+    <message>
+        <source>%1; see velvorn --help</source>
+        <translation>%1 ; voir velvorn --help</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;; see velvorn --help</source>
+        <translation>« %1 » inattendu ; voir velvorn --help</translation>
+    </message>
+    <message>
+        <source>unknown note names &quot;%1&quot;; %2</source>
+        <translation>noms de notes « %1 » inconnus ; %2</translation>
+    </message>
+    <message>
+        <source>the note names are: letters, german, solfege</source>
+        <translation>les noms de notes sont : letters, german, solfege</translation>
+    </message>
+    <message>
+        <source>no notes</source>
+        <translation>aucune note</translation>
+    </message>
+    <message>
+        <source>one note</source>
+        <translation>une note</translation>
+    </message>
+    <message>
+        <source>two notes</source>
+        <translation>deux notes</translation>
+    </message>
+    <message>
+        <source>three notes</source>
+        <translation>trois notes</translation>
+    </message>
+    <message>
+        <source>four notes</source>
+        <translation>quatre notes</translation>
+    </message>
+    <message>
+        <source>five notes</source>
+        <translation>cinq notes</translation>
+    </message>
+    <message>
+        <source>six notes</source>
+        <translation>six notes</translation>
+    </message>
+    <message>
+        <source>seven notes</source>
+        <translation>sept notes</translation>
+    </message>
+    <message>
+        <source>eight notes</source>
+        <translation>huit notes</translation>
+    </message>
+    <message>
+        <source>nine notes</source>
+        <translation>neuf notes</translation>
+    </message>
+    <message>
+        <source>ten notes</source>
+        <translation>dix notes</translation>
+    </message>
+    <message>
+        <source>eleven notes</source>
+        <translation>onze notes</translation>
+    </message>
+    <message>
+        <source>twelve notes</source>
+        <translation>douze notes</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 notes</translation>
+    </message>
+    <message>
+        <source>not read as notes</source>
+        <translation>non lu comme des notes</translation>
+    </message>
+    <message>
+        <source>read as %1: %2</source>
+        <translation>lu comme %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 and then something that is not a note</source>
+        <translation>%1 puis quelque chose qui n’est pas une note</translation>
+    </message>
+    <message>
+        <source>a note is one of %1, or a flat such as %2</source>
+        <translation>une note est l’une de %1, ou un bémol comme %2</translation>
+    </message>
+    <message>
+        <source>the scale &quot;%1&quot; could be %2; give the whole name</source>
+        <translation>la gamme « %1 » peut être %2 ; donnez le nom entier</translation>
+    </message>
+    <message>
+        <source>the chord &quot;%1&quot; could be %2; give the whole name</source>
+        <translation>l’accord « %1 » peut être %2 ; donnez le nom entier</translation>
+    </message>
+    <message>
+        <source>unknown scale &quot;%1&quot;; %2</source>
+        <translation>gamme « %1 » inconnue ; %2</translation>
+    </message>
+    <message>
+        <source>unknown chord &quot;%1&quot;; %2</source>
+        <translation>accord « %1 » inconnu ; %2</translation>
+    </message>
+    <message>
+        <source>the scales are: %1; or all (--list scales gives their short names)</source>
+        <translation>les gammes sont : %1 ; ou all (--list scales donne leurs noms courts)</translation>
+    </message>
+    <message>
+        <source>the chords are: %1; or all (--list chords gives their short names)</source>
+        <translation>les accords sont : %1 ; ou all (--list chords donne leurs noms courts)</translation>
+    </message>
+    <message>
+        <source>&quot;D A D G A D&quot; or &quot;DADGAD&quot;</source>
+        <translation>« D A D G A D » ou « DADGAD »</translation>
+    </message>
+    <message>
+        <source>unknown tuning &quot;%1&quot; (%2); the tunings are: %3; or six notes, low string first, such as %4</source>
+        <translation>accordage « %1 » inconnu (%2) ; les accordages sont : %3 ; ou six notes, corde grave d’abord, comme %4</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; %2</source>
+        <translation>tonalité « %1 » inconnue ; %2</translation>
+    </message>
+    <message>
+        <source>give --chord or --scale, not both</source>
+        <translation>donnez --chord ou --scale, pas les deux</translation>
+    </message>
+    <message>
+        <source>--chord &quot;%1&quot; names its root, which --key &quot;%2&quot; contradicts; give one of them</source>
+        <translation>--chord « %1 » nomme sa fondamentale, que --key « %2 » contredit ; donnez l’un des deux</translation>
+    </message>
+    <message>
+        <source>unknown note &quot;%1&quot;; %2</source>
+        <translation>note « %1 » inconnue ; %2</translation>
+    </message>
+    <message>
+        <source>unknown fret range &quot;%1&quot;; %2</source>
+        <translation>plage de cases « %1 » inconnue ; %2</translation>
+    </message>
+    <message>
+        <source>give the first and the last fret as A-B, 0 &lt;= A &lt; B &lt;= 24, such as 0-24 or 5-12</source>
+        <translation>donnez la première et la dernière case sous la forme A-B, 0 &lt;= A &lt; B &lt;= 24, comme 0-24 ou 5-12</translation>
+    </message>
+    <message>
+        <source>the title is empty; a printed page needs one</source>
+        <translation>le titre est vide ; une page imprimée en a besoin</translation>
+    </message>
+    <message>
+        <source>unknown paper &quot;%1&quot;; %2</source>
+        <translation>papier « %1 » inconnu ; %2</translation>
+    </message>
+    <message>
+        <source>the papers are: letter, a4</source>
+        <translation>les papiers sont : letter, a4</translation>
+    </message>
+    <message>
+        <source>cannot export to &quot;%1&quot;: the file name must end in .pdf, .png, .svg or .txt</source>
+        <translation>impossible d’exporter vers « %1 » : le nom du fichier doit finir par .pdf, .png, .svg ou .txt</translation>
+    </message>
+    <message>
+        <source>cannot export a book to &quot;%1&quot;: a PNG holds one page; give a .pdf file</source>
+        <translation>impossible d’exporter un livre vers « %1 » : un PNG contient une page ; donnez un fichier .pdf</translation>
+    </message>
+    <message>
+        <source>cannot export a book to &quot;%1&quot;: an SVG holds one page; give a .pdf file</source>
+        <translation>impossible d’exporter un livre vers « %1 » : un SVG contient une page ; donnez un fichier .pdf</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>cannot draw the page for &quot;%1&quot;</source>
+        <translation>impossible de dessiner la page pour « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list</source>
+        <translation>%1 ne va pas avec --list</translation>
+    </message>
+    <message>
+        <source>unknown list &quot;%1&quot;; %2</source>
+        <translation>liste « %1 » inconnue ; %2</translation>
+    </message>
+    <message>
+        <source>the lists are: tunings, chords, scales, keys</source>
+        <translation>les listes sont : tunings, chords, scales, keys</translation>
+    </message>
+    <message>
+        <source>%1 goes with --list keys only</source>
+        <translation>%1 ne va qu’avec --list keys</translation>
+    </message>
+    <message>
+        <source>give one of --export, --print and --list</source>
+        <translation>donnez l’une des options --export, --print et --list</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export only; the printer prints on its own paper</source>
+        <translation>%1 ne va qu’avec --export ; l’imprimante imprime sur son propre papier</translation>
+    </message>
+    <message>
+        <source>%1 goes with a .pdf, .png or .svg export</source>
+        <translation>%1 va avec un export .pdf, .png ou .svg</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export or --print; the window takes --tuning, --key, --chord, --scale, --include, --exclude, --numbers, --note-names and --left-handed</source>
+        <translation>%1 va avec --export ou --print ; la fenêtre prend --tuning, --key, --chord, --scale, --include, --exclude, --numbers, --note-names et --left-handed</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export or --print; the window shows frets 0 to 14</source>
+        <translation>%1 va avec --export ou --print ; la fenêtre montre les cases 0 à 14</translation>
+    </message>
+    <message>
+        <source>--note-names solfege goes with --export or --print; the window&apos;s cells are too narrow for names such as Sol#</source>
+        <translation>--note-names solfege va avec --export ou --print ; les cellules de la fenêtre sont trop étroites pour des noms comme Sol#</translation>
+    </message>
+    <message>
+        <source>the window shows one key and one chord or scale; &quot;all&quot; makes a book with --export or --print</source>
+        <translation>la fenêtre montre une tonalité et un accord ou une gamme ; « all » fait un livre avec --export ou --print</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -182,6 +182,226 @@ Le opzioni proprie di Qt, come -style NAME, -platform NAME, -reverse o -session 
 finestra.
 </translation>
     </message>
+    <message>
+        <source>%1; see velvorn --help</source>
+        <translation>%1; vedere velvorn --help</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;; see velvorn --help</source>
+        <translation>«%1» inatteso; vedere velvorn --help</translation>
+    </message>
+    <message>
+        <source>unknown note names &quot;%1&quot;; %2</source>
+        <translation>nomi delle note «%1» sconosciuti; %2</translation>
+    </message>
+    <message>
+        <source>the note names are: letters, german, solfege</source>
+        <translation>i nomi delle note sono: letters, german, solfege</translation>
+    </message>
+    <message>
+        <source>no notes</source>
+        <translation>nessuna nota</translation>
+    </message>
+    <message>
+        <source>one note</source>
+        <translation>una nota</translation>
+    </message>
+    <message>
+        <source>two notes</source>
+        <translation>due note</translation>
+    </message>
+    <message>
+        <source>three notes</source>
+        <translation>tre note</translation>
+    </message>
+    <message>
+        <source>four notes</source>
+        <translation>quattro note</translation>
+    </message>
+    <message>
+        <source>five notes</source>
+        <translation>cinque note</translation>
+    </message>
+    <message>
+        <source>six notes</source>
+        <translation>sei note</translation>
+    </message>
+    <message>
+        <source>seven notes</source>
+        <translation>sette note</translation>
+    </message>
+    <message>
+        <source>eight notes</source>
+        <translation>otto note</translation>
+    </message>
+    <message>
+        <source>nine notes</source>
+        <translation>nove note</translation>
+    </message>
+    <message>
+        <source>ten notes</source>
+        <translation>dieci note</translation>
+    </message>
+    <message>
+        <source>eleven notes</source>
+        <translation>undici note</translation>
+    </message>
+    <message>
+        <source>twelve notes</source>
+        <translation>dodici note</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 note</translation>
+    </message>
+    <message>
+        <source>not read as notes</source>
+        <translation>non letto come note</translation>
+    </message>
+    <message>
+        <source>read as %1: %2</source>
+        <translation>letto come %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 and then something that is not a note</source>
+        <translation>%1 e poi qualcosa che non è una nota</translation>
+    </message>
+    <message>
+        <source>a note is one of %1, or a flat such as %2</source>
+        <translation>una nota è una tra %1, o un bemolle come %2</translation>
+    </message>
+    <message>
+        <source>the scale &quot;%1&quot; could be %2; give the whole name</source>
+        <translation>la scala «%1» potrebbe essere %2; indicare il nome intero</translation>
+    </message>
+    <message>
+        <source>the chord &quot;%1&quot; could be %2; give the whole name</source>
+        <translation>l’accordo «%1» potrebbe essere %2; indicare il nome intero</translation>
+    </message>
+    <message>
+        <source>unknown scale &quot;%1&quot;; %2</source>
+        <translation>scala «%1» sconosciuta; %2</translation>
+    </message>
+    <message>
+        <source>unknown chord &quot;%1&quot;; %2</source>
+        <translation>accordo «%1» sconosciuto; %2</translation>
+    </message>
+    <message>
+        <source>the scales are: %1; or all (--list scales gives their short names)</source>
+        <translation>le scale sono: %1; oppure all (--list scales dà i loro nomi brevi)</translation>
+    </message>
+    <message>
+        <source>the chords are: %1; or all (--list chords gives their short names)</source>
+        <translation>gli accordi sono: %1; oppure all (--list chords dà i loro nomi brevi)</translation>
+    </message>
+    <message>
+        <source>&quot;D A D G A D&quot; or &quot;DADGAD&quot;</source>
+        <translation>«D A D G A D» o «DADGAD»</translation>
+    </message>
+    <message>
+        <source>unknown tuning &quot;%1&quot; (%2); the tunings are: %3; or six notes, low string first, such as %4</source>
+        <translation>accordatura «%1» sconosciuta (%2); le accordature sono: %3; oppure sei note, dalla corda grave, come %4</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; %2</source>
+        <translation>tonalità «%1» sconosciuta; %2</translation>
+    </message>
+    <message>
+        <source>give --chord or --scale, not both</source>
+        <translation>indicare --chord o --scale, non entrambi</translation>
+    </message>
+    <message>
+        <source>--chord &quot;%1&quot; names its root, which --key &quot;%2&quot; contradicts; give one of them</source>
+        <translation>--chord «%1» indica la sua tonica, che --key «%2» contraddice; indicarne solo uno</translation>
+    </message>
+    <message>
+        <source>unknown note &quot;%1&quot;; %2</source>
+        <translation>nota «%1» sconosciuta; %2</translation>
+    </message>
+    <message>
+        <source>unknown fret range &quot;%1&quot;; %2</source>
+        <translation>intervallo di tasti «%1» sconosciuto; %2</translation>
+    </message>
+    <message>
+        <source>give the first and the last fret as A-B, 0 &lt;= A &lt; B &lt;= 24, such as 0-24 or 5-12</source>
+        <translation>indicare il primo e l’ultimo tasto come A-B, 0 &lt;= A &lt; B &lt;= 24, per esempio 0-24 o 5-12</translation>
+    </message>
+    <message>
+        <source>the title is empty; a printed page needs one</source>
+        <translation>il titolo è vuoto; una pagina stampata ne ha bisogno</translation>
+    </message>
+    <message>
+        <source>unknown paper &quot;%1&quot;; %2</source>
+        <translation>carta «%1» sconosciuta; %2</translation>
+    </message>
+    <message>
+        <source>the papers are: letter, a4</source>
+        <translation>le carte sono: letter, a4</translation>
+    </message>
+    <message>
+        <source>cannot export to &quot;%1&quot;: the file name must end in .pdf, .png, .svg or .txt</source>
+        <translation>impossibile esportare in «%1»: il nome del file deve finire in .pdf, .png, .svg o .txt</translation>
+    </message>
+    <message>
+        <source>cannot export a book to &quot;%1&quot;: a PNG holds one page; give a .pdf file</source>
+        <translation>impossibile esportare un libro in «%1»: un PNG contiene una pagina; indicare un file .pdf</translation>
+    </message>
+    <message>
+        <source>cannot export a book to &quot;%1&quot;: an SVG holds one page; give a .pdf file</source>
+        <translation>impossibile esportare un libro in «%1»: un SVG contiene una pagina; indicare un file .pdf</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>impossibile scrivere «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot draw the page for &quot;%1&quot;</source>
+        <translation>impossibile disegnare la pagina per «%1»</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list</source>
+        <translation>%1 non va con --list</translation>
+    </message>
+    <message>
+        <source>unknown list &quot;%1&quot;; %2</source>
+        <translation>elenco «%1» sconosciuto; %2</translation>
+    </message>
+    <message>
+        <source>the lists are: tunings, chords, scales, keys</source>
+        <translation>gli elenchi sono: tunings, chords, scales, keys</translation>
+    </message>
+    <message>
+        <source>%1 goes with --list keys only</source>
+        <translation>%1 va solo con --list keys</translation>
+    </message>
+    <message>
+        <source>give one of --export, --print and --list</source>
+        <translation>indicare uno tra --export, --print e --list</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export only; the printer prints on its own paper</source>
+        <translation>%1 va solo con --export; la stampante stampa sulla propria carta</translation>
+    </message>
+    <message>
+        <source>%1 goes with a .pdf, .png or .svg export</source>
+        <translation>%1 va con un’esportazione .pdf, .png o .svg</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export or --print; the window takes --tuning, --key, --chord, --scale, --include, --exclude, --numbers, --note-names and --left-handed</source>
+        <translation>%1 va con --export o --print; la finestra accetta --tuning, --key, --chord, --scale, --include, --exclude, --numbers, --note-names e --left-handed</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export or --print; the window shows frets 0 to 14</source>
+        <translation>%1 va con --export o --print; la finestra mostra i tasti da 0 a 14</translation>
+    </message>
+    <message>
+        <source>--note-names solfege goes with --export or --print; the window&apos;s cells are too narrow for names such as Sol#</source>
+        <translation>--note-names solfege va con --export o --print; le celle della finestra sono troppo strette per nomi come Sol#</translation>
+    </message>
+    <message>
+        <source>the window shows one key and one chord or scale; &quot;all&quot; makes a book with --export or --print</source>
+        <translation>la finestra mostra una tonalità e un accordo o una scala; «all» crea un libro con --export o --print</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

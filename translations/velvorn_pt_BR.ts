@@ -182,6 +182,226 @@ As opções do próprio Qt, como -style NAME, -platform NAME, -reverse ou -sessi
 a janela.
 </translation>
     </message>
+    <message>
+        <source>%1; see velvorn --help</source>
+        <translation>%1; veja velvorn --help</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;; see velvorn --help</source>
+        <translation>“%1” inesperado; veja velvorn --help</translation>
+    </message>
+    <message>
+        <source>unknown note names &quot;%1&quot;; %2</source>
+        <translation>nomes de notas “%1” desconhecidos; %2</translation>
+    </message>
+    <message>
+        <source>the note names are: letters, german, solfege</source>
+        <translation>os nomes de notas são: letters, german, solfege</translation>
+    </message>
+    <message>
+        <source>no notes</source>
+        <translation>nenhuma nota</translation>
+    </message>
+    <message>
+        <source>one note</source>
+        <translation>uma nota</translation>
+    </message>
+    <message>
+        <source>two notes</source>
+        <translation>duas notas</translation>
+    </message>
+    <message>
+        <source>three notes</source>
+        <translation>três notas</translation>
+    </message>
+    <message>
+        <source>four notes</source>
+        <translation>quatro notas</translation>
+    </message>
+    <message>
+        <source>five notes</source>
+        <translation>cinco notas</translation>
+    </message>
+    <message>
+        <source>six notes</source>
+        <translation>seis notas</translation>
+    </message>
+    <message>
+        <source>seven notes</source>
+        <translation>sete notas</translation>
+    </message>
+    <message>
+        <source>eight notes</source>
+        <translation>oito notas</translation>
+    </message>
+    <message>
+        <source>nine notes</source>
+        <translation>nove notas</translation>
+    </message>
+    <message>
+        <source>ten notes</source>
+        <translation>dez notas</translation>
+    </message>
+    <message>
+        <source>eleven notes</source>
+        <translation>onze notas</translation>
+    </message>
+    <message>
+        <source>twelve notes</source>
+        <translation>doze notas</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 notas</translation>
+    </message>
+    <message>
+        <source>not read as notes</source>
+        <translation>não lido como notas</translation>
+    </message>
+    <message>
+        <source>read as %1: %2</source>
+        <translation>lido como %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 and then something that is not a note</source>
+        <translation>%1 e depois algo que não é uma nota</translation>
+    </message>
+    <message>
+        <source>a note is one of %1, or a flat such as %2</source>
+        <translation>uma nota é uma de %1, ou um bemol como %2</translation>
+    </message>
+    <message>
+        <source>the scale &quot;%1&quot; could be %2; give the whole name</source>
+        <translation>a escala “%1” pode ser %2; dê o nome inteiro</translation>
+    </message>
+    <message>
+        <source>the chord &quot;%1&quot; could be %2; give the whole name</source>
+        <translation>o acorde “%1” pode ser %2; dê o nome inteiro</translation>
+    </message>
+    <message>
+        <source>unknown scale &quot;%1&quot;; %2</source>
+        <translation>escala “%1” desconhecida; %2</translation>
+    </message>
+    <message>
+        <source>unknown chord &quot;%1&quot;; %2</source>
+        <translation>acorde “%1” desconhecido; %2</translation>
+    </message>
+    <message>
+        <source>the scales are: %1; or all (--list scales gives their short names)</source>
+        <translation>as escalas são: %1; ou all (--list scales dá os nomes curtos)</translation>
+    </message>
+    <message>
+        <source>the chords are: %1; or all (--list chords gives their short names)</source>
+        <translation>os acordes são: %1; ou all (--list chords dá os nomes curtos)</translation>
+    </message>
+    <message>
+        <source>&quot;D A D G A D&quot; or &quot;DADGAD&quot;</source>
+        <translation>“D A D G A D” ou “DADGAD”</translation>
+    </message>
+    <message>
+        <source>unknown tuning &quot;%1&quot; (%2); the tunings are: %3; or six notes, low string first, such as %4</source>
+        <translation>afinação “%1” desconhecida (%2); as afinações são: %3; ou seis notas, da corda mais grave, como %4</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; %2</source>
+        <translation>tom “%1” desconhecido; %2</translation>
+    </message>
+    <message>
+        <source>give --chord or --scale, not both</source>
+        <translation>dê --chord ou --scale, não os dois</translation>
+    </message>
+    <message>
+        <source>--chord &quot;%1&quot; names its root, which --key &quot;%2&quot; contradicts; give one of them</source>
+        <translation>--chord “%1” indica a tônica, que --key “%2” contradiz; dê só um deles</translation>
+    </message>
+    <message>
+        <source>unknown note &quot;%1&quot;; %2</source>
+        <translation>nota “%1” desconhecida; %2</translation>
+    </message>
+    <message>
+        <source>unknown fret range &quot;%1&quot;; %2</source>
+        <translation>intervalo de casas “%1” desconhecido; %2</translation>
+    </message>
+    <message>
+        <source>give the first and the last fret as A-B, 0 &lt;= A &lt; B &lt;= 24, such as 0-24 or 5-12</source>
+        <translation>dê a primeira e a última casa como A-B, 0 &lt;= A &lt; B &lt;= 24, por exemplo 0-24 ou 5-12</translation>
+    </message>
+    <message>
+        <source>the title is empty; a printed page needs one</source>
+        <translation>o título está vazio; uma página impressa precisa de um</translation>
+    </message>
+    <message>
+        <source>unknown paper &quot;%1&quot;; %2</source>
+        <translation>papel “%1” desconhecido; %2</translation>
+    </message>
+    <message>
+        <source>the papers are: letter, a4</source>
+        <translation>os papéis são: letter, a4</translation>
+    </message>
+    <message>
+        <source>cannot export to &quot;%1&quot;: the file name must end in .pdf, .png, .svg or .txt</source>
+        <translation>não é possível exportar para “%1”: o nome do arquivo deve terminar em .pdf, .png, .svg ou .txt</translation>
+    </message>
+    <message>
+        <source>cannot export a book to &quot;%1&quot;: a PNG holds one page; give a .pdf file</source>
+        <translation>não é possível exportar um livro para “%1”: um PNG contém uma página; dê um arquivo .pdf</translation>
+    </message>
+    <message>
+        <source>cannot export a book to &quot;%1&quot;: an SVG holds one page; give a .pdf file</source>
+        <translation>não é possível exportar um livro para “%1”: um SVG contém uma página; dê um arquivo .pdf</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>não é possível gravar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>cannot draw the page for &quot;%1&quot;</source>
+        <translation>não é possível desenhar a página para “%1”</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list</source>
+        <translation>%1 não combina com --list</translation>
+    </message>
+    <message>
+        <source>unknown list &quot;%1&quot;; %2</source>
+        <translation>lista “%1” desconhecida; %2</translation>
+    </message>
+    <message>
+        <source>the lists are: tunings, chords, scales, keys</source>
+        <translation>as listas são: tunings, chords, scales, keys</translation>
+    </message>
+    <message>
+        <source>%1 goes with --list keys only</source>
+        <translation>%1 só combina com --list keys</translation>
+    </message>
+    <message>
+        <source>give one of --export, --print and --list</source>
+        <translation>dê uma de --export, --print e --list</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export only; the printer prints on its own paper</source>
+        <translation>%1 só combina com --export; a impressora imprime no próprio papel</translation>
+    </message>
+    <message>
+        <source>%1 goes with a .pdf, .png or .svg export</source>
+        <translation>%1 combina com uma exportação .pdf, .png ou .svg</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export or --print; the window takes --tuning, --key, --chord, --scale, --include, --exclude, --numbers, --note-names and --left-handed</source>
+        <translation>%1 combina com --export ou --print; a janela aceita --tuning, --key, --chord, --scale, --include, --exclude, --numbers, --note-names e --left-handed</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export or --print; the window shows frets 0 to 14</source>
+        <translation>%1 combina com --export ou --print; a janela mostra as casas de 0 a 14</translation>
+    </message>
+    <message>
+        <source>--note-names solfege goes with --export or --print; the window&apos;s cells are too narrow for names such as Sol#</source>
+        <translation>--note-names solfege combina com --export ou --print; as células da janela são estreitas demais para nomes como Sol#</translation>
+    </message>
+    <message>
+        <source>the window shows one key and one chord or scale; &quot;all&quot; makes a book with --export or --print</source>
+        <translation>a janela mostra um tom e um acorde ou escala; “all” faz um livro com --export ou --print</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
