@@ -376,28 +376,20 @@ QString ShownNames(const Rows &rows, const char *context)
 QString NamesOfRows(std::span<const model::CatalogueEntry> catalogue, const std::vector<int> &rows,
                     const char *context)
 {
-    std::vector<model::CatalogueEntry> named;
+    QStringList names;
     for (int row : rows)
-        named.push_back(catalogue[size_t(row)]);
-    return ShownNames(named, context);
+        names << TranslatedName(context, catalogue[size_t(row)].name);
+    return names.join(QStringLiteral(", "));
 }
 
-// A chord's or scale's name as the user's language writes it, in any case,
-// as the English name the catalogue knows; any other text as it is.
-QString EnglishName(const QString &typed, const char *context, std::span<const model::CatalogueEntry> catalogue)
+// A chord's, scale's or tuning's name as the user's language writes it, in
+// any case, as the English name the tables know; any other text as it is.
+template <typename Rows>
+QString EnglishName(const QString &typed, const Rows &rows, const char *context)
 {
-    for (const model::CatalogueEntry &entry : catalogue) {
-        if (TranslatedName(context, entry.name).compare(typed.trimmed(), Qt::CaseInsensitive) == 0)
-            return ModelText(entry.name);
-    }
-    return typed;
-}
-
-QString EnglishTuningName(const QString &typed)
-{
-    for (const model::TuningRow &tuning : model::CommonTuning) {
-        if (TranslatedName(kTuningNames, tuning.name).compare(typed.trimmed(), Qt::CaseInsensitive) == 0)
-            return ModelText(tuning.name);
+    for (const auto &row : rows) {
+        if (TranslatedName(context, row.name).compare(typed.trimmed(), Qt::CaseInsensitive) == 0)
+            return ModelText(row.name);
     }
     return typed;
 }
@@ -419,8 +411,8 @@ bool ReadChordOrScale(Problem &problem, const Parsed &parsed, model::SheetReques
     }
     // A line of --list chords, its short names after a tab, names its entry;
     // a name in the user's language stands for the English one.
-    const QString typed = EnglishName(name.section(QLatin1Char('\t'), 0, 0), scales ? kScaleNames : kChordNames,
-                                      catalogue);
+    const QString typed = EnglishName(name.section(QLatin1Char('\t'), 0, 0), catalogue,
+                                      scales ? kScaleNames : kChordNames);
     model::EntryMatch match;
     if (scales) {
         match = model::readEntry(catalogue, ToModel(typed));
@@ -454,7 +446,7 @@ bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &re
     if (parsed.IsSet(o.flats))
         state.spelling = model::Spelling::Flats;
     if (parsed.IsSet(o.tuning)) {
-        const QString typed = EnglishTuningName(parsed.Value(o.tuning));
+        const QString typed = EnglishName(parsed.Value(o.tuning), model::CommonTuning, kTuningNames);
         request.tuningRow = model::matchTuning(ToModel(typed));
         if (!model::readTuning(ToModel(typed), state.openNotes, state.names)) {
             const QString read = ReadingOf(typed, model::readTuningNotes(ToModel(typed), state.names), state);

@@ -67,6 +67,13 @@ Face FaceOf(const QRawFont &font)
     return Face(cairo_ft_font_face_create_for_pattern(found.get()));
 }
 
+// A font by family, weight, style and size.
+QString FontKey(const QRawFont &font)
+{
+    return font.familyName() + QLatin1Char('/') + QString::number(font.weight()) + QLatin1Char('/')
+           + QString::number(int(font.style())) + QLatin1Char('/') + QString::number(font.pixelSize());
+}
+
 cairo_status_t Append(void *closure, const unsigned char *data, unsigned int length)
 {
     static_cast<QByteArray *>(closure)->append(reinterpret_cast<const char *>(data), qsizetype(length));
@@ -202,15 +209,15 @@ private:
     // Prepared once a document: a book draws the same texts on every page.
     const std::vector<PreparedRun> &Prepared(const QList<QGlyphRun> &runs, const QString &text, const QString &readAs)
     {
-        const double size = runs.isEmpty() ? 0 : runs.first().rawFont().pixelSize();
-        const QString key = text + QChar(0) + readAs + QChar(0) + QString::number(size)
-                            + (runs.isEmpty() ? QString() : runs.first().rawFont().styleName());
+        const QString font = runs.isEmpty() ? QString() : FontKey(runs.first().rawFont());
+        const QString key = text + QChar(0) + readAs + QChar(0) + font;
         auto found = m_prepared.find(key);
         if (found != m_prepared.end())
             return found->second;
         std::vector<PreparedRun> prepared;
         const QList<uint> characters = text.toUcs4();
-        const bool oneForOne = text == readAs && runs.size() == 1 && runs.first().glyphIndexes().size() == characters.size();
+        const bool oneForOne =
+            text == readAs && runs.size() == 1 && runs.first().glyphIndexes().size() == characters.size();
         for (const QGlyphRun &run : runs) {
             PreparedRun out;
             out.font = ScaledFont(run.rawFont());
@@ -237,9 +244,7 @@ private:
     // The font a run was shaped in, at its size, made once a document.
     cairo_scaled_font_t *ScaledFont(const QRawFont &font)
     {
-        const QString key = font.familyName() + QLatin1Char('/') + QString::number(font.weight()) + QLatin1Char('/')
-                            + QString::number(int(font.style())) + QLatin1Char('/')
-                            + QString::number(font.pixelSize());
+        const QString key = FontKey(font);
         auto scaled = m_scaledFonts.find(key);
         if (scaled != m_scaledFonts.end())
             return scaled->second.get();
