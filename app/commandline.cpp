@@ -527,6 +527,7 @@ std::vector<ChartPage> ChartPages(const model::SheetRequest &request, const QStr
                                   const PageLook &look)
 {
     std::vector<ChartPage> pages;
+    const model::Speech &speech = UsersSpeech(); // what a reader of the tagged page hears
     for (const model::SheetPage &page : model::sheetPages(request)) {
         QStringList bookmark;
         for (const std::string &entry : page.bookmark)
@@ -534,7 +535,7 @@ std::vector<ChartPage> ChartPages(const model::SheetRequest &request, const QStr
         // The chord or scale of a book's contents as its title names it.
         if (request.allEntries)
             bookmark.first() = ShownEntryName(page.state);
-        pages.push_back({model::computeView(page.state), page.title.empty() ? sheetTitle : BookPageTitle(page), look,
+        pages.push_back({model::computeView(page.state, model::StringSet().set(), speech), page.title.empty() ? sheetTitle : BookPageTitle(page), look,
                          bookmark});
     }
     return pages;

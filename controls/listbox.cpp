@@ -83,10 +83,10 @@ void ListBox::ReplaceContent(const QStringList &texts)
     }
 }
 
-void ListBox::SetSpokenTexts(const QStringList &spoken, const QString &selectedWord)
+void ListBox::SetSpokenTexts(const QStringList &spoken, const QString &selectedForm)
 {
     m_spoken = spoken;
-    m_selectedWord = selectedWord;
+    m_selectedForm = selectedForm;
     AnnounceSpokenTexts();
 }
 
@@ -95,7 +95,7 @@ QString ListBox::SpokenText(int row) const
     if (row < 0 || row >= m_spoken.size())
         return {};
     const QListWidgetItem *shown = item(row);
-    return shown && shown->isSelected() && !m_selectedWord.isEmpty() ? m_spoken[row] + m_selectedWord
+    return shown && shown->isSelected() && !m_selectedForm.isEmpty() ? m_selectedForm.arg(m_spoken[row])
                                                                       : m_spoken[row];
 }
 
@@ -274,7 +274,7 @@ void ListBox::mouseMoveEvent(QMouseEvent *event)
 void ListBox::OnSelectionChanged()
 {
     m_selectedKnown = false;
-    if (!m_selectedWord.isEmpty())
+    if (!m_selectedForm.isEmpty())
         AnnounceSpokenTexts();
     if (m_programChange) {
         m_accepted = selectionModel()->selection();

@@ -28,9 +28,9 @@ public:
     // the caller to replace; otherwise the list is emptied and refilled.
     void ReplaceContent(const QStringList &texts);
     // The items as a screen reader says them, item by item; a selected item
-    // is said with `selectedWord` after it (", included"), where the
-    // selection means more than a highlight.
-    void SetSpokenTexts(const QStringList &spoken, const QString &selectedWord = {});
+    // is said in `selectedForm`, its %1 the item ("%1, included"), where
+    // the selection means more than a highlight.
+    void SetSpokenTexts(const QStringList &spoken, const QString &selectedForm = {});
     // What a screen reader says of item `row`; null where the list gives no
     // spoken text and the item's own text is said.
     QString SpokenText(int row) const;
@@ -77,7 +77,7 @@ private:
     bool m_toolChangePending = false;
     QItemSelection m_accepted;    // the selection as the program last knew it
     QStringList m_spoken;
-    QString m_selectedWord;
+    QString m_selectedForm;
     mutable std::vector<int> m_selectedRows; // GetSelItems, while m_selectedKnown
     mutable bool m_selectedKnown = false;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/finderview.h"
 
+#include <vector>
+
 namespace model {
 
 std::span<const CatalogueEntry> catalogueOf(Source source)
@@ -12,25 +14,25 @@ std::span<const CatalogueEntry> catalogueOf(Source source)
 
 namespace {
 
-StringCells stringCells(PitchClass openNote, const FinderState &state)
+StringCells stringCells(PitchClass openNote, const FinderState &state, const Speech &speech)
 {
     StringCells cells;
     if (!isPitchClass(openNote) || !isPitchClass(state.key)) {
-        cells.fill({kEmptyFret, kSpokenEmptyFret, false});
+        cells.fill({kEmptyFret, speech.noNote, false});
         return cells;
     }
     const bool names = state.naming == Naming::NoteNames;
     const auto &noteNames = pitchNames(state.spelling, state.names);
-    const auto &spokenNames = spokenPitchNames(state.spelling, state.names);
+    const auto &spokenNames = speech.noteNames(state.spelling, state.names);
     int offset = semitonesAbove(state.key, openNote);
     PitchClass note = openNote;
     for (ChartCell &cell : cells) {
         if (!state.included[size_t(offset)])
-            cell = {kEmptyFret, kSpokenEmptyFret, false};
+            cell = {kEmptyFret, speech.noNote, false};
         else if (names)
             cell = {noteNames[note], spokenNames[note], true, offset == 0};
         else
-            cell = {DegreeLabel[offset], SpokenDegreeLabel[offset], true, offset == 0};
+            cell = {DegreeLabel[offset], (*speech.degrees)[offset], true, offset == 0};
         offset = offset == kPitchCount - 1 ? 0 : offset + 1;
         note = note == kPitchCount - 1 ? 0 : note + 1;
     }
@@ -69,24 +71,25 @@ NoteSet derivedNotes(const FinderState &state)
     return notes;
 }
 
-FinderView computeView(const FinderState &state, StringSet strings)
+FinderView computeView(const FinderState &state, StringSet strings, const Speech &speech)
 {
     FinderView view;
+    view.speech = &speech;
     const auto &noteNames = pitchNames(state.spelling, state.names);
-    const auto &spokenNames = spokenPitchNames(state.spelling, state.names);
+    const auto &spokenNames = speech.noteNames(state.spelling, state.names);
     for (int string = 0; string < kStringCount; ++string) {
         const PitchClass open = state.openNotes[string];
         view.openNotes[string] = isPitchClass(open) ? noteNames[open] : std::string_view();
         view.spokenOpenNotes[string] = isPitchClass(open) ? spokenNames[open] : std::string_view();
         if (strings.test(size_t(string)))
-            view.cells[string] = stringCells(open, state);
+            view.cells[string] = stringCells(open, state, speech);
     }
     const PitchClass first = isPitchClass(state.key) ? state.key : 0;
     for (int k = 0; k < kPitchCount; ++k) {
         const bool degrees = state.naming == Naming::Degrees;
         const int note = (first + k) % kPitchCount;
         view.includedItems[k] = degrees ? DegreeLabel[k] : noteNames[note];
-        view.spokenItems[k] = degrees ? SpokenDegreeLabel[k] : spokenNames[note];
+        view.spokenItems[k] = degrees ? (*speech.degrees)[k] : spokenNames[note];
     }
     view.derived = derivedNotes(state);
     view.spelling = state.spelling;
@@ -95,8 +98,11 @@ FinderView computeView(const FinderState &state, StringSet strings)
     view.included = state.included;
     view.keyName = isPitchClass(state.key) ? noteNames[state.key] : std::string_view();
     view.spokenKeyName = isPitchClass(state.key) ? spokenNames[state.key] : std::string_view();
-    if (const CatalogueEntry *entry = chosenEntry(state))
+    if (const CatalogueEntry *entry = chosenEntry(state)) {
         view.chosenName = entry->name;
+        const auto saidNames = state.source == Source::Chords ? speech.chordNames : speech.scaleNames;
+        view.spokenChosenName = size_t(state.chosen) < saidNames.size() ? saidNames[size_t(state.chosen)] : entry->name;
+    }
     return view;
 }
 
@@ -151,60 +157,85 @@ std::string legendLine(const FinderView &view)
     return notes.empty() ? notes : notes + ", " + degrees;
 }
 
-std::string spokenIncludedNotes(const FinderView &view)
+namespace {
+
+// The items of a list as a reader says them, between the speech's
+// separators.
+template <typename Items>
+std::string joined(const Speech &speech, const Items &items)
 {
     std::string said;
+    for (const auto &item : items) {
+        if (!said.empty())
+            said += speech.separator;
+        said += item;
+    }
+    return said;
+}
+
+} // namespace
+
+std::string spokenIncludedNotes(const FinderView &view)
+{
+    std::vector<std::string_view> items;
     for (int offset = 0; offset < kPitchCount; ++offset) {
         if (view.included.test(size_t(offset)))
-            said += (said.empty() ? "" : ", ") + std::string(view.spokenItems[size_t(offset)]);
+            items.push_back(view.spokenItems[size_t(offset)]);
     }
-    return said.empty() ? "none" : said;
+    return items.empty() ? std::string(view.speech->noneIncluded) : joined(*view.speech, items);
 }
 
 std::string spokenToggle(const FinderView &view, int offset)
 {
-    return std::string(view.spokenItems[size_t(offset)])
-           + (view.included.test(size_t(offset)) ? ", included" : ", left out");
+    const Speech &speech = *view.speech;
+    return fillIn(view.included.test(size_t(offset)) ? speech.included : speech.leftOut,
+                  view.spokenItems[size_t(offset)]);
 }
 
 std::string spokenSummary(const FinderView &view)
 {
+    const Speech &speech = *view.speech;
     std::string named(view.spokenKeyName);
-    if (!view.chosenName.empty())
-        named += (named.empty() ? "" : " ") + std::string(view.chosenName);
-    return (named.empty() ? named : named + ": ") + spokenIncludedNotes(view);
+    if (named.empty())
+        named = view.spokenChosenName;
+    else if (!view.spokenChosenName.empty())
+        named = fillIn(speech.keyWithName, view.spokenKeyName, view.spokenChosenName);
+    const std::string notes = spokenIncludedNotes(view);
+    return named.empty() ? notes : fillIn(speech.heading, named, notes);
 }
 
-std::string spokenStringHeader(int string, std::string_view spokenOpenNote)
+std::string spokenStringHeader(int string, std::string_view spokenOpenNote, const Speech &speech)
 {
-    std::string header = "String " + std::to_string(kStringCount - string);
-    if (!spokenOpenNote.empty())
-        header += ", " + std::string(spokenOpenNote);
-    return header;
+    const std::string number = std::to_string(kStringCount - string);
+    return spokenOpenNote.empty() ? fillIn(speech.stringNumber, number)
+                                  : fillIn(speech.stringWithOpenNote, number, spokenOpenNote);
 }
 
-std::string spokenFretHeader(int fret)
+std::string spokenFretHeader(int fret, const Speech &speech)
 {
-    return "Fret " + std::to_string(fret);
+    return fillIn(speech.fretNumber, std::to_string(fret));
 }
 
 std::string spokenStringLine(const FinderView &view, int string)
 {
-    std::string notes;
+    const Speech &speech = *view.speech;
+    std::vector<std::string> notes;
     const StringCells &cells = view.cells[size_t(string)];
     for (int fret = 0; fret < kFretCount; ++fret) {
         if (cells[size_t(fret)].marked)
-            notes += (notes.empty() ? "" : ", ") + std::string(cells[size_t(fret)].spoken) + ' ' + std::to_string(fret);
+            notes.push_back(fillIn(speech.noteAtFret, cells[size_t(fret)].spoken, std::to_string(fret)));
     }
-    return spokenStringHeader(string, view.spokenOpenNotes[size_t(string)]) + ": " + (notes.empty() ? "no notes" : notes);
+    return fillIn(speech.heading, spokenStringHeader(string, view.spokenOpenNotes[size_t(string)], speech),
+                  notes.empty() ? std::string(speech.noNotesOnString) : joined(speech, notes));
 }
 
 std::string spokenFretLine(const FinderView &view, int fret)
 {
-    std::string line = spokenFretHeader(fret) + ":";
+    const Speech &speech = *view.speech;
+    std::vector<std::string_view> cells;
     for (int string = 0; string < kStringCount; ++string)
-        line += (string == 0 ? " " : ", ") + std::string(view.cells[size_t(string)][size_t(fret)].spoken);
-    return line;
+        cells.push_back(view.cells[size_t(string)][size_t(fret)].spoken);
+    return fillIn(speech.heading, spokenFretHeader(fret, speech), joined(speech, cells));
 }
 
 } // namespace model

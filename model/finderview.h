@@ -3,6 +3,7 @@
 
 #include "model/catalogue.h"
 #include "model/pitch.h"
+#include "model/speech.h"
 #include "model/tuning.h"
 
 #include <array>
@@ -78,10 +79,13 @@ struct FinderView {
     std::string_view keyName;    // empty without a key
     std::string_view spokenKeyName;
     std::string_view chosenName; // empty when nothing is chosen
+    std::string_view spokenChosenName;
     Spelling spelling = Spelling::Sharps;
     NameSystem names = NameSystem::Letters;
     PitchClass key = kNoPitch;
     NoteSet included;
+    // The words its spoken texts are in, and the phrases below use.
+    const Speech *speech = &englishSpeech();
 };
 
 using StringSet = std::bitset<kStringCount>;
@@ -117,8 +121,9 @@ std::string spokenToggle(const FinderView &view, int offset);
 std::string spokenSummary(const FinderView &view);
 // A chart's headers: a string numbered from the thinnest with its open
 // note, "String 6, E", and a fret, "Fret 5".
-std::string spokenStringHeader(int string, std::string_view spokenOpenNote);
-std::string spokenFretHeader(int fret);
+std::string spokenStringHeader(int string, std::string_view spokenOpenNote,
+                               const Speech &speech = englishSpeech());
+std::string spokenFretHeader(int fret, const Speech &speech = englishSpeech());
 // A string's notes with their frets, the string numbered from the thinnest:
 // "String 3, G: G 0, A 2, C 5", or "String 3, G: no notes".
 std::string spokenStringLine(const FinderView &view, int string);
@@ -129,7 +134,8 @@ std::string spokenFretLine(const FinderView &view, int fret);
 // The one computation of what a state shows. An open note or key that is
 // not a pitch class marks nothing on its string. Only the cells of
 // `strings` are worked out, the others left empty, for a caller that shows
-// only those.
-FinderView computeView(const FinderState &state, StringSet strings = StringSet().set());
+// only those. Its spoken texts are in the words of `speech`.
+FinderView computeView(const FinderState &state, StringSet strings = StringSet().set(),
+                       const Speech &speech = englishSpeech());
 
 } // namespace model

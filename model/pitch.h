@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/translatable.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -17,51 +19,87 @@ inline constexpr PitchClass kNoPitch = 12;
 
 // Every word the program shows or speaks about a note, a degree or a chart
 // cell stands in these tables, each shown text beside the words a person
-// says for it.
+// says for it. The spoken words are English here and marked for the
+// translators: said in German, B natural is "H" and B flat "B".
 
 // The twelve note names, sharps only, ascending by semitone from G.
 // The Key list and every note-name list built from a key follow this order.
 inline constexpr std::array<std::string_view, kPitchCount> PitchNames = {
     "G", "G#", "A", "A#", "B", "C", "C#", "D", "D#", "E", "F", "F#"};
 inline constexpr std::array<std::string_view, kPitchCount> SpokenPitchNames = {
-    "G", "G sharp", "A", "A sharp", "B", "C", "C sharp", "D", "D sharp", "E", "F", "F sharp"};
+    VELVORN_NAME("Notes, as said", "G"), VELVORN_NAME("Notes, as said", "G sharp"),
+    VELVORN_NAME("Notes, as said", "A"), VELVORN_NAME("Notes, as said", "A sharp"),
+    VELVORN_NAME("Notes, as said", "B"), VELVORN_NAME("Notes, as said", "C"),
+    VELVORN_NAME("Notes, as said", "C sharp"), VELVORN_NAME("Notes, as said", "D"),
+    VELVORN_NAME("Notes, as said", "D sharp"), VELVORN_NAME("Notes, as said", "E"),
+    VELVORN_NAME("Notes, as said", "F"), VELVORN_NAME("Notes, as said", "F sharp")};
 
 // The same notes with flats, as a guitarist reads flat keys.
 inline constexpr std::array<std::string_view, kPitchCount> FlatPitchNames = {
     "G", "Ab", "A", "Bb", "B", "C", "Db", "D", "Eb", "E", "F", "Gb"};
 inline constexpr std::array<std::string_view, kPitchCount> SpokenFlatPitchNames = {
-    "G", "A flat", "A", "B flat", "B", "C", "D flat", "D", "E flat", "E", "F", "G flat"};
+    VELVORN_NAME("Notes, as said", "G"), VELVORN_NAME("Notes, as said", "A flat"),
+    VELVORN_NAME("Notes, as said", "A"), VELVORN_NAME("Notes, as said", "B flat"),
+    VELVORN_NAME("Notes, as said", "B"), VELVORN_NAME("Notes, as said", "C"),
+    VELVORN_NAME("Notes, as said", "D flat"), VELVORN_NAME("Notes, as said", "D"),
+    VELVORN_NAME("Notes, as said", "E flat"), VELVORN_NAME("Notes, as said", "E"),
+    VELVORN_NAME("Notes, as said", "F"), VELVORN_NAME("Notes, as said", "G flat")};
 
 // The degree of each offset above the key, as the chart and the Included
 // Notes list show it in Numbers mode. Eight semitones read "5#", six "5b".
 inline constexpr std::array<std::string_view, kPitchCount> DegreeLabel = {
     "1", "2b", "2", "3b", "3", "4", "5b", "5", "5#", "6", "7b", "7"};
 inline constexpr std::array<std::string_view, kPitchCount> SpokenDegreeLabel = {
-    "1", "flat 2", "2", "flat 3", "3", "4", "flat 5", "5", "sharp 5", "6", "flat 7", "7"};
+    VELVORN_NAME("Degrees, as said", "1"), VELVORN_NAME("Degrees, as said", "flat 2"),
+    VELVORN_NAME("Degrees, as said", "2"), VELVORN_NAME("Degrees, as said", "flat 3"),
+    VELVORN_NAME("Degrees, as said", "3"), VELVORN_NAME("Degrees, as said", "4"),
+    VELVORN_NAME("Degrees, as said", "flat 5"), VELVORN_NAME("Degrees, as said", "5"),
+    VELVORN_NAME("Degrees, as said", "sharp 5"), VELVORN_NAME("Degrees, as said", "6"),
+    VELVORN_NAME("Degrees, as said", "flat 7"), VELVORN_NAME("Degrees, as said", "7")};
 
 // A chart cell that holds no included note.
 inline constexpr std::string_view kEmptyFret = "|";
-inline constexpr std::string_view kSpokenEmptyFret = "no note";
+inline constexpr std::string_view kSpokenEmptyFret = VELVORN_NAME("Speech", "no note");
 
 // German names: H is B natural and B is B flat.
 inline constexpr std::array<std::string_view, kPitchCount> GermanPitchNames = {
     "G", "G#", "A", "A#", "H", "C", "C#", "D", "D#", "E", "F", "F#"};
 inline constexpr std::array<std::string_view, kPitchCount> SpokenGermanPitchNames = {
-    "G", "G sharp", "A", "A sharp", "H", "C", "C sharp", "D", "D sharp", "E", "F", "F sharp"};
+    VELVORN_NAME("German note names, as said", "G"), VELVORN_NAME("German note names, as said", "G sharp"),
+    VELVORN_NAME("German note names, as said", "A"), VELVORN_NAME("German note names, as said", "A sharp"),
+    VELVORN_NAME("German note names, as said", "H"), VELVORN_NAME("German note names, as said", "C"),
+    VELVORN_NAME("German note names, as said", "C sharp"), VELVORN_NAME("German note names, as said", "D"),
+    VELVORN_NAME("German note names, as said", "D sharp"), VELVORN_NAME("German note names, as said", "E"),
+    VELVORN_NAME("German note names, as said", "F"), VELVORN_NAME("German note names, as said", "F sharp")};
 inline constexpr std::array<std::string_view, kPitchCount> GermanFlatPitchNames = {
     "G", "Ab", "A", "B", "H", "C", "Db", "D", "Eb", "E", "F", "Gb"};
 inline constexpr std::array<std::string_view, kPitchCount> SpokenGermanFlatPitchNames = {
-    "G", "A flat", "A", "B", "H", "C", "D flat", "D", "E flat", "E", "F", "G flat"};
+    VELVORN_NAME("German note names, as said", "G"), VELVORN_NAME("German note names, as said", "A flat"),
+    VELVORN_NAME("German note names, as said", "A"), VELVORN_NAME("German note names, as said", "B"),
+    VELVORN_NAME("German note names, as said", "H"), VELVORN_NAME("German note names, as said", "C"),
+    VELVORN_NAME("German note names, as said", "D flat"), VELVORN_NAME("German note names, as said", "D"),
+    VELVORN_NAME("German note names, as said", "E flat"), VELVORN_NAME("German note names, as said", "E"),
+    VELVORN_NAME("German note names, as said", "F"), VELVORN_NAME("German note names, as said", "G flat")};
 
 // Fixed-do solfege: Do is always C.
 inline constexpr std::array<std::string_view, kPitchCount> SolfegePitchNames = {
     "Sol", "Sol#", "La", "La#", "Si", "Do", "Do#", "Re", "Re#", "Mi", "Fa", "Fa#"};
 inline constexpr std::array<std::string_view, kPitchCount> SpokenSolfegePitchNames = {
-    "Sol", "Sol sharp", "La", "La sharp", "Si", "Do", "Do sharp", "Re", "Re sharp", "Mi", "Fa", "Fa sharp"};
+    VELVORN_NAME("Solfege, as said", "Sol"), VELVORN_NAME("Solfege, as said", "Sol sharp"),
+    VELVORN_NAME("Solfege, as said", "La"), VELVORN_NAME("Solfege, as said", "La sharp"),
+    VELVORN_NAME("Solfege, as said", "Si"), VELVORN_NAME("Solfege, as said", "Do"),
+    VELVORN_NAME("Solfege, as said", "Do sharp"), VELVORN_NAME("Solfege, as said", "Re"),
+    VELVORN_NAME("Solfege, as said", "Re sharp"), VELVORN_NAME("Solfege, as said", "Mi"),
+    VELVORN_NAME("Solfege, as said", "Fa"), VELVORN_NAME("Solfege, as said", "Fa sharp")};
 inline constexpr std::array<std::string_view, kPitchCount> SolfegeFlatPitchNames = {
     "Sol", "Lab", "La", "Sib", "Si", "Do", "Reb", "Re", "Mib", "Mi", "Fa", "Solb"};
 inline constexpr std::array<std::string_view, kPitchCount> SpokenSolfegeFlatPitchNames = {
-    "Sol", "La flat", "La", "Si flat", "Si", "Do", "Re flat", "Re", "Mi flat", "Mi", "Fa", "Sol flat"};
+    VELVORN_NAME("Solfege, as said", "Sol"), VELVORN_NAME("Solfege, as said", "La flat"),
+    VELVORN_NAME("Solfege, as said", "La"), VELVORN_NAME("Solfege, as said", "Si flat"),
+    VELVORN_NAME("Solfege, as said", "Si"), VELVORN_NAME("Solfege, as said", "Do"),
+    VELVORN_NAME("Solfege, as said", "Re flat"), VELVORN_NAME("Solfege, as said", "Re"),
+    VELVORN_NAME("Solfege, as said", "Mi flat"), VELVORN_NAME("Solfege, as said", "Mi"),
+    VELVORN_NAME("Solfege, as said", "Fa"), VELVORN_NAME("Solfege, as said", "Sol flat")};
 
 // How the names of the five black keys are spelt: the window's sharps, or
 // flats.

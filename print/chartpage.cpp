@@ -69,7 +69,7 @@ void DrawStringHeaders(PrintDevice &device, const model::FinderView &view, const
         device.BeginStructure(PrintDevice::Structure::HeaderCell);
         device.TextOutReadAs(page.FirstStringX + column * page.StringPitch - extent.width() / 2,
                              page.FirstRowTop - page.RowPitch / 2 - extent.height(), name,
-                             ModelText(model::spokenStringHeader(string, view.spokenOpenNotes[size_t(string)])),
+                             ModelText(model::spokenStringHeader(string, view.spokenOpenNotes[size_t(string)], *view.speech)),
                              !shown);
         device.EndStructure();
     }
@@ -309,7 +309,7 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
     for (int fret = look.frets.first; fret <= look.frets.last; ++fret) {
         device.BeginStructure(PrintDevice::Structure::Row);
         device.BeginStructure(PrintDevice::Structure::HeaderCell);
-        if (!device.TextOutReadAs(page.FretNumberX, y, QString::number(fret), ModelText(model::spokenFretHeader(fret)),
+        if (!device.TextOutReadAs(page.FretNumberX, y, QString::number(fret), ModelText(model::spokenFretHeader(fret, *view.speech)),
                                   false))
             return false;
         if (look.legend)

@@ -35,19 +35,19 @@ CupsConnection::~CupsConnection()
 QString CupsConnection::Problem() const
 {
     if (m_passwordsAsked > 0 && m_passwordsGiven == 0)
-        return QString::fromLatin1(PrintService::kPasswordAsked);
+        return PrintService::OwnReason(PrintService::kPasswordAsked);
     // Asked once more after the last password given: that one was refused.
     const ipp_status_t status = m_cups.cupsLastError();
     if (m_passwordsGiven > 0
         && (m_passwordsAsked > m_passwordsGiven || status == IPP_STATUS_ERROR_NOT_AUTHORIZED
             || status == IPP_STATUS_ERROR_NOT_AUTHENTICATED))
-        return QString::fromLatin1(PrintService::kPasswordRefused);
+        return PrintService::OwnReason(PrintService::kPasswordRefused);
     if (TimedOut())
-        return QString::fromLatin1(PrintService::kNoAnswer);
+        return PrintService::OwnReason(PrintService::kNoAnswer);
     if (!m_http)
-        return QStringLiteral("The print service cannot be reached.");
+        return PrintService::OwnReason(PrintService::kNotReached);
     const char *reason = m_cups.cupsLastErrorString();
-    return reason && *reason ? QString::fromUtf8(reason) : QStringLiteral("The print service gave no reason.");
+    return reason && *reason ? QString::fromUtf8(reason) : PrintService::OwnReason(PrintService::kNoReason);
 }
 
 const char *CupsConnection::AskPassword(const char *, http_t *, const char *, const char *, void *data)

@@ -42,7 +42,7 @@ PrinterDevice DefaultPrinter::CreateDefaultPrinterDevice()
     if (!found || !found->printer) {
         m_printerName.clear();
         if (!found)
-            return {nullptr, {QString::fromLatin1(PrintService::kNoAnswer)}};
+            return {nullptr, {PrintService::OwnReason(PrintService::kNoAnswer)}};
         return {nullptr, {found->problem, found->declined}};
     }
     m_printerName = found->printer->name;
@@ -55,7 +55,7 @@ PrinterDevice DefaultPrinter::CreateDefaultPrinterDevice()
             },
             *taken);
         if (!sent)
-            return PageDevice::Delivered(0, {QString::fromLatin1(PrintService::kNoAnswer)});
+            return PageDevice::Delivered(0, {PrintService::OwnReason(PrintService::kNoAnswer)});
         return PageDevice::Delivered(sent->job, {sent->problem, sent->declined});
     };
     return {std::make_unique<PageDevice>(PageDevice::Format::Pdf, printer.paper, submit), {}};

@@ -3,6 +3,8 @@
 
 #include "print/chartpage.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
@@ -14,8 +16,9 @@ QString WithReason(const QString &message, const QString &reason)
 QString PreparePage(PrintDevice &device, const ScreenFont &screen, PageMeasures &layout, FontObject &printFont)
 {
     if (!CheckPageSize(device, kPageWidthInches, kPageHeightInches))
-        return QString::asprintf("The printer page must be at least %f x %f.", double(kPageWidthInches),
-                                 double(kPageHeightInches));
+        return QCoreApplication::translate("Printing", "The printer page must be at least %1 x %2.")
+            .arg(double(kPageWidthInches), 0, 'f', 6)
+            .arg(double(kPageHeightInches), 0, 'f', 6);
     device.SetMapModeText();
     // The title is centred on a Letter page's width, and on wider paper on
     // the paper's.
@@ -24,7 +27,7 @@ QString PreparePage(PrintDevice &device, const ScreenFont &screen, PageMeasures 
     layout = ComputePageLayout(device, std::max(kPageWidthInches, paperInches));
     const FontHandle font = CreatePrintFont(device, screen);
     if (!font)
-        return QString::fromLatin1(kNoPrintFontMessage);
+        return QCoreApplication::translate(kPrintContext, kNoPrintFontMessage);
     printFont.Attach(device, font);
     return {};
 }

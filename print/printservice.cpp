@@ -47,17 +47,11 @@ void Deadline::Release()
     m_heldSince.invalidate();
 }
 
-namespace {
-
-const QString kNoLibrary = QStringLiteral("The print service's library cannot be loaded.");
-
-} // namespace
-
 FoundPrinter FindDefaultPrinter(const SharedDeadline &deadline, const PasswordPrompt &prompt)
 {
     const CupsLibrary &cups = CupsLibrary::Get();
     if (!cups.loaded)
-        return {std::nullopt, kNoLibrary};
+        return {std::nullopt, OwnReason(kNoLibrary)};
     const CupsConnection connection(cups, deadline, prompt, QString());
     if (!connection.Http())
         return {std::nullopt, connection.Problem()};
@@ -65,7 +59,7 @@ FoundPrinter FindDefaultPrinter(const SharedDeadline &deadline, const PasswordPr
     const std::shared_ptr<const PrintDestination> destination = PrintDestination::FindDefault(connection, noDefault);
     if (!destination || connection.TimedOut()) {
         const bool saidWhy = !noDefault || connection.TimedOut() || connection.PasswordAsked();
-        return {std::nullopt, saidWhy ? connection.Problem() : QStringLiteral("There is no default printer."),
+        return {std::nullopt, saidWhy ? connection.Problem() : OwnReason(kNoDefaultPrinter),
                 connection.Declined()};
     }
     const std::optional<QPageLayout> stated = destination->DefaultPaper(connection);
@@ -86,7 +80,7 @@ Submitted SubmitDocument(const Printer &printer, const QString &jobName, const Q
 {
     const CupsLibrary &cups = CupsLibrary::Get();
     if (!cups.loaded || !printer.destination)
-        return {0, kNoLibrary};
+        return {0, OwnReason(kNoLibrary)};
     const PrintDestination &destination = *printer.destination;
     const QByteArray title = jobName.toUtf8();
     int job = 0;

@@ -4,6 +4,7 @@
 #include "print/pagedevice.h"
 #include "print/printeraccess.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QString>
@@ -83,10 +84,22 @@ struct Submitted {
 Submitted SubmitDocument(const Printer &printer, const QString &jobName, const QByteArray &pdf,
                          const SharedDeadline &deadline, const PasswordPrompt &prompt = {});
 
+// The reasons the program gives in its own words, shown through OwnReason.
 // The reason given when the service stayed silent until the deadline.
-inline constexpr char kNoAnswer[] = "The print service did not answer in time.";
+inline constexpr char kNoAnswer[] = QT_TRANSLATE_NOOP("Printing", "The print service did not answer in time.");
 // The reasons given when a printer asked for a password.
-inline constexpr char kPasswordAsked[] = "The printer asks for a password that was not given.";
-inline constexpr char kPasswordRefused[] = "The printer refused the password.";
+inline constexpr char kPasswordAsked[] =
+    QT_TRANSLATE_NOOP("Printing", "The printer asks for a password that was not given.");
+inline constexpr char kPasswordRefused[] = QT_TRANSLATE_NOOP("Printing", "The printer refused the password.");
+inline constexpr char kNotReached[] = QT_TRANSLATE_NOOP("Printing", "The print service cannot be reached.");
+inline constexpr char kNoReason[] = QT_TRANSLATE_NOOP("Printing", "The print service gave no reason.");
+inline constexpr char kNoLibrary[] = QT_TRANSLATE_NOOP("Printing", "The print service's library cannot be loaded.");
+inline constexpr char kNoDefaultPrinter[] = QT_TRANSLATE_NOOP("Printing", "There is no default printer.");
+
+// One of the reasons above in the user's language.
+inline QString OwnReason(const char *reason)
+{
+    return QCoreApplication::translate("Printing", reason);
+}
 
 } // namespace PrintService

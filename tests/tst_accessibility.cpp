@@ -4,13 +4,17 @@
 // keys as spin buttons, actions that are the user's, refused where the user
 // could not act, and the keyboard's way through the window and the chart.
 #include "support/finderwindow.h"
+#include "support/translated.h"
 #include "support/windowdriver.h"
+
+#include "app/translations.h"
 
 #include "controls/spokennotice.h"
 #include "ui/fretchart.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <functional>
@@ -112,6 +116,8 @@ private slots:
     void listsKeepTheirChoiceCurrent();
     void changesSayWhatTheChartHolds();
     void keysSayAStringOrAFret();
+    void heardInTheUsersLanguage_data();
+    void heardInTheUsersLanguage();
 };
 
 void AccessibilityTest::chartIsATable()
@@ -715,6 +721,71 @@ void AccessibilityTest::keysSayAStringOrAFret()
     const QImage before = f.window.grab().toImage();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
     QCOMPARE(f.window.grab().toImage(), before);
+}
+
+void AccessibilityTest::heardInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    // The chart's name; in A sharp major, string 5's cells at frets 1 and 0,
+    // the first's description and row header; the chart's notice with its
+    // name; B included, said by the Included notes notice; then by degree,
+    // the second item included, as the list says it. German says B natural
+    // "H".
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("English") << ""
+                             << QStringList{"Fret chart", "A sharp", "no note", "String 5, fret 1", "String 5, A",
+                                            "Chart: A sharp Major: A sharp, D, F", "Included notes: B, included",
+                                            "flat 2, included"};
+    QTest::newRow("German") << "de"
+                            << QStringList{"Griffbrett", "Ais", "kein Ton", "Saite 5, Bund 1", "Saite 5, A",
+                                           "Griffbrett: Ais Dur: Ais, D, F", "Gewählte Töne: H, gewählt",
+                                           "erniedrigte 2, gewählt"};
+    QTest::newRow("French") << "fr"
+                            << QStringList{"Diagramme du manche", "A dièse", "aucune note", "Corde 5, case 1",
+                                           "Corde 5, A", "Manche: A dièse Majeur : A dièse, D, F",
+                                           "Notes incluses: B, incluse", "2 bémol, incluse"};
+    QTest::newRow("Spanish") << "es"
+                             << QStringList{"Diagrama del diapasón", "A sostenido", "sin nota", "Cuerda 5, traste 1",
+                                            "Cuerda 5, A", "Diapasón: A sostenido Mayor: A sostenido, D, F",
+                                            "Notas elegidas: B, elegida", "2 bemol, elegida"};
+    QTest::newRow("Italian") << "it"
+                             << QStringList{"Diagramma della tastiera", "A diesis", "nessuna nota", "Corda 5, tasto 1",
+                                            "Corda 5, A", "Tastiera: A diesis Maggiore: A diesis, D, F",
+                                            "Note incluse: B, inclusa", "2 bemolle, inclusa"};
+    QTest::newRow("Brazilian Portuguese")
+        << "pt_BR"
+        << QStringList{"Diagrama do braço", "A sustenido", "nenhuma nota", "Corda 5, casa 1", "Corda 5, A",
+                       "Braço: A sustenido Maior: A sustenido, D, F", "Notas usadas: B, usada", "2 bemol, usada"};
+}
+
+// What a screen reader hears is in the user's language, the note names
+// spoken as that language says them.
+void AccessibilityTest::heardInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, heard);
+    const auto english = qScopeGuard(RemoveTranslations);
+    if (!language.isEmpty())
+        QCOMPARE(InstallTranslations(*QCoreApplication::instance(), {language}), language);
+    VELVORN_SHOW_WINDOW(f);
+    const auto noticeSays = [&f](const QString &name) {
+        SpokenNotice *notice = NoticeNamed(f, name);
+        return notice ? name + QStringLiteral(": ") + notice->Text() : QString();
+    };
+    ClickItem(f.Keys(), 3); // A sharp
+    DeliverQueued();
+    QStringList said{Chart(f)->text(QAccessible::Name)};
+    QAccessibleInterface *cell = Table(f)->cellAt(1, 1);
+    said << cell->text(QAccessible::Name) << CellName(f, 0, 1) << cell->text(QAccessible::Description);
+    const QList<QAccessibleInterface *> header = cell->tableCellInterface()->rowHeaderCells();
+    said << (header.size() == 1 ? header.first()->text(QAccessible::Name) : QString());
+    said << noticeSays(heard.value(5).section(QLatin1Char(':'), 0, 0));
+    ClickItem(f.Included(), 1); // B
+    said << noticeSays(heard.value(6).section(QLatin1Char(':'), 0, 0));
+    Click(f.Radio(Id::Numbers)); // which includes the chord's notes again
+    ClickItem(f.Included(), 1);
+    said << f.Included().item(1)->data(Qt::AccessibleTextRole).toString();
+    QCOMPARE(said, heard);
 }
 
 #include "tst_accessibility.moc"

@@ -1451,38 +1451,55 @@ void CommandLineTest::sheetInTheUsersLanguage_data()
 {
     QTest::addColumn<QString>("language"); // LANGUAGE, a list in order of preference
     QTest::addColumn<QString>("scale");    // the scale as typed, in that language
-    QTest::addColumn<QStringList>("lines"); // the title and the side column, read
+    // The title, the side column, the strings' headers and fret 2, as read.
+    QTest::addColumn<QStringList>("lines");
     QTest::newRow("English") << "" << "minor pentatonic"
-                             << QStringList{"Minor Pentatonic", "Key: A", "Tuning: D G D G B D", "Notes:"};
+                             << QStringList{"Minor Pentatonic", "Key: A", "Tuning: D A D G A D", "Notes:",
+                                            "String 6, D String 5, A String 4, D String 3, G String 2, A String 1, D",
+                                            "Fret 2 E no note E A no note E"};
     QTest::newRow("German") << "de" << "moll-pentatonik"
-                            << QStringList{"Moll-Pentatonik", "Tonart: A", "Stimmung: D G D G B D", "Notizen:"};
-    QTest::newRow("French, before German") << "fr:de" << "Pentatonique mineure"
-                                           << QStringList{"Pentatonique mineure", "Tonalité : A",
-                                                          "Accordage : D G D G B D", "Notes :"};
+                            << QStringList{"Moll-Pentatonik", "Tonart: A", "Stimmung: D A D G A D", "Notizen:",
+                                           "Saite 6, D Saite 5, A Saite 4, D Saite 3, G Saite 2, A Saite 1, D",
+                                           "Bund 2 E kein Ton E A kein Ton E"};
+    QTest::newRow("French, before German")
+        << "fr:de" << "Pentatonique mineure"
+        << QStringList{"Pentatonique mineure", "Tonalité : A", "Accordage : D A D G A D", "Notes :",
+                       "Corde 6, D Corde 5, A Corde 4, D Corde 3, G Corde 2, A Corde 1, D",
+                       "Case 2 E aucune note E A aucune note E"};
     QTest::newRow("Spanish") << "es" << "pentatónica menor"
-                             << QStringList{"Pentatónica menor", "Tonalidad: A", "Afinación: D G D G B D", "Notas:"};
+                             << QStringList{"Pentatónica menor", "Tonalidad: A", "Afinación: D A D G A D", "Notas:",
+                                            "Cuerda 6, D Cuerda 5, A Cuerda 4, D Cuerda 3, G Cuerda 2, A Cuerda 1, D",
+                                            "Traste 2 E sin nota E A sin nota E"};
     QTest::newRow("Italian") << "it" << "minor pentatonic"
-                             << QStringList{"Pentatonica minore", "Tonalità: A", "Accordatura: D G D G B D", "Note:"};
-    QTest::newRow("Brazilian Portuguese") << "pt_BR" << "Pentatônica menor"
-                                          << QStringList{"Pentatônica menor", "Tom: A", "Afinação: D G D G B D",
-                                                         "Anotações:"};
-    QTest::newRow("a language the program lacks") << "sv:nl" << "minor pentatonic"
-                                                  << QStringList{"Minor Pentatonic", "Key: A",
-                                                                 "Tuning: D G D G B D", "Notes:"};
+                             << QStringList{"Pentatonica minore", "Tonalità: A", "Accordatura: D A D G A D", "Note:",
+                                            "Corda 6, D Corda 5, A Corda 4, D Corda 3, G Corda 2, A Corda 1, D",
+                                            "Tasto 2 E nessuna nota E A nessuna nota E"};
+    QTest::newRow("Brazilian Portuguese")
+        << "pt_BR" << "Pentatônica menor"
+        << QStringList{"Pentatônica menor", "Tom: A", "Afinação: D A D G A D", "Anotações:",
+                       "Corda 6, D Corda 5, A Corda 4, D Corda 3, G Corda 2, A Corda 1, D",
+                       "Casa 2 E nenhuma nota E A nenhuma nota E"};
+    QTest::newRow("a language the program lacks")
+        << "sv:nl" << "minor pentatonic"
+        << QStringList{"Minor Pentatonic", "Key: A", "Tuning: D A D G A D", "Notes:",
+                       "String 6, D String 5, A String 4, D String 3, G String 2, A String 1, D",
+                       "Fret 2 E no note E A no note E"};
 }
 
-// A sheet's words in the user's language, the names taken in it and in
-// English; the tuning line's words stay apart on the page.
+// A sheet's words, and what a reader hears of its table, in the user's
+// language, the names taken in it and in English; the tuning line's words
+// stay apart on the page.
 void CommandLineTest::sheetInTheUsersLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QString, scale);
     QFETCH(QStringList, lines);
     const QString pdf = Path(QStringLiteral("language.pdf"));
-    const Outcome run = Velvorn({"--export", pdf, "--paper", "a4", "--tuning", "Open G", "--key", "A", "--scale", scale},
+    const Outcome run = Velvorn({"--export", pdf, "--paper", "a4", "--tuning", "Dad Gad", "--key", "A", "--scale", scale},
                                 m_folder.path(), {QStringLiteral("LANGUAGE=") + language});
     QVERIFY2(run.status == 0, qPrintable(run.err));
-    QCOMPARE(Tool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).split('\n').mid(0, 4), lines);
+    const QStringList read = Tool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).split('\n');
+    QCOMPARE(read.mid(0, 5) << read.value(7), lines);
     const QList<PlacedWord> words = PlacedWords(pdf);
     const auto heading = std::find_if(words.begin(), words.end(), [&lines](const PlacedWord &word) {
         return word.text == lines[2].section(QLatin1Char(' '), 0, 0);

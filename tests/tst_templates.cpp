@@ -15,6 +15,7 @@
 #include "ui/titledlg.h"
 
 #include "support/testprintdevice.h"
+#include "support/translated.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -23,7 +24,6 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
-#include <QTranslator>
 
 #include <cmath>
 #include <set>
@@ -88,15 +88,6 @@ void VerifyNothingClipped(const QWidget &dialog)
                 QVERIFY2(metrics.horizontalAdvance(dropDown->itemText(row)) + 30 <= dropDown->width(),
                          qPrintable(dropDown->itemText(row)));
         }
-    }
-}
-
-// Back to English, the program's own language.
-void RemoveTranslations()
-{
-    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
     }
 }
 

@@ -5,6 +5,10 @@
 
 #include <string_view>
 
+namespace model {
+struct Speech;
+}
+
 // A text of the model's tables as a QString. Each is made once and then
 // shared, so the window's labels and the page's texts cost no copy.
 const QString &ModelText(std::string_view text);
@@ -16,3 +20,7 @@ inline constexpr char kTuningNames[] = "Tunings";
 inline constexpr char kSheetContext[] = "Sheets"; // a book's title: "Chords" or "Scales"
 // A chord's, scale's or tuning's name in the user's language.
 QString TranslatedName(const char *context, std::string_view name);
+
+// What a screen reader hears, in the user's language: made again after the
+// language changes, while views made before keep their words.
+const model::Speech &UsersSpeech();

@@ -7,6 +7,18 @@
         <source>Sent to the printer: %1</source>
         <translation>An den Drucker gesendet: %1</translation>
     </message>
+    <message>
+        <source>Included notes</source>
+        <translation>Gewählte Töne</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Griffbrett</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Drucken</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordDlg</name>
@@ -25,6 +37,25 @@
     <message>
         <source>Printer &quot;%1&quot; asks for a password.</source>
         <translation>Drucker „%1“ verlangt ein Passwort.</translation>
+    </message>
+</context>
+<context>
+    <name>Chart</name>
+    <message>
+        <source>Fret chart</source>
+        <translation>Griffbrett</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2</source>
+        <translation>Saite %1, Bund %2</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>String %1 open note</source>
+        <translation>Ton der Leersaite %1</translation>
     </message>
 </context>
 <context>
@@ -404,6 +435,57 @@ das Fenster.
     </message>
 </context>
 <context>
+    <name>Degrees, as said</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>flat 2</source>
+        <translation>erniedrigte 2</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>flat 3</source>
+        <translation>erniedrigte 3</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>flat 5</source>
+        <translation>erniedrigte 5</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>sharp 5</source>
+        <translation>erhöhte 5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>flat 7</source>
+        <translation>erniedrigte 7</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>String 6 open note</source>
@@ -583,6 +665,148 @@ das Fenster.
     </message>
 </context>
 <context>
+    <name>German note names, as said</name>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G sharp</source>
+        <translation>Gis</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A sharp</source>
+        <translation>Ais</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C sharp</source>
+        <translation>Cis</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D sharp</source>
+        <translation>Dis</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F sharp</source>
+        <translation>Fis</translation>
+    </message>
+    <message>
+        <source>A flat</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>D flat</source>
+        <translation>Des</translation>
+    </message>
+    <message>
+        <source>E flat</source>
+        <translation>Es</translation>
+    </message>
+    <message>
+        <source>G flat</source>
+        <translation>Ges</translation>
+    </message>
+</context>
+<context>
+    <name>Notes, as said</name>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G sharp</source>
+        <translation>Gis</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A sharp</source>
+        <translation>Ais</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C sharp</source>
+        <translation>Cis</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D sharp</source>
+        <translation>Dis</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F sharp</source>
+        <translation>Fis</translation>
+    </message>
+    <message>
+        <source>A flat</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>B flat</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>D flat</source>
+        <translation>Des</translation>
+    </message>
+    <message>
+        <source>E flat</source>
+        <translation>Es</translation>
+    </message>
+    <message>
+        <source>G flat</source>
+        <translation>Ges</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Key: </source>
@@ -606,6 +830,42 @@ das Fenster.
     <message>
         <source>Failed to print.  Make sure the printer is on and has paper.</source>
         <translation>Drucken fehlgeschlagen. Ist der Drucker eingeschaltet und hat er Papier?</translation>
+    </message>
+    <message>
+        <source>Failed to set up the printer font.</source>
+        <translation>Die Druckerschrift lässt sich nicht einrichten.</translation>
+    </message>
+    <message>
+        <source>The print service did not answer in time.</source>
+        <translation>Der Druckdienst hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The printer asks for a password that was not given.</source>
+        <translation>Der Drucker verlangt ein Passwort, das nicht angegeben wurde.</translation>
+    </message>
+    <message>
+        <source>The printer refused the password.</source>
+        <translation>Der Drucker hat das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The print service cannot be reached.</source>
+        <translation>Der Druckdienst ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The print service gave no reason.</source>
+        <translation>Der Druckdienst hat keinen Grund genannt.</translation>
+    </message>
+    <message>
+        <source>The print service&apos;s library cannot be loaded.</source>
+        <translation>Die Bibliothek des Druckdienstes lässt sich nicht laden.</translation>
+    </message>
+    <message>
+        <source>There is no default printer.</source>
+        <translation>Es gibt keinen Standarddrucker.</translation>
+    </message>
+    <message>
+        <source>The printer page must be at least %1 x %2.</source>
+        <translation>Die Druckseite muss mindestens %1 x %2 Zoll groß sein.</translation>
     </message>
 </context>
 <context>
@@ -684,6 +944,130 @@ das Fenster.
     <message>
         <source>Scales</source>
         <translation>Skalen</translation>
+    </message>
+</context>
+<context>
+    <name>Solfege, as said</name>
+    <message>
+        <source>Sol</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Sol sharp</source>
+        <translation>Sol erhöht</translation>
+    </message>
+    <message>
+        <source>La</source>
+        <translation>La</translation>
+    </message>
+    <message>
+        <source>La sharp</source>
+        <translation>La erhöht</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Do sharp</source>
+        <translation>Do erhöht</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>Re sharp</source>
+        <translation>Re erhöht</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Fa</source>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>Fa sharp</source>
+        <translation>Fa erhöht</translation>
+    </message>
+    <message>
+        <source>La flat</source>
+        <translation>La erniedrigt</translation>
+    </message>
+    <message>
+        <source>Si flat</source>
+        <translation>Si erniedrigt</translation>
+    </message>
+    <message>
+        <source>Re flat</source>
+        <translation>Re erniedrigt</translation>
+    </message>
+    <message>
+        <source>Mi flat</source>
+        <translation>Mi erniedrigt</translation>
+    </message>
+    <message>
+        <source>Sol flat</source>
+        <translation>Sol erniedrigt</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>no note</source>
+        <translation>kein Ton</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>no notes</source>
+        <translation>keine Töne</translation>
+    </message>
+    <message>
+        <source>%1, included</source>
+        <translation>%1, gewählt</translation>
+    </message>
+    <message>
+        <source>%1, left out</source>
+        <translation>%1, nicht gewählt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>String %1</source>
+        <translation>Saite %1</translation>
+    </message>
+    <message>
+        <source>String %1, %2</source>
+        <translation>Saite %1, %2</translation>
+    </message>
+    <message>
+        <source>Fret %1</source>
+        <translation>Bund %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speech, a key and its chord or scale</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Speech, a note and its fret</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,18 @@
         <source>Sent to the printer: %1</source>
         <translation>Enviado a la impresora: %1</translation>
     </message>
+    <message>
+        <source>Included notes</source>
+        <translation>Notas elegidas</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diapasón</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impresión</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordDlg</name>
@@ -25,6 +37,25 @@
     <message>
         <source>Printer &quot;%1&quot; asks for a password.</source>
         <translation>La impresora «%1» pide una contraseña.</translation>
+    </message>
+</context>
+<context>
+    <name>Chart</name>
+    <message>
+        <source>Fret chart</source>
+        <translation>Diagrama del diapasón</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2</source>
+        <translation>Cuerda %1, traste %2</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Afinación</translation>
+    </message>
+    <message>
+        <source>String %1 open note</source>
+        <translation>Nota al aire de la cuerda %1</translation>
     </message>
 </context>
 <context>
@@ -404,6 +435,57 @@ la ventana.
     </message>
 </context>
 <context>
+    <name>Degrees, as said</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>flat 2</source>
+        <translation>2 bemol</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>flat 3</source>
+        <translation>3 bemol</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>flat 5</source>
+        <translation>5 bemol</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>sharp 5</source>
+        <translation>5 sostenido</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>flat 7</source>
+        <translation>7 bemol</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>String 6 open note</source>
@@ -583,6 +665,148 @@ la ventana.
     </message>
 </context>
 <context>
+    <name>German note names, as said</name>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G sharp</source>
+        <translation>G sostenido</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A sharp</source>
+        <translation>A sostenido</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C sharp</source>
+        <translation>C sostenido</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D sharp</source>
+        <translation>D sostenido</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F sharp</source>
+        <translation>F sostenido</translation>
+    </message>
+    <message>
+        <source>A flat</source>
+        <translation>A bemol</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>D flat</source>
+        <translation>D bemol</translation>
+    </message>
+    <message>
+        <source>E flat</source>
+        <translation>E bemol</translation>
+    </message>
+    <message>
+        <source>G flat</source>
+        <translation>G bemol</translation>
+    </message>
+</context>
+<context>
+    <name>Notes, as said</name>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G sharp</source>
+        <translation>G sostenido</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A sharp</source>
+        <translation>A sostenido</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C sharp</source>
+        <translation>C sostenido</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D sharp</source>
+        <translation>D sostenido</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F sharp</source>
+        <translation>F sostenido</translation>
+    </message>
+    <message>
+        <source>A flat</source>
+        <translation>A bemol</translation>
+    </message>
+    <message>
+        <source>B flat</source>
+        <translation>B bemol</translation>
+    </message>
+    <message>
+        <source>D flat</source>
+        <translation>D bemol</translation>
+    </message>
+    <message>
+        <source>E flat</source>
+        <translation>E bemol</translation>
+    </message>
+    <message>
+        <source>G flat</source>
+        <translation>G bemol</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Key: </source>
@@ -606,6 +830,42 @@ la ventana.
     <message>
         <source>Failed to print.  Make sure the printer is on and has paper.</source>
         <translation>No se pudo imprimir. Compruebe que la impresora esté encendida y tenga papel.</translation>
+    </message>
+    <message>
+        <source>Failed to set up the printer font.</source>
+        <translation>No se puede configurar la fuente de la impresora.</translation>
+    </message>
+    <message>
+        <source>The print service did not answer in time.</source>
+        <translation>El servicio de impresión no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The printer asks for a password that was not given.</source>
+        <translation>La impresora pide una contraseña que no se dio.</translation>
+    </message>
+    <message>
+        <source>The printer refused the password.</source>
+        <translation>La impresora rechazó la contraseña.</translation>
+    </message>
+    <message>
+        <source>The print service cannot be reached.</source>
+        <translation>No se puede contactar con el servicio de impresión.</translation>
+    </message>
+    <message>
+        <source>The print service gave no reason.</source>
+        <translation>El servicio de impresión no dio ningún motivo.</translation>
+    </message>
+    <message>
+        <source>The print service&apos;s library cannot be loaded.</source>
+        <translation>No se puede cargar la biblioteca del servicio de impresión.</translation>
+    </message>
+    <message>
+        <source>There is no default printer.</source>
+        <translation>No hay ninguna impresora predeterminada.</translation>
+    </message>
+    <message>
+        <source>The printer page must be at least %1 x %2.</source>
+        <translation>La página de la impresora debe medir al menos %1 x %2 pulgadas.</translation>
     </message>
 </context>
 <context>
@@ -684,6 +944,130 @@ la ventana.
     <message>
         <source>Scales</source>
         <translation>Escalas</translation>
+    </message>
+</context>
+<context>
+    <name>Solfege, as said</name>
+    <message>
+        <source>Sol</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Sol sharp</source>
+        <translation>Sol sostenido</translation>
+    </message>
+    <message>
+        <source>La</source>
+        <translation>La</translation>
+    </message>
+    <message>
+        <source>La sharp</source>
+        <translation>La sostenido</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Do sharp</source>
+        <translation>Do sostenido</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>Re sharp</source>
+        <translation>Re sostenido</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Fa</source>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>Fa sharp</source>
+        <translation>Fa sostenido</translation>
+    </message>
+    <message>
+        <source>La flat</source>
+        <translation>La bemol</translation>
+    </message>
+    <message>
+        <source>Si flat</source>
+        <translation>Si bemol</translation>
+    </message>
+    <message>
+        <source>Re flat</source>
+        <translation>Re bemol</translation>
+    </message>
+    <message>
+        <source>Mi flat</source>
+        <translation>Mi bemol</translation>
+    </message>
+    <message>
+        <source>Sol flat</source>
+        <translation>Sol bemol</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>no note</source>
+        <translation>sin nota</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>no notes</source>
+        <translation>sin notas</translation>
+    </message>
+    <message>
+        <source>%1, included</source>
+        <translation>%1, elegida</translation>
+    </message>
+    <message>
+        <source>%1, left out</source>
+        <translation>%1, no elegida</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>String %1</source>
+        <translation>Cuerda %1</translation>
+    </message>
+    <message>
+        <source>String %1, %2</source>
+        <translation>Cuerda %1, %2</translation>
+    </message>
+    <message>
+        <source>Fret %1</source>
+        <translation>Traste %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speech, a key and its chord or scale</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Speech, a note and its fret</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,18 @@
         <source>Sent to the printer: %1</source>
         <translation>Envoyé à l’imprimante : %1</translation>
     </message>
+    <message>
+        <source>Included notes</source>
+        <translation>Notes incluses</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Manche</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impression</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordDlg</name>
@@ -25,6 +37,25 @@
     <message>
         <source>Printer &quot;%1&quot; asks for a password.</source>
         <translation>L’imprimante « %1 » demande un mot de passe.</translation>
+    </message>
+</context>
+<context>
+    <name>Chart</name>
+    <message>
+        <source>Fret chart</source>
+        <translation>Diagramme du manche</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2</source>
+        <translation>Corde %1, case %2</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Accordage</translation>
+    </message>
+    <message>
+        <source>String %1 open note</source>
+        <translation>Note à vide de la corde %1</translation>
     </message>
 </context>
 <context>
@@ -404,6 +435,57 @@ la fenêtre.
     </message>
 </context>
 <context>
+    <name>Degrees, as said</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>flat 2</source>
+        <translation>2 bémol</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>flat 3</source>
+        <translation>3 bémol</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>flat 5</source>
+        <translation>5 bémol</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>sharp 5</source>
+        <translation>5 dièse</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>flat 7</source>
+        <translation>7 bémol</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>String 6 open note</source>
@@ -583,6 +665,148 @@ la fenêtre.
     </message>
 </context>
 <context>
+    <name>German note names, as said</name>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G sharp</source>
+        <translation>G dièse</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A sharp</source>
+        <translation>A dièse</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C sharp</source>
+        <translation>C dièse</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D sharp</source>
+        <translation>D dièse</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F sharp</source>
+        <translation>F dièse</translation>
+    </message>
+    <message>
+        <source>A flat</source>
+        <translation>A bémol</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>D flat</source>
+        <translation>D bémol</translation>
+    </message>
+    <message>
+        <source>E flat</source>
+        <translation>E bémol</translation>
+    </message>
+    <message>
+        <source>G flat</source>
+        <translation>G bémol</translation>
+    </message>
+</context>
+<context>
+    <name>Notes, as said</name>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G sharp</source>
+        <translation>G dièse</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A sharp</source>
+        <translation>A dièse</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C sharp</source>
+        <translation>C dièse</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D sharp</source>
+        <translation>D dièse</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F sharp</source>
+        <translation>F dièse</translation>
+    </message>
+    <message>
+        <source>A flat</source>
+        <translation>A bémol</translation>
+    </message>
+    <message>
+        <source>B flat</source>
+        <translation>B bémol</translation>
+    </message>
+    <message>
+        <source>D flat</source>
+        <translation>D bémol</translation>
+    </message>
+    <message>
+        <source>E flat</source>
+        <translation>E bémol</translation>
+    </message>
+    <message>
+        <source>G flat</source>
+        <translation>G bémol</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Key: </source>
@@ -606,6 +830,42 @@ la fenêtre.
     <message>
         <source>Failed to print.  Make sure the printer is on and has paper.</source>
         <translation>L’impression a échoué. Vérifiez que l’imprimante est allumée et a du papier.</translation>
+    </message>
+    <message>
+        <source>Failed to set up the printer font.</source>
+        <translation>Impossible de configurer la police de l’imprimante.</translation>
+    </message>
+    <message>
+        <source>The print service did not answer in time.</source>
+        <translation>Le service d’impression n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The printer asks for a password that was not given.</source>
+        <translation>L’imprimante demande un mot de passe qui n’a pas été donné.</translation>
+    </message>
+    <message>
+        <source>The printer refused the password.</source>
+        <translation>L’imprimante a refusé le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The print service cannot be reached.</source>
+        <translation>Le service d’impression est injoignable.</translation>
+    </message>
+    <message>
+        <source>The print service gave no reason.</source>
+        <translation>Le service d’impression n’a donné aucune raison.</translation>
+    </message>
+    <message>
+        <source>The print service&apos;s library cannot be loaded.</source>
+        <translation>La bibliothèque du service d’impression ne peut pas être chargée.</translation>
+    </message>
+    <message>
+        <source>There is no default printer.</source>
+        <translation>Il n’y a pas d’imprimante par défaut.</translation>
+    </message>
+    <message>
+        <source>The printer page must be at least %1 x %2.</source>
+        <translation>La page de l’imprimante doit mesurer au moins %1 x %2 pouces.</translation>
     </message>
 </context>
 <context>
@@ -684,6 +944,130 @@ la fenêtre.
     <message>
         <source>Scales</source>
         <translation>Gammes</translation>
+    </message>
+</context>
+<context>
+    <name>Solfege, as said</name>
+    <message>
+        <source>Sol</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Sol sharp</source>
+        <translation>Sol dièse</translation>
+    </message>
+    <message>
+        <source>La</source>
+        <translation>La</translation>
+    </message>
+    <message>
+        <source>La sharp</source>
+        <translation>La dièse</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Do sharp</source>
+        <translation>Do dièse</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>Ré</translation>
+    </message>
+    <message>
+        <source>Re sharp</source>
+        <translation>Ré dièse</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Fa</source>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>Fa sharp</source>
+        <translation>Fa dièse</translation>
+    </message>
+    <message>
+        <source>La flat</source>
+        <translation>La bémol</translation>
+    </message>
+    <message>
+        <source>Si flat</source>
+        <translation>Si bémol</translation>
+    </message>
+    <message>
+        <source>Re flat</source>
+        <translation>Ré bémol</translation>
+    </message>
+    <message>
+        <source>Mi flat</source>
+        <translation>Mi bémol</translation>
+    </message>
+    <message>
+        <source>Sol flat</source>
+        <translation>Sol bémol</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>no note</source>
+        <translation>aucune note</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>no notes</source>
+        <translation>aucune note</translation>
+    </message>
+    <message>
+        <source>%1, included</source>
+        <translation>%1, incluse</translation>
+    </message>
+    <message>
+        <source>%1, left out</source>
+        <translation>%1, exclue</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>String %1</source>
+        <translation>Corde %1</translation>
+    </message>
+    <message>
+        <source>String %1, %2</source>
+        <translation>Corde %1, %2</translation>
+    </message>
+    <message>
+        <source>Fret %1</source>
+        <translation>Case %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speech, a key and its chord or scale</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Speech, a note and its fret</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

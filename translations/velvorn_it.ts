@@ -7,6 +7,18 @@
         <source>Sent to the printer: %1</source>
         <translation>Inviato alla stampante: %1</translation>
     </message>
+    <message>
+        <source>Included notes</source>
+        <translation>Note incluse</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Stampa</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordDlg</name>
@@ -25,6 +37,25 @@
     <message>
         <source>Printer &quot;%1&quot; asks for a password.</source>
         <translation>La stampante «%1» chiede una password.</translation>
+    </message>
+</context>
+<context>
+    <name>Chart</name>
+    <message>
+        <source>Fret chart</source>
+        <translation>Diagramma della tastiera</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2</source>
+        <translation>Corda %1, tasto %2</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Accordatura</translation>
+    </message>
+    <message>
+        <source>String %1 open note</source>
+        <translation>Nota a vuoto della corda %1</translation>
     </message>
 </context>
 <context>
@@ -404,6 +435,57 @@ finestra.
     </message>
 </context>
 <context>
+    <name>Degrees, as said</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>flat 2</source>
+        <translation>2 bemolle</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>flat 3</source>
+        <translation>3 bemolle</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>flat 5</source>
+        <translation>5 bemolle</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>sharp 5</source>
+        <translation>5 diesis</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>flat 7</source>
+        <translation>7 bemolle</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>String 6 open note</source>
@@ -583,6 +665,148 @@ finestra.
     </message>
 </context>
 <context>
+    <name>German note names, as said</name>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G sharp</source>
+        <translation>G diesis</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A sharp</source>
+        <translation>A diesis</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C sharp</source>
+        <translation>C diesis</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D sharp</source>
+        <translation>D diesis</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F sharp</source>
+        <translation>F diesis</translation>
+    </message>
+    <message>
+        <source>A flat</source>
+        <translation>A bemolle</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>D flat</source>
+        <translation>D bemolle</translation>
+    </message>
+    <message>
+        <source>E flat</source>
+        <translation>E bemolle</translation>
+    </message>
+    <message>
+        <source>G flat</source>
+        <translation>G bemolle</translation>
+    </message>
+</context>
+<context>
+    <name>Notes, as said</name>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G sharp</source>
+        <translation>G diesis</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A sharp</source>
+        <translation>A diesis</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C sharp</source>
+        <translation>C diesis</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D sharp</source>
+        <translation>D diesis</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F sharp</source>
+        <translation>F diesis</translation>
+    </message>
+    <message>
+        <source>A flat</source>
+        <translation>A bemolle</translation>
+    </message>
+    <message>
+        <source>B flat</source>
+        <translation>B bemolle</translation>
+    </message>
+    <message>
+        <source>D flat</source>
+        <translation>D bemolle</translation>
+    </message>
+    <message>
+        <source>E flat</source>
+        <translation>E bemolle</translation>
+    </message>
+    <message>
+        <source>G flat</source>
+        <translation>G bemolle</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Key: </source>
@@ -606,6 +830,42 @@ finestra.
     <message>
         <source>Failed to print.  Make sure the printer is on and has paper.</source>
         <translation>Stampa non riuscita. Controllare che la stampante sia accesa e abbia carta.</translation>
+    </message>
+    <message>
+        <source>Failed to set up the printer font.</source>
+        <translation>Impossibile configurare il carattere della stampante.</translation>
+    </message>
+    <message>
+        <source>The print service did not answer in time.</source>
+        <translation>Il servizio di stampa non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The printer asks for a password that was not given.</source>
+        <translation>La stampante chiede una password che non è stata data.</translation>
+    </message>
+    <message>
+        <source>The printer refused the password.</source>
+        <translation>La stampante ha rifiutato la password.</translation>
+    </message>
+    <message>
+        <source>The print service cannot be reached.</source>
+        <translation>Il servizio di stampa non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>The print service gave no reason.</source>
+        <translation>Il servizio di stampa non ha indicato alcun motivo.</translation>
+    </message>
+    <message>
+        <source>The print service&apos;s library cannot be loaded.</source>
+        <translation>Impossibile caricare la libreria del servizio di stampa.</translation>
+    </message>
+    <message>
+        <source>There is no default printer.</source>
+        <translation>Non c’è una stampante predefinita.</translation>
+    </message>
+    <message>
+        <source>The printer page must be at least %1 x %2.</source>
+        <translation>La pagina della stampante deve misurare almeno %1 x %2 pollici.</translation>
     </message>
 </context>
 <context>
@@ -684,6 +944,130 @@ finestra.
     <message>
         <source>Scales</source>
         <translation>Scale</translation>
+    </message>
+</context>
+<context>
+    <name>Solfege, as said</name>
+    <message>
+        <source>Sol</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Sol sharp</source>
+        <translation>Sol diesis</translation>
+    </message>
+    <message>
+        <source>La</source>
+        <translation>La</translation>
+    </message>
+    <message>
+        <source>La sharp</source>
+        <translation>La diesis</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Do sharp</source>
+        <translation>Do diesis</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>Re sharp</source>
+        <translation>Re diesis</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Fa</source>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>Fa sharp</source>
+        <translation>Fa diesis</translation>
+    </message>
+    <message>
+        <source>La flat</source>
+        <translation>La bemolle</translation>
+    </message>
+    <message>
+        <source>Si flat</source>
+        <translation>Si bemolle</translation>
+    </message>
+    <message>
+        <source>Re flat</source>
+        <translation>Re bemolle</translation>
+    </message>
+    <message>
+        <source>Mi flat</source>
+        <translation>Mi bemolle</translation>
+    </message>
+    <message>
+        <source>Sol flat</source>
+        <translation>Sol bemolle</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>no note</source>
+        <translation>nessuna nota</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>no notes</source>
+        <translation>nessuna nota</translation>
+    </message>
+    <message>
+        <source>%1, included</source>
+        <translation>%1, inclusa</translation>
+    </message>
+    <message>
+        <source>%1, left out</source>
+        <translation>%1, esclusa</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>String %1</source>
+        <translation>Corda %1</translation>
+    </message>
+    <message>
+        <source>String %1, %2</source>
+        <translation>Corda %1, %2</translation>
+    </message>
+    <message>
+        <source>Fret %1</source>
+        <translation>Tasto %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speech, a key and its chord or scale</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Speech, a note and its fret</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

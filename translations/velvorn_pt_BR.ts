@@ -7,6 +7,18 @@
         <source>Sent to the printer: %1</source>
         <translation>Enviado para a impressora: %1</translation>
     </message>
+    <message>
+        <source>Included notes</source>
+        <translation>Notas usadas</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Braço</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impressão</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordDlg</name>
@@ -25,6 +37,25 @@
     <message>
         <source>Printer &quot;%1&quot; asks for a password.</source>
         <translation>A impressora “%1” pede uma senha.</translation>
+    </message>
+</context>
+<context>
+    <name>Chart</name>
+    <message>
+        <source>Fret chart</source>
+        <translation>Diagrama do braço</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2</source>
+        <translation>Corda %1, casa %2</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Afinação</translation>
+    </message>
+    <message>
+        <source>String %1 open note</source>
+        <translation>Nota solta da corda %1</translation>
     </message>
 </context>
 <context>
@@ -404,6 +435,57 @@ a janela.
     </message>
 </context>
 <context>
+    <name>Degrees, as said</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>flat 2</source>
+        <translation>2 bemol</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>flat 3</source>
+        <translation>3 bemol</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>flat 5</source>
+        <translation>5 bemol</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>sharp 5</source>
+        <translation>5 sustenido</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>flat 7</source>
+        <translation>7 bemol</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>String 6 open note</source>
@@ -583,6 +665,148 @@ a janela.
     </message>
 </context>
 <context>
+    <name>German note names, as said</name>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G sharp</source>
+        <translation>G sustenido</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A sharp</source>
+        <translation>A sustenido</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C sharp</source>
+        <translation>C sustenido</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D sharp</source>
+        <translation>D sustenido</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F sharp</source>
+        <translation>F sustenido</translation>
+    </message>
+    <message>
+        <source>A flat</source>
+        <translation>A bemol</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>D flat</source>
+        <translation>D bemol</translation>
+    </message>
+    <message>
+        <source>E flat</source>
+        <translation>E bemol</translation>
+    </message>
+    <message>
+        <source>G flat</source>
+        <translation>G bemol</translation>
+    </message>
+</context>
+<context>
+    <name>Notes, as said</name>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>G sharp</source>
+        <translation>G sustenido</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A sharp</source>
+        <translation>A sustenido</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C sharp</source>
+        <translation>C sustenido</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D sharp</source>
+        <translation>D sustenido</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F sharp</source>
+        <translation>F sustenido</translation>
+    </message>
+    <message>
+        <source>A flat</source>
+        <translation>A bemol</translation>
+    </message>
+    <message>
+        <source>B flat</source>
+        <translation>B bemol</translation>
+    </message>
+    <message>
+        <source>D flat</source>
+        <translation>D bemol</translation>
+    </message>
+    <message>
+        <source>E flat</source>
+        <translation>E bemol</translation>
+    </message>
+    <message>
+        <source>G flat</source>
+        <translation>G bemol</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Key: </source>
@@ -606,6 +830,42 @@ a janela.
     <message>
         <source>Failed to print.  Make sure the printer is on and has paper.</source>
         <translation>Falha ao imprimir. Verifique se a impressora está ligada e tem papel.</translation>
+    </message>
+    <message>
+        <source>Failed to set up the printer font.</source>
+        <translation>Não foi possível configurar a fonte da impressora.</translation>
+    </message>
+    <message>
+        <source>The print service did not answer in time.</source>
+        <translation>O serviço de impressão não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The printer asks for a password that was not given.</source>
+        <translation>A impressora pede uma senha que não foi informada.</translation>
+    </message>
+    <message>
+        <source>The printer refused the password.</source>
+        <translation>A impressora recusou a senha.</translation>
+    </message>
+    <message>
+        <source>The print service cannot be reached.</source>
+        <translation>Não foi possível contatar o serviço de impressão.</translation>
+    </message>
+    <message>
+        <source>The print service gave no reason.</source>
+        <translation>O serviço de impressão não informou o motivo.</translation>
+    </message>
+    <message>
+        <source>The print service&apos;s library cannot be loaded.</source>
+        <translation>Não foi possível carregar a biblioteca do serviço de impressão.</translation>
+    </message>
+    <message>
+        <source>There is no default printer.</source>
+        <translation>Não há impressora padrão.</translation>
+    </message>
+    <message>
+        <source>The printer page must be at least %1 x %2.</source>
+        <translation>A página da impressora deve ter pelo menos %1 x %2 polegadas.</translation>
     </message>
 </context>
 <context>
@@ -684,6 +944,130 @@ a janela.
     <message>
         <source>Scales</source>
         <translation>Escalas</translation>
+    </message>
+</context>
+<context>
+    <name>Solfege, as said</name>
+    <message>
+        <source>Sol</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Sol sharp</source>
+        <translation>Sol sustenido</translation>
+    </message>
+    <message>
+        <source>La</source>
+        <translation>Lá</translation>
+    </message>
+    <message>
+        <source>La sharp</source>
+        <translation>Lá sustenido</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Dó</translation>
+    </message>
+    <message>
+        <source>Do sharp</source>
+        <translation>Dó sustenido</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>Ré</translation>
+    </message>
+    <message>
+        <source>Re sharp</source>
+        <translation>Ré sustenido</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Fa</source>
+        <translation>Fá</translation>
+    </message>
+    <message>
+        <source>Fa sharp</source>
+        <translation>Fá sustenido</translation>
+    </message>
+    <message>
+        <source>La flat</source>
+        <translation>Lá bemol</translation>
+    </message>
+    <message>
+        <source>Si flat</source>
+        <translation>Si bemol</translation>
+    </message>
+    <message>
+        <source>Re flat</source>
+        <translation>Ré bemol</translation>
+    </message>
+    <message>
+        <source>Mi flat</source>
+        <translation>Mi bemol</translation>
+    </message>
+    <message>
+        <source>Sol flat</source>
+        <translation>Sol bemol</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>no note</source>
+        <translation>nenhuma nota</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>no notes</source>
+        <translation>nenhuma nota</translation>
+    </message>
+    <message>
+        <source>%1, included</source>
+        <translation>%1, usada</translation>
+    </message>
+    <message>
+        <source>%1, left out</source>
+        <translation>%1, não usada</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>String %1</source>
+        <translation>Corda %1</translation>
+    </message>
+    <message>
+        <source>String %1, %2</source>
+        <translation>Corda %1, %2</translation>
+    </message>
+    <message>
+        <source>Fret %1</source>
+        <translation>Casa %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speech, a key and its chord or scale</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Speech, a note and its fret</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

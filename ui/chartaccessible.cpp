@@ -7,6 +7,7 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <vector>
@@ -63,8 +64,9 @@ public:
         if (type != QAccessible::Name || !isValid())
             return {};
         if (m_column)
-            return ModelText(model::spokenFretHeader(m_index));
-        return ModelText(model::spokenStringHeader(m_index, m_chart->SpokenOpenNotes()[size_t(m_index)]));
+            return ModelText(model::spokenFretHeader(m_index, UsersSpeech()));
+        return ModelText(
+            model::spokenStringHeader(m_index, m_chart->SpokenOpenNotes()[size_t(m_index)], UsersSpeech()));
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override { return {}; }
@@ -126,7 +128,7 @@ public:
     }
     QString text(QAccessible::Text type) const override
     {
-        return type == QAccessible::Name ? QStringLiteral("Fret chart") : QString();
+        return type == QAccessible::Name ? QCoreApplication::translate("Chart", "Fret chart") : QString();
     }
     QRect rect() const override
     {
@@ -214,7 +216,9 @@ public:
         case QAccessible::Name:
             return ModelText(Cell().spoken);
         case QAccessible::Description:
-            return QStringLiteral("String %1, fret %2").arg(StringNumber(Place().string)).arg(Place().fret);
+            return QCoreApplication::translate("Chart", "String %1, fret %2")
+                .arg(StringNumber(Place().string))
+                .arg(Place().fret);
         default:
             return QAccessibleWidget::text(type);
         }
@@ -271,13 +275,13 @@ public:
         if (type == QAccessible::Name && m_string)
             return ModelText(m_chart->SpokenOpenNotes()[size_t(*m_string)]);
         if (type == QAccessible::Name) {
-            QString tuning = QStringLiteral("Tuning");
+            QString tuning = QCoreApplication::translate("Chart", "Tuning");
             for (std::string_view open : m_chart->SpokenOpenNotes())
                 tuning += QLatin1Char(' ') + ModelText(open);
             return tuning;
         }
         if (type == QAccessible::Description && m_string)
-            return QStringLiteral("String %1 open note").arg(StringNumber(*m_string));
+            return QCoreApplication::translate("Chart", "String %1 open note").arg(StringNumber(*m_string));
         return QAccessibleWidget::text(type);
     }
 

@@ -64,9 +64,9 @@ bool CFinderDlg::InitMainWindow()
     m_tunings = Item<DropDownList>(Id::CommonTunings);
     for (int button = 0; button < int(m_radios.size()); ++button)
         m_radios[button] = Item<RadioButton>(Id::Notes + button);
-    m_includedNotice = new SpokenNotice(QStringLiteral("Included notes"), this);
-    m_chartNotice = new SpokenNotice(QStringLiteral("Chart"), this);
-    m_printNotice = new SpokenNotice(QStringLiteral("Printing"), this);
+    m_includedNotice = new SpokenNotice(tr("Included notes"), this);
+    m_chartNotice = new SpokenNotice(tr("Chart"), this);
+    m_printNotice = new SpokenNotice(tr("Printing"), this);
 
     Dialog::OnInitDialog();
     // The window menu belongs to the window manager on this desktop, so
@@ -85,7 +85,7 @@ bool CFinderDlg::InitMainWindow()
     QStringList spokenKeys;
     for (int key = 0; key < model::kPitchCount; ++key) {
         m_keys->AddString(ModelText(model::pitchNames(model::Spelling::Sharps, m_names)[size_t(key)]));
-        spokenKeys << ModelText(model::spokenPitchNames(model::Spelling::Sharps, m_names)[size_t(key)]);
+        spokenKeys << ModelText(UsersSpeech().noteNames(model::Spelling::Sharps, m_names)[size_t(key)]);
     }
     m_keys->SetSpokenTexts(spokenKeys);
     m_keys->SelectString(QStringLiteral("G"));
@@ -240,7 +240,7 @@ CFinderDlg::Changes CFinderDlg::AllStrings()
 void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
 {
     // Only the strings that are shown again are worked out.
-    const model::FinderView view = model::computeView(state, changes.strings);
+    const model::FinderView view = model::computeView(state, changes.strings, UsersSpeech());
     if (changes.openNotes.any()) {
         m_chart->ShowOpenNotes(view, changes.openNotes);
         for (int string = 0; string < model::kStringCount; ++string) {
@@ -263,7 +263,7 @@ void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
             spoken << ModelText(view.spokenItems[size_t(k)]);
         }
         m_included->ReplaceContent(items);
-        m_included->SetSpokenTexts(spoken, QStringLiteral(", included"));
+        m_included->SetSpokenTexts(spoken, ModelText(view.speech->included));
         m_shown.includedItems = view.includedItems;
         m_shown.spokenItems = view.spokenItems;
     }
@@ -281,6 +281,8 @@ void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
     m_shown.keyName = view.keyName;
     m_shown.spokenKeyName = view.spokenKeyName;
     m_shown.chosenName = view.chosenName;
+    m_shown.spokenChosenName = view.spokenChosenName;
+    m_shown.speech = view.speech;
     m_shown.spelling = view.spelling;
     m_shown.names = view.names;
 }

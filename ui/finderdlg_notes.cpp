@@ -33,12 +33,12 @@ void CFinderDlg::DeriveIncludedNotes(model::FinderState &state, Changes &changes
 void CFinderDlg::SpeakIncludedNotes()
 {
     // The list's items only; no string's cells.
-    const model::FinderView view = model::computeView(ReadState(), model::StringSet());
+    const model::FinderView view = model::computeView(ReadState(), model::StringSet(), UsersSpeech());
     m_includedNotice->Say(ModelText(model::spokenIncludedNotes(view)));
 }
 
 void CFinderDlg::SpeakSummary()
 {
-    const model::FinderView view = model::computeView(ReadState(), model::StringSet());
+    const model::FinderView view = model::computeView(ReadState(), model::StringSet(), UsersSpeech());
     m_chartNotice->Say(ModelText(model::spokenSummary(view)));
 }

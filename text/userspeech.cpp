@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "text/modeltext.h"
+
+#include "model/catalogue.h"
+#include "model/speech.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A speech in the translators' words, holding the texts it points to.
+class TranslatedSpeech {
+public:
+    TranslatedSpeech()
+    {
+        const model::Speech &english = model::englishSpeech();
+        m_speech = english;
+        // The note tables' contexts, by name system, as the model marks them.
+        static constexpr const char *noteContexts[] = {"Notes, as said", "German note names, as said",
+                                                       "Solfege, as said"};
+        for (size_t system = 0; system < english.notes.size(); ++system) {
+            for (size_t spelling = 0; spelling < 2; ++spelling) {
+                model::PitchNameTable &table = m_notes[system][spelling];
+                for (size_t note = 0; note < table.size(); ++note)
+                    table[note] = Keep(noteContexts[system], (*english.notes[system][spelling])[note]);
+                m_speech.notes[system][spelling] = &table;
+            }
+        }
+        for (size_t degree = 0; degree < m_degrees.size(); ++degree)
+            m_degrees[degree] = Keep("Degrees, as said", (*english.degrees)[degree]);
+        m_speech.degrees = &m_degrees;
+        for (const model::CatalogueEntry &entry : model::ChordCatalogue)
+            m_chordNames.push_back(Keep(kChordNames, entry.name));
+        for (const model::CatalogueEntry &entry : model::ScaleCatalogue)
+            m_scaleNames.push_back(Keep(kScaleNames, entry.name));
+        m_speech.chordNames = m_chordNames;
+        m_speech.scaleNames = m_scaleNames;
+
+        const char *const phrases = "Speech";
+        for (std::string_view model::Speech::*said :
+             {&model::Speech::noNote, &model::Speech::noneIncluded, &model::Speech::noNotesOnString,
+              &model::Speech::included, &model::Speech::leftOut, &model::Speech::heading,
+              &model::Speech::stringNumber, &model::Speech::stringWithOpenNote, &model::Speech::fretNumber})
+            m_speech.*said = Keep(phrases, english.*said);
+        m_speech.keyWithName = Keep("Speech, a key and its chord or scale", english.keyWithName);
+        m_speech.noteAtFret = Keep("Speech, a note and its fret", english.noteAtFret);
+    }
+
+    const model::Speech &Speech() const { return m_speech; }
+
+private:
+    std::string_view Keep(const char *context, std::string_view english)
+    {
+        return m_texts.emplace_back(TranslatedName(context, english).toStdString());
+    }
+
+    std::deque<std::string> m_texts; // a deque, so that its texts never move
+    std::array<std::array<model::PitchNameTable, 2>, 3> m_notes{};
+    model::PitchNameTable m_degrees{};
+    std::vector<std::string_view> m_chordNames;
+    std::vector<std::string_view> m_scaleNames;
+    model::Speech m_speech;
+};
+
+// Notes that the user's language changed, which installing or removing a
+// translator tells the application.
+class LanguageWatch final : public QObject {
+public:
+    explicit LanguageWatch(QObject *application) : QObject(application) { application->installEventFilter(this); }
+
+    bool changed = true;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::LanguageChange)
+            changed = true;
+        return false;
+    }
+};
+
+} // namespace
+
+const model::Speech &UsersSpeech()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application)
+        return model::englishSpeech();
+    static QPointer<LanguageWatch> watch;
+    // Every speech made stays, since the views made with it point into it.
+    static std::vector<std::unique_ptr<TranslatedSpeech>> made;
+    if (!watch)
+        watch = new LanguageWatch(application);
+    if (watch->changed) {
+        made.push_back(std::make_unique<TranslatedSpeech>());
+        watch->changed = false;
+    }
+    return made.back()->Speech();
+}
