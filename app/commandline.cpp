@@ -916,7 +916,7 @@ Arguments SplitArguments(int argc, char **argv)
     return arguments;
 }
 
-int CheckQtOptions(const Arguments &arguments)
+int CheckQtOptions(const Arguments &arguments, bool say)
 {
     const bool withoutWindow = WorksWithoutWindow(arguments);
     for (qsizetype i = 0; i < arguments.qt.size(); ++i) {
@@ -931,15 +931,20 @@ int CheckQtOptions(const Arguments &arguments)
         }
         const QString shown = QString::fromLocal8Bit(option);
         if (withoutWindow) {
-            Complain(QStringLiteral("%1 is an option of the window, which does not open with --export, --print, "
-                                    "--list, --help or --version%2")
-                         .arg(shown, name == "title" ? QStringLiteral("; did you mean --title?") : QString()));
+            if (say)
+                Complain((name == "title" ? Messages::tr("%1 is an option of the window, which does not open with "
+                                                         "--export, --print, --list, --help or --version; did you "
+                                                         "mean --title?")
+                                          : Messages::tr("%1 is an option of the window, which does not open with "
+                                                         "--export, --print, --list, --help or --version"))
+                             .arg(shown));
             return kBadInput;
         }
         if (name == "stylesheet" || name == "qwindowicon" || name == "icon") {
             struct stat status {};
             if (::stat(value.constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
-                Complain(QStringLiteral("%1 \"%2\": not a regular file").arg(shown, QString::fromLocal8Bit(value)));
+                if (say)
+                    Complain(Messages::tr("%1 \"%2\": not a regular file").arg(shown, QString::fromLocal8Bit(value)));
                 return kBadInput;
             }
         }
@@ -993,7 +998,7 @@ QString CheckWithoutWindow(const Arguments &arguments)
     return problem.message.isEmpty() ? QStringLiteral("refused without a reason") : problem.message;
 }
 
-std::optional<WindowStart> ReadWindowStart(const Arguments &arguments, int &status)
+std::optional<WindowStart> ReadWindowStart(const Arguments &arguments, int &status, bool say)
 {
     status = kDone;
     if (arguments.own.isEmpty())
@@ -1017,7 +1022,8 @@ std::optional<WindowStart> ReadWindowStart(const Arguments &arguments, int &stat
             || problem.Say(Messages::tr("the window shows one key and one chord or scale; \"all\" makes a book "
                                         "with --export or --print")));
     if (!read) {
-        Complain(problem.message);
+        if (say)
+            Complain(problem.message);
         status = kBadInput;
         return std::nullopt;
     }

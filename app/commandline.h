@@ -34,8 +34,8 @@ bool WorksWithoutWindow(const Arguments &arguments);
 // Qt's own options, checked before Qt sees them: none goes with work
 // without the window, and those that name a file (a style sheet, an icon)
 // must name a regular file, which Qt would otherwise wait on or read
-// without end. kDone, or kBadInput after saying why.
-int CheckQtOptions(const Arguments &arguments);
+// without end. kDone, or kBadInput after saying why, unless `say` is false.
+int CheckQtOptions(const Arguments &arguments, bool say = true);
 
 // Qt's own notes (a missing run-time folder and the like) would stand among
 // the program's messages, which a script reads; only its errors are kept.
@@ -56,7 +56,8 @@ struct WindowStart {
     bool leftHanded = false;
 };
 // Nothing for the first view as it is; kBadInput in `status`, after saying
-// why, for options the window cannot take. Needs no application object.
-std::optional<WindowStart> ReadWindowStart(const Arguments &arguments, int &status);
+// why (unless `say` is false), for options the window cannot take. Needs no
+// application object, but says why in English without one.
+std::optional<WindowStart> ReadWindowStart(const Arguments &arguments, int &status, bool say = true);
 
 } // namespace CommandLine

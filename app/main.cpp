@@ -72,13 +72,25 @@ void OnStartupMessage(QtMsgType type, const QMessageLogContext &, const QString 
     std::_Exit(1);
 }
 
+// Options are checked before the window's application object exists, and
+// a refusal is said in the user's language: a bare application object
+// holds the translators while `refuse` says why again.
+template <typename Refusal>
+int RefuseInUsersLanguage(char *program, const Refusal &refuse)
+{
+    QtArguments programOnly(program, {});
+    const QCoreApplication bare(programOnly.Count(), programOnly.Values());
+    InstallTranslations(*QCoreApplication::instance());
+    return refuse();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     const CommandLine::Arguments arguments = CommandLine::SplitArguments(argc, argv);
-    if (const int status = CommandLine::CheckQtOptions(arguments); status != CommandLine::kDone)
-        return status;
+    if (CommandLine::CheckQtOptions(arguments, false) != CommandLine::kDone)
+        return RefuseInUsersLanguage(argv[0], [&arguments] { return CommandLine::CheckQtOptions(arguments); });
     if (CommandLine::WorksWithoutWindow(arguments)) {
         // A practice sheet needs no display, whatever the desktop's platform:
         // the page is drawn off screen.
@@ -93,9 +105,13 @@ int main(int argc, char *argv[])
     }
     // Bad options are refused before any window.
     int status = CommandLine::kDone;
-    const std::optional<CommandLine::WindowStart> start = CommandLine::ReadWindowStart(arguments, status);
-    if (status != CommandLine::kDone)
-        return status;
+    const std::optional<CommandLine::WindowStart> start = CommandLine::ReadWindowStart(arguments, status, false);
+    if (status != CommandLine::kDone) {
+        return RefuseInUsersLanguage(argv[0], [&arguments, &status] {
+            CommandLine::ReadWindowStart(arguments, status);
+            return status;
+        });
+    }
 
     QtArguments qtOptions(argv[0], arguments.qt);
     g_platform = QtOptionValue(arguments.qt, "platform");

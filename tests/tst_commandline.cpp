@@ -1529,14 +1529,26 @@ void CommandLineTest::sheetInTheUsersLanguage()
 void CommandLineTest::refusalInTheUsersLanguage_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("English") << "" << "velvorn: unknown paper \"legal\"; the papers are: letter, a4\n";
-    QTest::newRow("German") << "de" << "velvorn: unbekanntes Papier \u201Elegal\u201C; die Papiere sind: letter, a4\n";
-    QTest::newRow("French") << "fr" << "velvorn: papier \u00AB legal \u00BB inconnu ; les papiers sont : letter, a4\n";
-    QTest::newRow("Spanish") << "es" << "velvorn: papel \u00ABlegal\u00BB desconocido; los papeles son: letter, a4\n";
-    QTest::newRow("Italian") << "it" << "velvorn: carta \u00ABlegal\u00BB sconosciuta; le carte sono: letter, a4\n";
+    const QStringList legal{"--export", "refused.pdf", "--paper", "legal"};
+    QTest::newRow("English") << "" << legal << "velvorn: unknown paper \"legal\"; the papers are: letter, a4\n";
+    QTest::newRow("German") << "de" << legal
+                            << "velvorn: unbekanntes Papier \u201Elegal\u201C; die Papiere sind: letter, a4\n";
+    QTest::newRow("French") << "fr" << legal
+                            << "velvorn: papier \u00AB legal \u00BB inconnu ; les papiers sont : letter, a4\n";
+    QTest::newRow("Spanish") << "es" << legal
+                             << "velvorn: papel \u00ABlegal\u00BB desconocido; los papeles son: letter, a4\n";
+    QTest::newRow("Italian") << "it" << legal
+                             << "velvorn: carta \u00ABlegal\u00BB sconosciuta; le carte sono: letter, a4\n";
     QTest::newRow("Brazilian Portuguese")
-        << "pt_BR" << "velvorn: papel \u201Clegal\u201D desconhecido; os pap\u00E9is s\u00E3o: letter, a4\n";
+        << "pt_BR" << legal << "velvorn: papel \u201Clegal\u201D desconhecido; os pap\u00E9is s\u00E3o: letter, a4\n";
+    // Refused before the window's application object exists.
+    const QStringList frets{"--frets", "0-5"};
+    QTest::newRow("English, for the window")
+        << "" << frets << "velvorn: --frets goes with --export or --print; the window shows frets 0 to 14\n";
+    QTest::newRow("German, for the window")
+        << "de" << frets << "velvorn: --frets passt zu --export oder --print; das Fenster zeigt die B\u00FCnde 0 bis 14\n";
 }
 
 // A refusal in the user's language, with the same status and the option's
@@ -1544,13 +1556,12 @@ void CommandLineTest::refusalInTheUsersLanguage_data()
 void CommandLineTest::refusalInTheUsersLanguage()
 {
     QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
     QFETCH(QString, refusal);
-    const QString pdf = Path(QStringLiteral("refused.pdf"));
-    const Outcome run = Velvorn({"--export", pdf, "--paper", "legal"}, m_folder.path(),
-                                {QStringLiteral("LANGUAGE=") + language});
+    const Outcome run = Velvorn(arguments, m_folder.path(), {QStringLiteral("LANGUAGE=") + language});
     QCOMPARE(run.status, 2);
     QCOMPARE(run.err, refusal);
-    QVERIFY(!QFile::exists(pdf));
+    QVERIFY(!QFile::exists(Path(QStringLiteral("refused.pdf"))));
 }
 
 // However many frets a page shows, they share the window's grid height,

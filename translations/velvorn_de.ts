@@ -433,6 +433,18 @@ das Fenster.
         <source>the window shows one key and one chord or scale; &quot;all&quot; makes a book with --export or --print</source>
         <translation>das Fenster zeigt eine Tonart und einen Akkord oder eine Skala; „all“ ergibt ein Buch mit --export oder --print</translation>
     </message>
+    <message>
+        <source>%1 is an option of the window, which does not open with --export, --print, --list, --help or --version; did you mean --title?</source>
+        <translation>%1 ist eine Option des Fensters, das sich mit --export, --print, --list, --help oder --version nicht öffnet; meinten Sie --title?</translation>
+    </message>
+    <message>
+        <source>%1 is an option of the window, which does not open with --export, --print, --list, --help or --version</source>
+        <translation>%1 ist eine Option des Fensters, das sich mit --export, --print, --list, --help oder --version nicht öffnet</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: not a regular file</source>
+        <translation>%1 „%2“: keine normale Datei</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

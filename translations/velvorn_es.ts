@@ -433,6 +433,18 @@ la ventana.
         <source>the window shows one key and one chord or scale; &quot;all&quot; makes a book with --export or --print</source>
         <translation>la ventana muestra una tonalidad y un acorde o escala; «all» hace un libro con --export o --print</translation>
     </message>
+    <message>
+        <source>%1 is an option of the window, which does not open with --export, --print, --list, --help or --version; did you mean --title?</source>
+        <translation>%1 es una opción de la ventana, que no se abre con --export, --print, --list, --help o --version; ¿quería decir --title?</translation>
+    </message>
+    <message>
+        <source>%1 is an option of the window, which does not open with --export, --print, --list, --help or --version</source>
+        <translation>%1 es una opción de la ventana, que no se abre con --export, --print, --list, --help o --version</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: not a regular file</source>
+        <translation>%1 «%2»: no es un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -433,6 +433,18 @@ la fenêtre.
         <source>the window shows one key and one chord or scale; &quot;all&quot; makes a book with --export or --print</source>
         <translation>la fenêtre montre une tonalité et un accord ou une gamme ; « all » fait un livre avec --export ou --print</translation>
     </message>
+    <message>
+        <source>%1 is an option of the window, which does not open with --export, --print, --list, --help or --version; did you mean --title?</source>
+        <translation>%1 est une option de la fenêtre, qui ne s’ouvre pas avec --export, --print, --list, --help ou --version ; vouliez-vous dire --title ?</translation>
+    </message>
+    <message>
+        <source>%1 is an option of the window, which does not open with --export, --print, --list, --help or --version</source>
+        <translation>%1 est une option de la fenêtre, qui ne s’ouvre pas avec --export, --print, --list, --help ou --version</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: not a regular file</source>
+        <translation>%1 « %2 » : pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -433,6 +433,18 @@ finestra.
         <source>the window shows one key and one chord or scale; &quot;all&quot; makes a book with --export or --print</source>
         <translation>la finestra mostra una tonalità e un accordo o una scala; «all» crea un libro con --export o --print</translation>
     </message>
+    <message>
+        <source>%1 is an option of the window, which does not open with --export, --print, --list, --help or --version; did you mean --title?</source>
+        <translation>%1 è un’opzione della finestra, che non si apre con --export, --print, --list, --help o --version; forse intendevi --title?</translation>
+    </message>
+    <message>
+        <source>%1 is an option of the window, which does not open with --export, --print, --list, --help or --version</source>
+        <translation>%1 è un’opzione della finestra, che non si apre con --export, --print, --list, --help o --version</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: not a regular file</source>
+        <translation>%1 «%2»: non è un file normale</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

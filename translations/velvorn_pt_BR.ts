@@ -433,6 +433,18 @@ a janela.
         <source>the window shows one key and one chord or scale; &quot;all&quot; makes a book with --export or --print</source>
         <translation>a janela mostra um tom e um acorde ou escala; “all” faz um livro com --export ou --print</translation>
     </message>
+    <message>
+        <source>%1 is an option of the window, which does not open with --export, --print, --list, --help or --version; did you mean --title?</source>
+        <translation>%1 é uma opção da janela, que não abre com --export, --print, --list, --help ou --version; você quis dizer --title?</translation>
+    </message>
+    <message>
+        <source>%1 is an option of the window, which does not open with --export, --print, --list, --help or --version</source>
+        <translation>%1 é uma opção da janela, que não abre com --export, --print, --list, --help ou --version</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: not a regular file</source>
+        <translation>%1 “%2”: não é um arquivo comum</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>
