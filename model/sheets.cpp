@@ -100,32 +100,35 @@ std::vector<std::string> wrapped(std::string_view text, int width)
     return lines;
 }
 
-// A column of the chart: the text left-aligned in five cells.
-std::string column(std::string_view text)
+// A column of the chart: the text left-aligned in `width` cells, five
+// unless the fret column's heading needs more.
+std::string column(std::string_view text, size_t width = 5)
 {
     std::string cell(text);
-    cell.resize(std::max<size_t>(cell.size(), 5), ' ');
+    cell.append(width - std::min(width, charactersOf(text).size()), ' ');
     return cell;
 }
 
 } // namespace
 
 std::string textSheet(const FinderView &view, std::string_view title, const FretRange &frets, bool leftHanded,
-                      bool legend)
+                      bool legend, const TextSheetWords &words)
 {
     std::string sheet;
     for (const std::string &line : wrapped(title, kTextSheetWidth))
         sheet += line + '\n';
-    sheet += "Key: " + std::string(view.keyName) + '\n';
-    std::string tuning = "Tuning:";
+    sheet += std::string(words.key) + std::string(view.keyName) + '\n';
+    std::string tuning(words.tuning);
     for (std::string_view open : view.openNotes)
-        tuning += ' ' + std::string(open);
+        tuning += std::string(open) + ' ';
+    tuning.pop_back();
     sheet += tuning + '\n';
     if (legend) {
         for (const std::string &line : wrapped(legendLine(view), kTextSheetWidth))
             sheet += line + '\n';
     }
-    std::string header = column("Fret");
+    const size_t fretWidth = std::max<size_t>(5, charactersOf(words.fret).size() + 1);
+    std::string header = column(words.fret, fretWidth);
     for (int place = 0; place < kStringCount; ++place) {
         const int string = leftHanded ? kStringCount - 1 - place : place;
         header += column(view.openNotes[size_t(string)]);
@@ -136,7 +139,7 @@ std::string textSheet(const FinderView &view, std::string_view title, const Fret
     };
     sheet += trimmed(header) + '\n';
     for (int fret = frets.first; fret <= frets.last; ++fret) {
-        std::string line = column(std::to_string(fret));
+        std::string line = column(std::to_string(fret), fretWidth);
         for (int place = 0; place < kStringCount; ++place) {
             const int string = leftHanded ? kStringCount - 1 - place : place;
             const ChartCell &cell = cellAt(view, string, fret);

@@ -49,8 +49,14 @@ inline constexpr int kTextSheetWidth = 40;
 // longer than kTextSheetWidth characters: the title (wrapped at spaces),
 // the key, the tuning, the legend's notes and degrees when asked for, then
 // a line for each fret with the strings in columns, low string first or,
-// left-handed, high string first; "-" where a fret holds no note.
+// left-handed, high string first; "-" where a fret holds no note. Its
+// words are `words`, the fret column as wide as its heading needs.
+struct TextSheetWords {
+    std::string_view key = VELVORN_NAME("Page", "Key: ");
+    std::string_view tuning = VELVORN_NAME("Page", "Tuning: ");
+    std::string_view fret = VELVORN_NAME("Text sheet", "Fret"); // the heading of the fret numbers
+};
 std::string textSheet(const FinderView &view, std::string_view title, const FretRange &frets, bool leftHanded,
-                      bool legend);
+                      bool legend, const TextSheetWords &words = {});
 
 } // namespace model

@@ -1665,6 +1665,15 @@ void CommandLineTest::textSheets()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(file.readAll())
                 .startsWith(QStringLiteral("A title long enough to be wrapped on a\nbraille display\nKey: G\n")));
+    file.close();
+    // In the user's language, the fret column as wide as its heading.
+    QCOMPARE(Velvorn({"--export", text, "--scale", "blues"}, m_folder.path(), {"LANGUAGE=es"}).status, 0);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString spanish = QString::fromUtf8(file.readAll());
+    QVERIFY2(spanish.startsWith(QStringLiteral("Blues\nTonalidad: G\nAfinaci\u00F3n: E A D G B E\n"
+                                               "Traste E    A    D    G    B    E\n0      -    -    D    G    -    -\n")),
+             qPrintable(spanish));
+    QVERIFY(spanish.contains(QStringLiteral("\n3      G    C    F    A#   D    G\n")));
 }
 
 void CommandLineTest::windowTakesWhatFitsIt_data()

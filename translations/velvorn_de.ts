@@ -1083,6 +1083,13 @@ das Fenster.
     </message>
 </context>
 <context>
+    <name>Text sheet</name>
+    <message>
+        <source>Fret</source>
+        <translation>Bund</translation>
+    </message>
+</context>
+<context>
     <name>Tunings</name>
     <message>
         <source>Standard</source>

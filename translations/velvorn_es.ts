@@ -1083,6 +1083,13 @@ la ventana.
     </message>
 </context>
 <context>
+    <name>Text sheet</name>
+    <message>
+        <source>Fret</source>
+        <translation>Traste</translation>
+    </message>
+</context>
+<context>
     <name>Tunings</name>
     <message>
         <source>Standard</source>

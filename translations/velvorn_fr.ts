@@ -1083,6 +1083,13 @@ la fenêtre.
     </message>
 </context>
 <context>
+    <name>Text sheet</name>
+    <message>
+        <source>Fret</source>
+        <translation>Case</translation>
+    </message>
+</context>
+<context>
     <name>Tunings</name>
     <message>
         <source>Standard</source>

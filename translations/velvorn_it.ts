@@ -1083,6 +1083,13 @@ finestra.
     </message>
 </context>
 <context>
+    <name>Text sheet</name>
+    <message>
+        <source>Fret</source>
+        <translation>Tasto</translation>
+    </message>
+</context>
+<context>
     <name>Tunings</name>
     <message>
         <source>Standard</source>

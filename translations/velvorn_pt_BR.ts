@@ -1083,6 +1083,13 @@ a janela.
     </message>
 </context>
 <context>
+    <name>Text sheet</name>
+    <message>
+        <source>Fret</source>
+        <translation>Casa</translation>
+    </message>
+</context>
+<context>
     <name>Tunings</name>
     <message>
         <source>Standard</source>
