@@ -2,6 +2,7 @@
 #include "app/exportfile.h"
 
 #include <QByteArrayList>
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -57,7 +58,8 @@ bool ResolveLinks(QByteArray &path, QString &problem)
         if (!S_ISLNK(status.st_mode))
             return true;
         if (ForbiddenSharedLink(path, status)) {
-            problem = QStringLiteral("a link in a shared folder made by another user is not followed");
+            problem = QCoreApplication::translate("Files",
+                                                  "a link in a shared folder made by another user is not followed");
             return false;
         }
         char target[PATH_MAX];
@@ -242,7 +244,7 @@ QString WriteFileWhole(const QByteArray &path, const QByteArray &contents)
     struct stat old {};
     const bool replacing = ::stat(target.constData(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode))
-        return S_ISDIR(old.st_mode) ? Reason(EISDIR) : QStringLiteral("not a regular file");
+        return S_ISDIR(old.st_mode) ? Reason(EISDIR) : QCoreApplication::translate("Files", "not a regular file");
     if (replacing && ::access(target.constData(), W_OK) != 0)
         return Reason(errno);
 

@@ -677,6 +677,17 @@ das Fenster.
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>a link in a shared folder made by another user is not followed</source>
+        <translation>einem Link in einem gemeinsamen Ordner, den ein anderer Benutzer angelegt hat, wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+</context>
+<context>
     <name>German note names, as said</name>
     <message>
         <source>G</source>

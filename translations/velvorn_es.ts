@@ -677,6 +677,17 @@ la ventana.
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>a link in a shared folder made by another user is not followed</source>
+        <translation>no se sigue un enlace de una carpeta compartida creado por otro usuario</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
     <name>German note names, as said</name>
     <message>
         <source>G</source>

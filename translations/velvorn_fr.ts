@@ -677,6 +677,17 @@ la fenêtre.
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>a link in a shared folder made by another user is not followed</source>
+        <translation>un lien dans un dossier partagé créé par un autre utilisateur n’est pas suivi</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>German note names, as said</name>
     <message>
         <source>G</source>

@@ -677,6 +677,17 @@ finestra.
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>a link in a shared folder made by another user is not followed</source>
+        <translation>un collegamento in una cartella condivisa creato da un altro utente non viene seguito</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+</context>
+<context>
     <name>German note names, as said</name>
     <message>
         <source>G</source>

@@ -677,6 +677,17 @@ a janela.
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>a link in a shared folder made by another user is not followed</source>
+        <translation>um link em uma pasta compartilhada criado por outro usuário não é seguido</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
     <name>German note names, as said</name>
     <message>
         <source>G</source>
