@@ -847,23 +847,30 @@ void CupsTest::terminatedWhileTheServiceIsSilent()
 // document: the run cancels the job, then ends as interrupted.
 void CupsTest::interruptCancelsTheJobMade()
 {
-    const int before = JobCount();
+    // The run's jobs are told from any other by their title.
+    const QString title = QStringLiteral("Interrupted %1").arg(QCoreApplication::applicationPid());
+    const auto jobs = [this, &title] {
+        std::vector<PrivateCups::Job> made = m_cups.Jobs();
+        std::erase_if(made, [&title](const PrivateCups::Job &job) { return job.title != title; });
+        return made;
+    };
     const DocumentHoldingServer holding(PrivateCups::Folder() + QStringLiteral("/cups.sock"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("CUPS_SERVER"), holding.Address());
     QProcess velvorn;
     velvorn.setProcessEnvironment(environment);
-    velvorn.start(QStringLiteral(VELVORN_EXECUTABLE), {QStringLiteral("--print")});
+    velvorn.start(QStringLiteral(VELVORN_EXECUTABLE), {QStringLiteral("--print"), QStringLiteral("--title"), title});
     QVERIFY(velvorn.waitForStarted(5000));
-    QTRY_COMPARE_WITH_TIMEOUT(JobCount(), before + 1, 15000);
-    QVERIFY(NewestJob().active);
+    QTRY_COMPARE_WITH_TIMEOUT(jobs().size(), size_t(1), 15000);
+    QVERIFY(jobs().front().active);
     ::kill(pid_t(velvorn.processId()), SIGINT);
     QVERIFY(velvorn.waitForFinished(10000));
     QCOMPARE(velvorn.exitStatus(), QProcess::CrashExit);
     QCOMPARE(QString::fromUtf8(velvorn.readAllStandardError()), QString());
-    QCOMPARE(JobCount(), before + 1);
-    QVERIFY2(!NewestJob().active, "the job waits for its document for ever");
-    QVERIFY(!NewestJob().completed);
+    const std::vector<PrivateCups::Job> ended = jobs();
+    QCOMPARE(ended.size(), size_t(1));
+    QVERIFY2(!ended.front().active, "the job waits for its document for ever");
+    QVERIFY(!ended.front().completed);
 }
 
 void CupsTest::cleanup()
