@@ -535,8 +535,8 @@ std::vector<ChartPage> ChartPages(const model::SheetRequest &request, const QStr
         // The chord or scale of a book's contents as its title names it.
         if (request.allEntries)
             bookmark.first() = ShownEntryName(page.state);
-        pages.push_back({model::computeView(page.state, model::StringSet().set(), speech), page.title.empty() ? sheetTitle : BookPageTitle(page), look,
-                         bookmark});
+        pages.push_back({model::computeView(page.state, model::StringSet().set(), speech),
+                         page.title.empty() ? sheetTitle : BookPageTitle(page), look, bookmark});
     }
     return pages;
 }
@@ -548,7 +548,7 @@ bool ReadTitle(Problem &problem, const Parsed &parsed, const model::SheetRequest
     if (parsed.IsSet(parsed.options.title))
         title = parsed.Value(parsed.options.title);
     else if (request.allEntries)
-        title = QCoreApplication::translate(kSheetContext, model::defaultSheetTitle(request).c_str());
+        title = TranslatedName(kSheetContext, model::defaultSheetTitle(request));
     else
         title = ShownEntryName(request.state);
     return !title.isEmpty() || problem.Say(Messages::tr("the title is empty; a printed page needs one"));

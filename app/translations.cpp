@@ -30,7 +30,8 @@ QString InstallTranslations(QCoreApplication &application, const QStringList &la
             return {};
         // QTranslator tries "velvorn_de_AT", then "velvorn_de".
         if (Install(application, QStringLiteral("velvorn_") + language, QString::fromLatin1(kCatalogues))) {
-            Install(application, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            Install(application, QStringLiteral("qtbase_") + language,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
             return language;
         }
     }

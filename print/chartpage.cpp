@@ -29,8 +29,8 @@ void DrawSideColumn(PrintDevice &device, const model::FinderView &view, const Pa
     // The page's own words in the user's language.
     const QString key = QCoreApplication::translate("Page", "Key: ");
     device.BeginStructure(PrintDevice::Structure::Paragraph);
-    device.TextOutReadAs(page.SideColumnX, rowTop(0), key + ModelText(view.keyName), key + ModelText(view.spokenKeyName),
-                         false);
+    device.TextOutReadAs(page.SideColumnX, rowTop(0), key + ModelText(view.keyName),
+                         key + ModelText(view.spokenKeyName), false);
     device.EndStructure();
 
     device.BeginStructure(PrintDevice::Structure::Paragraph);
@@ -69,7 +69,8 @@ void DrawStringHeaders(PrintDevice &device, const model::FinderView &view, const
         device.BeginStructure(PrintDevice::Structure::HeaderCell);
         device.TextOutReadAs(page.FirstStringX + column * page.StringPitch - extent.width() / 2,
                              page.FirstRowTop - page.RowPitch / 2 - extent.height(), name,
-                             ModelText(model::spokenStringHeader(string, view.spokenOpenNotes[size_t(string)], *view.speech)),
+                             ModelText(model::spokenStringHeader(string, view.spokenOpenNotes[size_t(string)],
+                                                                 *view.speech)),
                              !shown);
         device.EndStructure();
     }
@@ -309,8 +310,8 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
     for (int fret = look.frets.first; fret <= look.frets.last; ++fret) {
         device.BeginStructure(PrintDevice::Structure::Row);
         device.BeginStructure(PrintDevice::Structure::HeaderCell);
-        if (!device.TextOutReadAs(page.FretNumberX, y, QString::number(fret), ModelText(model::spokenFretHeader(fret, *view.speech)),
-                                  false))
+        if (!device.TextOutReadAs(page.FretNumberX, y, QString::number(fret),
+                                  ModelText(model::spokenFretHeader(fret, *view.speech)), false))
             return false;
         if (look.legend)
             DrawPositionDot(device, page, fret, y);

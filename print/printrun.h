@@ -20,9 +20,10 @@ struct ScreenFont;
 // The window shows them in the user's language, from this context.
 inline constexpr char kPrintContext[] = "Printing";
 inline constexpr char kNoPrinterMessage[] = QT_TRANSLATE_NOOP("Printing", "Can not set up default printer.");
-inline constexpr char kNoPrintFontMessage[] = QT_TRANSLATE_NOOP("Printing", "Failed to set up the printer font.");
-inline constexpr char kFailedToPrint[] = QT_TRANSLATE_NOOP("Printing",
-                                                          "Failed to print.  Make sure the printer is on and has paper.");
+inline constexpr char kNoPrintFontMessage[] =
+    QT_TRANSLATE_NOOP("Printing", "Failed to set up the printer font.");
+inline constexpr char kFailedToPrint[] =
+    QT_TRANSLATE_NOOP("Printing", "Failed to print.  Make sure the printer is on and has paper.");
 
 // A message followed by the print service's reason, where it gave one.
 QString WithReason(const QString &message, const QString &reason);

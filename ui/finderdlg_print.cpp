@@ -107,7 +107,8 @@ void CFinderDlg::PrintChart()
             if (!printer) {
                 // A user who declined to give a password has been told enough.
                 if (!found.problem.declined)
-                    ShowPrintMessage(QCoreApplication::translate(kPrintContext, kNoPrinterMessage), found.problem.reason);
+                    ShowPrintMessage(QCoreApplication::translate(kPrintContext, kNoPrinterMessage),
+                                     found.problem.reason);
                 return;
             }
             const ReleaseOnExit releaseFont(PrintFont);
@@ -118,9 +119,9 @@ void CFinderDlg::PrintChart()
             }
 
             CTitleDlg prompt(this);
-            // The chosen chord's or scale's name as the list shows it.
-            const bool chord = model::findEntry(model::ChordCatalogue, m_shown.chosenName) >= 0;
-            prompt.TitleText = TranslatedName(chord ? kChordNames : kScaleNames, m_shown.chosenName);
+            // The chosen chord's or scale's name as the list shows it, which
+            // is the name said in the user's language.
+            prompt.TitleText = ModelText(m_shown.spokenChosenName);
             if (prompt.DoModal() != Dialog::Confirmed)
                 return;
             PrintTitle = prompt.TitleText;
