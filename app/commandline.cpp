@@ -667,7 +667,7 @@ int PrintOnDefaultPrinter(std::span<const ChartPage> pages, const QString &title
     // The run as a whole waits no longer for the print service than each of
     // the window's steps.
     InterruptibleRun interruptible(
-        *printers.BindRunTo(QDeadlineTimer(DefaultPrinter::kServiceSeconds * 1000)));
+        *printers.BindRunTo(QDeadlineTimer(DefaultPrinter::ServiceMsecs())));
     const PrinterDevice printer = printers.CreateDefaultPrinterDevice();
     if (!printer.device) {
         if (!g_interruptedBy)

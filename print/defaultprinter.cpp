@@ -6,6 +6,15 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
+int DefaultPrinter::ServiceMsecs()
+{
+    bool read = false;
+    const int given = qEnvironmentVariableIntValue("VELVORN_PRINT_SERVICE_MSECS", &read);
+    return read && given > 0 ? std::min(given, kServiceSeconds * 1000) : kServiceSeconds * 1000;
+}
+
 const PrintService::SharedDeadline &DefaultPrinter::BindRunTo(QDeadlineTimer deadline)
 {
     return *(m_runDeadline = std::make_shared<PrintService::Deadline>(deadline));
@@ -15,7 +24,7 @@ PrintService::SharedDeadline DefaultPrinter::NewDeadline()
 {
     if (m_runDeadline)
         return *m_runDeadline;
-    return std::make_shared<PrintService::Deadline>(QDeadlineTimer(kServiceSeconds * 1000));
+    return std::make_shared<PrintService::Deadline>(QDeadlineTimer(ServiceMsecs()));
 }
 
 PrintService::PasswordPrompt DefaultPrinter::PromptOnThisThread() const
@@ -40,12 +49,10 @@ PrinterDevice DefaultPrinter::CreateDefaultPrinterDevice()
     const std::optional<PrintService::FoundPrinter> found = RunAnswering(
         [deadline, prompt] { return PrintService::FindDefaultPrinter(deadline, prompt); }, *deadline);
     if (!found || !found->printer) {
-        m_printerName.clear();
         if (!found)
             return {nullptr, {PrintService::OwnReason(PrintService::kNoAnswer)}};
         return {nullptr, {found->problem, found->declined}};
     }
-    m_printerName = found->printer->name;
     const PrintService::Printer printer = *found->printer;
     const auto submit = [this, printer, prompt](const QByteArray &pdf, const QString &jobName) {
         const PrintService::SharedDeadline taken = NewDeadline();

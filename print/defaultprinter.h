@@ -7,15 +7,18 @@
 #include <QDeadlineTimer>
 #include <QString>
 
-// The system's default printer, looked up afresh for every print run; the
-// name of the last one found is kept, and replaced when the default changes.
+// The system's default printer, looked up afresh for every print run.
 // The print service is asked on a worker thread, and the window answers
-// meanwhile; it gets kServiceSeconds to find the printer and as long again
+// meanwhile; it gets ServiceMsecs() to find the printer and as long again
 // to take the document, unless the whole run is bound to one deadline. The
 // time a user spends answering a password prompt is not counted.
 class DefaultPrinter final : public PrinterAccess {
 public:
     static constexpr int kServiceSeconds = 20;
+
+    // kServiceSeconds, unless VELVORN_PRINT_SERVICE_MSECS gives a shorter
+    // time: the tests see a silent service end without waiting it out.
+    static int ServiceMsecs();
 
     // One deadline for finding the printer and taking the document together;
     // answers it, for a run that may have to be interrupted.
@@ -25,13 +28,10 @@ public:
     // `prompt` runs on the application's main thread, where the print run is.
     void SetPasswordPrompt(PasswordPrompt prompt) override { m_prompt = std::move(prompt); }
 
-    const QString &LastPrinterName() const { return m_printerName; }
-
 private:
     PrintService::SharedDeadline NewDeadline();
     PrintService::PasswordPrompt PromptOnThisThread() const;
 
-    QString m_printerName;
     PasswordPrompt m_prompt;
     std::optional<PrintService::SharedDeadline> m_runDeadline;
 };

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <optional>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -68,6 +69,8 @@ int DarkPixels(const QImage &page, const QRect &area)
 }
 
 const QString kFailedToPrint = QStringLiteral("Failed to print.  Make sure the printer is on and has paper.");
+// How long the print service is given in these tests, in milliseconds.
+constexpr int kShortBound = 4000;
 
 // Whether the window went on answering: a timer asks it to repaint every
 // 50 ms and counts the paints that follow, and the longest wait between two
@@ -378,23 +381,26 @@ void CupsTest::serviceSilentAfterOk()
             visibleAfterClose = f.window.isVisible();
         }
     };
+    std::optional<PausedScheduler> paused;
     PrintRun run;
     run.atPrompt = [&](CTitleDlg &box) {
-        m_cups.Pause();
+        paused.emplace(m_cups);
         sinceOk.start();
         QTest::keyClick(&box, Qt::Key_Return);
     };
     const int paintsBefore = heartbeat.paints;
     run.Run(f);
     const qint64 took = sinceOk.elapsed();
-    m_cups.Resume();
+    paused.reset();
 
     QCOMPARE(run.messages, QStringList{kFailedToPrint});
     QCOMPARE(run.reasons, QStringList{QStringLiteral("The print service did not answer in time.")});
-    QVERIFY2(took >= 15000 && took < 23000, qPrintable(QStringLiteral("the run took %1 ms").arg(took)));
+    QVERIFY2(took >= kShortBound * 3 / 4 && took < kShortBound + 3000,
+             qPrintable(QStringLiteral("the run took %1 ms").arg(took)));
     QVERIFY2(heartbeat.longestGap < 1000, qPrintable(QStringLiteral("the window did not answer for %1 ms")
                                                          .arg(heartbeat.longestGap)));
-    QVERIFY(heartbeat.paints - paintsBefore > 100);
+    // The window went on painting for at least half of the heartbeats.
+    QVERIFY(heartbeat.paints - paintsBefore > took / 100);
     QVERIFY(visibleAfterClose);
     QVERIFY(!f.window.isVisible());
     QVERIFY(f.window.isEnabled());
@@ -410,17 +416,17 @@ void CupsTest::serviceSilentWhenPrintIsPressed()
         f.window.close();
         visibleAfterClose = f.window.isVisible();
     });
-    m_cups.Pause();
+    std::optional<PausedScheduler> paused(std::in_place, m_cups);
     QElapsedTimer took;
     took.start();
     PrintRun run;
     run.Run(f);
     const qint64 elapsed = took.elapsed();
-    m_cups.Resume();
+    paused.reset();
     QVERIFY(!run.promptOpened);
     QCOMPARE(run.messages, QStringList{QStringLiteral("Can not set up default printer.")});
     QCOMPARE(run.reasons, QStringList{QStringLiteral("The print service did not answer in time.")});
-    QVERIFY2(elapsed < 23000, qPrintable(QStringLiteral("the run took %1 ms").arg(elapsed)));
+    QVERIFY2(elapsed < kShortBound + 3000, qPrintable(QStringLiteral("the run took %1 ms").arg(elapsed)));
     QVERIFY(heartbeat.longestGap < 1000);
     QVERIFY(f.window.isEnabled());
     QVERIFY(visibleAfterClose);
@@ -796,40 +802,45 @@ void CupsTest::windowAsksForAPassword()
 
 // A server that takes the connection and never answers, in the clear and
 // with TLS required, and one that answers the first connection (finding
-// the printer) after 17 seconds and never the next (sending the page): the
-// whole run ends within its bound.
+// the printer) late and never the next (sending the page): the whole run
+// ends within its bound, the real one in one row.
 void CupsTest::silentServerBoundsTheRun_data()
 {
     QTest::addColumn<QString>("encryption");
     QTest::addColumn<bool>("answersFirst");
+    QTest::addColumn<int>("bound");
     QTest::addColumn<QString>("said");
     const QString late = QStringLiteral("  The print service did not answer in time.");
-    QTest::newRow("in the clear") << "IfRequested" << false << QStringLiteral("Can not set up default printer.") + late;
-    QTest::newRow("TLS required") << "Required" << false << QStringLiteral("Can not set up default printer.") + late;
-    QTest::newRow("first answer late, then silent") << "IfRequested" << true << kFailedToPrint + late;
+    const QString noPrinter = QStringLiteral("Can not set up default printer.") + late;
+    QTest::newRow("in the clear, the real bound") << "IfRequested" << false << DefaultPrinter::kServiceSeconds * 1000
+                                                   << noPrinter;
+    QTest::newRow("TLS required") << "Required" << false << kShortBound << noPrinter;
+    QTest::newRow("first answer late, then silent") << "IfRequested" << true << kShortBound << kFailedToPrint + late;
 }
 
 void CupsTest::silentServerBoundsTheRun()
 {
     QFETCH(QString, encryption);
     QFETCH(bool, answersFirst);
+    QFETCH(int, bound);
     QFETCH(QString, said);
     const SilentServer silent;
-    const SlowThenSilentServer slow(PrivateCups::Folder() + QStringLiteral("/cups.sock"), 17000);
+    const SlowThenSilentServer slow(PrivateCups::Folder() + QStringLiteral("/cups.sock"), bound * 17 / 20);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("CUPS_SERVER"), answersFirst ? slow.Address() : silent.Address());
     environment.insert(QStringLiteral("CUPS_ENCRYPTION"), encryption);
+    environment.insert(QStringLiteral("VELVORN_PRINT_SERVICE_MSECS"), QString::number(bound));
     QElapsedTimer took;
     took.start();
     const CommandLineRun run = PrintFromCommandLine({}, environment);
-    QVERIFY2(took.elapsed() < 22000, qPrintable(QStringLiteral("the run took %1 ms").arg(took.elapsed())));
+    QVERIFY2(took.elapsed() < bound + 3000, qPrintable(QStringLiteral("the run took %1 ms").arg(took.elapsed())));
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, QStringLiteral("velvorn: ") + said + QLatin1Char('\n'));
 }
 
 void CupsTest::terminatedWhileTheServiceIsSilent()
 {
-    m_cups.Pause();
+    const PausedScheduler paused(m_cups);
     QProcess velvorn;
     velvorn.start(QStringLiteral(VELVORN_EXECUTABLE), {QStringLiteral("--print")});
     QVERIFY(velvorn.waitForStarted(5000));
@@ -837,9 +848,7 @@ void CupsTest::terminatedWhileTheServiceIsSilent()
     QTRY_VERIFY_WITH_TIMEOUT(HasLoadedPrintService(velvorn), 10000);
     QCOMPARE(velvorn.state(), QProcess::Running);
     velvorn.terminate();
-    const bool ended = velvorn.waitForFinished(5000);
-    m_cups.Resume();
-    QVERIFY(ended);
+    QVERIFY(velvorn.waitForFinished(5000));
     // cleanup() finds the temporary folder empty.
 }
 
@@ -850,41 +859,28 @@ void CupsTest::interruptCancelsTheJobMade()
     const DocumentHoldingServer holding(PrivateCups::Folder() + QStringLiteral("/cups.sock"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("CUPS_SERVER"), holding.Address());
-    // Rarely, right after the test before, the job is seen already ended
-    // before any interrupt (cause not yet known); such a run shows nothing
-    // of the interrupt and is made again, with a title of its own.
-    for (int attempt = 1;; ++attempt) {
-        // The run's jobs are told from any other by their title.
-        const QString title =
-            QStringLiteral("Interrupted %1-%2").arg(QCoreApplication::applicationPid()).arg(attempt);
-        const auto jobs = [this, &title] {
-            std::vector<PrivateCups::Job> made = m_cups.Jobs();
-            std::erase_if(made, [&title](const PrivateCups::Job &job) { return job.title != title; });
-            return made;
-        };
-        QProcess velvorn;
-        velvorn.setProcessEnvironment(environment);
-        velvorn.start(QStringLiteral(VELVORN_EXECUTABLE),
-                      {QStringLiteral("--print"), QStringLiteral("--title"), title});
-        QVERIFY(velvorn.waitForStarted(5000));
-        QTRY_COMPARE_WITH_TIMEOUT(jobs().size(), size_t(1), 15000);
-        if (!jobs().front().active) {
-            velvorn.waitForFinished(25000);
-            qWarning("attempt %d: the job ended before the interrupt (completed: %d); the run said: %s", attempt,
-                     int(jobs().front().completed), velvorn.readAllStandardError().constData());
-            QVERIFY2(attempt < 3, "the job never waited for its document");
-            continue;
-        }
-        ::kill(pid_t(velvorn.processId()), SIGINT);
-        QVERIFY(velvorn.waitForFinished(10000));
-        QCOMPARE(velvorn.exitStatus(), QProcess::CrashExit);
-        QCOMPARE(QString::fromUtf8(velvorn.readAllStandardError()), QString());
-        const std::vector<PrivateCups::Job> ended = jobs();
-        QCOMPARE(ended.size(), size_t(1));
-        QVERIFY2(!ended.front().active, "the job waits for its document for ever");
-        QVERIFY(!ended.front().completed);
-        return;
-    }
+    // The run's job is told from any other by its title.
+    const QString title = QStringLiteral("Interrupted %1").arg(QCoreApplication::applicationPid());
+    const auto jobs = [this, &title] {
+        std::vector<PrivateCups::Job> made = m_cups.Jobs();
+        std::erase_if(made, [&title](const PrivateCups::Job &job) { return job.title != title; });
+        return made;
+    };
+    QProcess velvorn;
+    velvorn.setProcessEnvironment(environment);
+    velvorn.start(QStringLiteral(VELVORN_EXECUTABLE), {QStringLiteral("--print"), QStringLiteral("--title"), title});
+    QVERIFY(velvorn.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(holding.HoldsDocument(), 15000);
+    QCOMPARE(jobs().size(), size_t(1));
+    QVERIFY2(jobs().front().active, "the job ended before the interrupt");
+    ::kill(pid_t(velvorn.processId()), SIGINT);
+    QVERIFY(velvorn.waitForFinished(10000));
+    QCOMPARE(velvorn.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(QString::fromUtf8(velvorn.readAllStandardError()), QString());
+    const std::vector<PrivateCups::Job> ended = jobs();
+    QCOMPARE(ended.size(), size_t(1));
+    QVERIFY2(!ended.front().active, "the job waits for its document for ever");
+    QVERIFY(!ended.front().completed);
 }
 
 void CupsTest::cleanup()
@@ -909,6 +905,9 @@ void CupsTest::schedulerGoneBetweenRuns()
 int main(int argc, char *argv[])
 {
     PrivateCups::Prepare();
+    // A silent service is waited out for a short bound, in this process and
+    // in every run it starts; one row waits out the real one.
+    qputenv("VELVORN_PRINT_SERVICE_MSECS", QByteArray::number(kShortBound));
     QApplication application(argc, argv);
     CupsTest test;
     return QTest::qExec(&test, argc, argv);

@@ -279,7 +279,7 @@ void DocumentHoldingServer::Relay(int client)
         ::close(client);
         return;
     }
-    bool holding = false;
+    RequestGate gate;
     char chunk[65536];
     while (!m_stop) {
         pollfd ready[2] = {{client, POLLIN, 0}, {scheduler, POLLIN, 0}};
@@ -289,9 +289,11 @@ void DocumentHoldingServer::Relay(int client)
             const ssize_t got = ::recv(client, chunk, sizeof chunk, 0);
             if (got <= 0)
                 break;
-            holding = holding || QByteArray::fromRawData(chunk, got).contains("%PDF");
-            if (!holding)
-                ::send(scheduler, chunk, size_t(got), MSG_NOSIGNAL);
+            const QByteArray passed = gate.Pass(QByteArray(chunk, int(got)));
+            if (!passed.isEmpty())
+                ::send(scheduler, passed.constData(), size_t(passed.size()), MSG_NOSIGNAL);
+            if (gate.Holding())
+                m_holding = true;
         }
         if (ready[1].revents & (POLLIN | POLLHUP)) {
             const ssize_t got = ::recv(scheduler, chunk, sizeof chunk, 0);
@@ -302,6 +304,109 @@ void DocumentHoldingServer::Relay(int client)
     }
     ::close(client);
     ::close(scheduler);
+}
+
+QByteArray RequestGate::Pass(const QByteArray &received)
+{
+    m_pending += received;
+    QByteArray passed;
+    for (bool moved = true; moved && !m_pending.isEmpty();) {
+        moved = false;
+        switch (m_part) {
+        case Part::Head: {
+            const qsizetype end = m_pending.indexOf("\r\n\r\n");
+            if (end < 0)
+                break;
+            const QByteArray head = m_pending.left(end + 4);
+            m_chunked = head.toLower().contains("transfer-encoding: chunked");
+            m_left = 0;
+            for (const QByteArray &line : head.split('\n'))
+                if (line.toLower().startsWith("content-length:"))
+                    m_left = line.mid(15).trimmed().toLongLong();
+            // The head goes on at once: the scheduler answers "100 Continue"
+            // to it, and the body decides whether the request is held.
+            passed += Take(head.size());
+            m_part = m_chunked || m_left > 0 ? Part::Operation : Part::Head;
+            moved = true;
+            break;
+        }
+        case Part::Operation: {
+            // The operation is the second pair of the body's bytes, which in
+            // a chunked body follow the first chunk's size line.
+            qsizetype body = 0;
+            if (m_chunked) {
+                const qsizetype line = m_pending.indexOf("\r\n");
+                if (line < 0)
+                    break;
+                body = line + 2;
+            }
+            if (m_pending.size() < body + 4)
+                break;
+            const int operation = (uchar(m_pending[body + 2]) << 8) | uchar(m_pending[body + 3]);
+            if (operation == kPrintJob || operation == kSendDocument) {
+                m_part = Part::Held;
+                m_pending.clear();
+                break;
+            }
+            m_part = m_chunked ? Part::ChunkSize : Part::Body;
+            moved = true;
+            break;
+        }
+        case Part::Body: {
+            const qsizetype size = qsizetype(std::min<qint64>(m_left, m_pending.size()));
+            passed += Take(size);
+            m_left -= size;
+            if (m_left == 0)
+                m_part = Part::Head;
+            moved = size > 0;
+            break;
+        }
+        case Part::ChunkSize: {
+            const qsizetype line = m_pending.indexOf("\r\n");
+            if (line < 0)
+                break;
+            bool read = false;
+            const qint64 size = m_pending.left(line).split(';').front().trimmed().toLongLong(&read, 16);
+            passed += Take(line + 2);
+            // A chunk's data ends with its own line break; the last chunk
+            // (size 0) is followed by the trailer's empty line.
+            m_left = read && size > 0 ? size + 2 : 0;
+            m_part = m_left > 0 ? Part::ChunkData : Part::Trailer;
+            moved = true;
+            break;
+        }
+        case Part::ChunkData: {
+            const qsizetype size = qsizetype(std::min<qint64>(m_left, m_pending.size()));
+            passed += Take(size);
+            m_left -= size;
+            if (m_left == 0)
+                m_part = Part::ChunkSize;
+            moved = size > 0;
+            break;
+        }
+        case Part::Trailer: {
+            const qsizetype line = m_pending.indexOf("\r\n");
+            if (line < 0)
+                break;
+            passed += Take(line + 2);
+            if (line == 0)
+                m_part = Part::Head;
+            moved = true;
+            break;
+        }
+        case Part::Held:
+            m_pending.clear();
+            break;
+        }
+    }
+    return passed;
+}
+
+QByteArray RequestGate::Take(qsizetype size)
+{
+    const QByteArray taken = m_pending.left(size);
+    m_pending.remove(0, size);
+    return taken;
 }
 
 QString SilentServer::Address() const

@@ -67,6 +67,19 @@ private:
     int m_tcpPort = 0;
 };
 
+// The scheduler stopped for as long as this lives, and continued however
+// the test ends, so that a failed check leaves no silent service behind.
+class PausedScheduler {
+public:
+    explicit PausedScheduler(PrivateCups &cups) : m_cups(cups) { m_cups.Pause(); }
+    PausedScheduler(const PausedScheduler &) = delete;
+    PausedScheduler &operator=(const PausedScheduler &) = delete;
+    ~PausedScheduler() { m_cups.Resume(); }
+
+private:
+    PrivateCups &m_cups;
+};
+
 // A driverless (IPP Everywhere) printer simulated by ippeveprinter, on a
 // D-Bus bus of its own (its DNS-SD code needs one even when it advertises
 // nothing), and a queue of the private scheduler made for it as a user's
@@ -109,11 +122,32 @@ private:
     std::thread m_relay;
 };
 
+// Reads a client's HTTP requests as they come and lets through all but a
+// request that carries a document (Print-Job or Send-Document): of that one
+// only the head goes on, so the scheduler, which has made the job, waits for
+// its document for ever, whatever way the client's writes are cut up.
+class RequestGate {
+public:
+    // What of `received` goes on to the scheduler.
+    QByteArray Pass(const QByteArray &received);
+    bool Holding() const { return m_part == Part::Held; }
+
+private:
+    static constexpr int kPrintJob = 0x0002;
+    static constexpr int kSendDocument = 0x0006;
+    enum class Part { Head, Operation, Body, ChunkSize, ChunkData, Trailer, Held };
+
+    QByteArray Take(qsizetype size);
+
+    QByteArray m_pending; // received, neither passed nor dropped yet
+    Part m_part = Part::Head;
+    bool m_chunked = false;
+    qint64 m_left = 0; // of the body, or of the chunk with its line break
+};
+
 // A print server on a loopback port that relays every connection to the
-// private scheduler but holds back a document: once a client sends bytes
-// with "%PDF" in them, nothing more of that connection reaches the
-// scheduler, which has made the job and waits for its document for ever.
-// Other connections, such as one that cancels the job, go through. It ends
+// private scheduler through a RequestGate: a document is held back, and
+// other connections, such as one that cancels the job, go through. It ends
 // with the object.
 class DocumentHoldingServer {
 public:
@@ -122,6 +156,8 @@ public:
     DocumentHoldingServer &operator=(const DocumentHoldingServer &) = delete;
     ~DocumentHoldingServer();
     QString Address() const; // 127.0.0.1:PORT
+    // A client has begun to send a document, and it is held.
+    bool HoldsDocument() const { return m_holding; }
 
 private:
     void Accept();
@@ -131,6 +167,7 @@ private:
     int m_port = 0;
     int m_listener = -1;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_holding{false};
     std::thread m_acceptor;
     std::vector<std::thread> m_relays; // of the acceptor's thread only
 };
