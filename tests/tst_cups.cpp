@@ -69,8 +69,20 @@ int DarkPixels(const QImage &page, const QRect &area)
 }
 
 const QString kFailedToPrint = QStringLiteral("Failed to print.  Make sure the printer is on and has paper.");
-// How long the print service is given in these tests, in milliseconds.
-constexpr int kShortBound = 4000;
+// How long the print service is given by the tests that wait a silent one
+// out, in milliseconds; one row waits out the real bound.
+constexpr int kShortBound = 5000;
+
+// The print service's bound shortened for as long as this lives, in this
+// process and in the runs it starts. Only where a silent service is waited
+// out: a real exchange on a busy machine may need the whole bound.
+class ShortBound {
+public:
+    ShortBound() { qputenv("VELVORN_PRINT_SERVICE_MSECS", QByteArray::number(kShortBound)); }
+    ShortBound(const ShortBound &) = delete;
+    ShortBound &operator=(const ShortBound &) = delete;
+    ~ShortBound() { qunsetenv("VELVORN_PRINT_SERVICE_MSECS"); }
+};
 
 // Whether the window went on answering: a timer asks it to repaint every
 // 50 ms and counts the paints that follow, and the longest wait between two
@@ -370,6 +382,7 @@ void CupsTest::jobNameWithControlCharacters()
 
 void CupsTest::serviceSilentAfterOk()
 {
+    const ShortBound bound;
     VELVORN_SHOW_WINDOW(f, &m_printer);
     Heartbeat heartbeat(f.window);
     QElapsedTimer sinceOk;
@@ -395,7 +408,8 @@ void CupsTest::serviceSilentAfterOk()
 
     QCOMPARE(run.messages, QStringList{kFailedToPrint});
     QCOMPARE(run.reasons, QStringList{QStringLiteral("The print service did not answer in time.")});
-    QVERIFY2(took >= kShortBound * 3 / 4 && took < kShortBound + 3000,
+    // The last two seconds of the bound are kept for cancelling the job.
+    QVERIFY2(took >= kShortBound - 2500 && took < kShortBound + 3000,
              qPrintable(QStringLiteral("the run took %1 ms").arg(took)));
     QVERIFY2(heartbeat.longestGap < 1000, qPrintable(QStringLiteral("the window did not answer for %1 ms")
                                                          .arg(heartbeat.longestGap)));
@@ -408,6 +422,7 @@ void CupsTest::serviceSilentAfterOk()
 
 void CupsTest::serviceSilentWhenPrintIsPressed()
 {
+    const ShortBound bound;
     VELVORN_SHOW_WINDOW(f, &m_printer);
     Heartbeat heartbeat(f.window);
     // A close asked for while the run waits is carried out when it fails.
@@ -905,9 +920,6 @@ void CupsTest::schedulerGoneBetweenRuns()
 int main(int argc, char *argv[])
 {
     PrivateCups::Prepare();
-    // A silent service is waited out for a short bound, in this process and
-    // in every run it starts; one row waits out the real one.
-    qputenv("VELVORN_PRINT_SERVICE_MSECS", QByteArray::number(kShortBound));
     QApplication application(argc, argv);
     CupsTest test;
     return QTest::qExec(&test, argc, argv);

@@ -39,13 +39,18 @@ export CUPS_SERVER="$folder/no-print-service.sock"
 
 dbus-run-session -- bash -c '
     folder="$0"; program="$1"; here="$2"
+    # Waits up to a minute for a command to succeed: each server is waited
+    # for by what it does, not for a fixed time.
+    await() { for _ in $(seq 600); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done; echo "never: $*"; exit 1; }
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$folder/bus.log" 2>&1 &
     openbox >"$folder/openbox.log" 2>&1 &
-    sleep 1
+    await dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+    # The window manager answers for the desktops once it manages the screen.
+    await xdotool get_num_desktops
     /usr/bin/python3 "$here/orca_logged.py" "$folder/orca.debug" -u "$folder/orca" -d braille \
         -d braille-monitor >"$folder/orca.log" 2>&1 &
-    # Orca takes some seconds to start listening.
-    sleep 6
+    # Orca says so once it listens.
+    await grep -q "SPEECH OUTPUT: .Screen reader on" "$folder/orca.debug"
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$folder/velvorn.log" 2>&1 &
     /usr/bin/python3 "$here/walk.py" "$folder/orca.debug"
     status=$?

@@ -6,11 +6,13 @@ buttons' groups, step a tuning key, walk string 5 of G major from fret 0 to
 14 and hear fret 5 across the strings and string 5 with its frets, hear the
 included notes before and after a toggle, hear the Key and Chord lists'
 choices and what the chart holds after a change, and open and close the
-About box (with its version) and a print message. Keys go in with xdotool; what Orca said
-is read from its debug file, step by step.
+About box (with its version) and a print message. Keys go in with
+xdotool; what Orca said is read from its debug file, each key waited on
+until Orca has said what it should and gone quiet, never for a fixed time.
 Prints the transcript; exits 1 on the first thing not said as it should be.
 Usage: walk.py ORCA_DEBUG_FILE"""
 
+import os
 import re
 import subprocess
 import sys
@@ -22,7 +24,8 @@ DEBUG = sys.argv[1]
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\[?\{")
 KEY_ECHO = {"tab", "up", "down", "left", "right", "space", "return", "enter", "shift", "left shift",
             "left control"}
-said_so_far = 0
+# How long Orca must have logged nothing for it to have said all it will.
+QUIET = 0.5
 
 
 def utterances():
@@ -30,21 +33,52 @@ def utterances():
         return [m.group(1).strip().rstrip(".") for m in (SPEECH.search(line) for line in log) if m]
 
 
-def fresh(wait=1.4):
-    """What Orca said since the last call, key echo left out."""
-    global said_so_far
-    time.sleep(wait)
-    spoken = utterances()
-    new = spoken[said_so_far:]
-    said_so_far = len(spoken)
-    return [text for text in new if text and text.lower().rstrip(". ") not in KEY_ECHO]
+def log_size():
+    return os.path.getsize(DEBUG)
 
 
-def press(key):
+def quiet(bound=20):
+    """Waits until Orca has logged nothing for a while: longer when it has
+    been slow to answer, so that on a busy machine what a key made Orca say
+    is all said before the next key goes in."""
+    end = time.time() + bound
+    size, since = log_size(), time.time()
+    while time.time() < end:
+        time.sleep(0.05)
+        now = log_size()
+        if now != size:
+            size, since = now, time.time()
+        elif time.time() - since >= QUIET:
+            return
+
+
+def heard_since(start):
+    return [text for text in utterances()[start:] if text and text.lower().rstrip(". ") not in KEY_ECHO]
+
+
+def press(key, until=bool, bound=30):
+    """Presses a key and returns what Orca said of it, key echo left out:
+    waits until that satisfies `until` (by default, until Orca said
+    anything), at most `bound` seconds, then until Orca is quiet, so that
+    the next key starts from silence."""
+    global QUIET
+    start = len(utterances())
+    pressed = time.time()
     subprocess.run(["xdotool", "key", key], check=True)
-    heard = fresh()
-    print("%-10s -> %s" % (key, " | ".join(heard)))
+    end = pressed + bound
+    while time.time() < end and not until(heard_since(start)):
+        time.sleep(0.05)
+    # A slow answer is followed by a longer wait for what comes after it.
+    QUIET = min(3.0, max(0.5, (time.time() - pressed) / 2))
+    quiet()
+    heard = heard_since(start)
+    print("%-10s -> %s" % (key, " | ".join(heard)), flush=True)
     return heard
+
+
+def saying(*texts):
+    """A condition on what was heard: every text said, each within an utterance."""
+    return lambda heard: all(any(text in said for said in heard) for text in texts)
 
 
 def fail(message):
@@ -61,7 +95,7 @@ def tab_to(wanted, presses=40):
 
 
 def main():
-    end = time.time() + 40
+    end = time.time() + 90
     while time.time() < end and not any("push button" in t for t in utterances()):
         time.sleep(0.5)
     if not any("push button" in t for t in utterances()):
@@ -71,14 +105,14 @@ def main():
     print("opening    -> " + opening)
     if "Tuning E A D G B E" not in opening or "open note" in opening:
         fail("the window was announced as %r, not with its tuning" % opening)
-    fresh(0.5)
+    quiet()
 
     # Common Tunings says its value on focus and on every change.
     if not any("Standard" in text for text in tab_to("Common Tunings")):
         fail("Common Tunings did not say its value, Standard")
-    if not any("Open E" in text for text in press("Down")):
+    if not any("Open E" in text for text in press("Down", until=saying("Open E"))):
         fail("Common Tunings did not say its new value, Open E")
-    if not any("Standard" in text for text in press("Up")):
+    if not any("Standard" in text for text in press("Up", until=saying("Standard"))):
         fail("Common Tunings did not say its new value, Standard")
 
     # Radio buttons say the group they are in.
@@ -89,7 +123,7 @@ def main():
 
     # A tuning key says its string's new note when stepped.
     tab_to("String 5 tuning")
-    if not any("A sharp" in text for text in press("Up")):
+    if not any("A sharp" in text for text in press("Up", until=saying("A sharp"))):
         fail("stepping string 5 up did not say A sharp")
     if not any(text.startswith("A") and "sharp" not in text for text in press("Down")):
         fail("stepping string 5 down did not say A")
@@ -100,19 +134,19 @@ def main():
     expected = ["no note", "B", "no note", "no note", "D", "no note", "no note", "no note", "no note", "G",
                 "no note", "no note", "no note", "B"]
     for fret, note in enumerate(expected, start=1):
-        heard = press("Down")
+        heard = press("Down", until=saying("fret %d" % fret))
         if not heard or not heard[0].startswith(note):
             fail("fret %d of string 5 said %r, not %r first" % (fret, heard, note))
         # One key says the fret across the strings, low string first.
-        if fret == 5 and "Fret 5: no note, D, G, no note, no note, no note" not in press("ctrl+shift+l"):
+        if fret == 5 and "Fret 5: no note, D, G, no note, no note, no note" not in press("ctrl+shift+l", until=saying("Fret 5:")):
             fail("Ctrl+Shift+L at fret 5 did not say the fret across the strings")
     # Another says the string with the frets of its notes.
-    if "String 5, A: B 2, D 5, G 10, B 14" not in press("ctrl+l"):
+    if "String 5, A: B 2, D 5, G 10, B 14" not in press("ctrl+l", until=saying("String 5, A:")):
         fail("Ctrl+L on string 5 did not say its notes with their frets")
 
     # One key says the included notes, wherever the focus is, and again
     # after a toggle in Included Notes.
-    heard = press("ctrl+i")
+    heard = press("ctrl+i", until=saying("G, B, D"))
     if heard != ["notification Included notes", "G, B, D"]:
         fail("Ctrl+I in the chart said %r, not the included notes G, B, D alone" % heard)
     tab_to("Included Notes")
@@ -121,39 +155,38 @@ def main():
             break
     else:
         fail("Down in Included Notes never reached G sharp")
-    if "G sharp, included" not in press("space"):
+    if "G sharp, included" not in press("space", until=saying("G sharp, included")):
         fail("including G sharp did not say the note and that it is included")
-    if not any("G, G sharp, B, D" in text for text in press("ctrl+i")):
+    if not any("G, G sharp, B, D" in text for text in press("ctrl+i", until=saying("G, G sharp, B, D"))):
         fail("Ctrl+I in Included Notes did not say G, G sharp, B, D")
 
     # A list says its choice when it takes the focus, and on Where Am I.
     if "G" not in tab_to("Key"):
         fail("the Key list did not say its key, G, when it took the focus")
-    heard = press("KP_Enter")
+    heard = press("KP_Enter", until=saying("1 of 12"))
     if "G" not in heard or "1 of 12" not in heard:
         fail("Where Am I in the Key list did not say G, 1 of 12")
     # A change says what the chart now holds, after the list's own word.
-    heard = press("a")
+    heard = press("a", until=saying("A Major: A, C sharp, E"))
     if "A Major: A, C sharp, E" not in heard or heard.index("A") > heard.index("A Major: A, C sharp, E"):
         fail("choosing the key A did not say, after A, what the chart holds")
     if "Major" not in tab_to("Chord"):
         fail("the Chord list did not say its chord, Major, when it took the focus")
-    heard = press("Down")
+    heard = press("Down", until=saying("A Major 6th: A, C sharp, E, F sharp"))
     if heard.count("A Major 6th: A, C sharp, E, F sharp") != 1:
         fail("choosing Major 6th did not say what the chart holds, once")
 
     # The focus comes back to the button that opened a box, which says its
     # version when it opens.
     tab_to("More info")
-    if "Version 1" not in press("space"):
+    if "Version 1" not in press("space", until=saying("Version 1")):
         fail("the About box did not say its version")
-    time.sleep(1)
-    if not any("More info" in text for text in press("Return")):
+    if not any("More info" in text for text in press("Return", until=saying("More info"))):
         fail("closing the About box did not bring the focus back to More info")
     tab_to("Print")
-    press("space")
-    time.sleep(1)
-    if not any("Print" in text for text in press("Return")):
+    if not any("OK push button" in text for text in press("space", until=saying("OK push button"))):
+        fail("Print did not open a message")
+    if not any("Print" in text for text in press("Return", until=saying("Print push button"))):
         fail("closing the print message did not bring the focus back to Print")
     print("Orca said every step as it should")
     return 0
