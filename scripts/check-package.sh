@@ -3,14 +3,15 @@
 # Installs into a staging folder and validates the desktop entry and the
 # AppStream data; builds the Debian package and runs lintian on it (any error
 # or warning fails); installs it with its declared dependencies, reads its
-# manual page, starts the installed program, and removes it again.
+# manual page, starts the installed program, and removes it again. The
+# package is made from the main build in build/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh" --package
-"$root/scripts/build.sh" "$root/build-package" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
+"$root/scripts/build.sh"
 stage="$(mktemp -d)"
 trap 'rm -rf "$stage"' EXIT
-DESTDIR="$stage" cmake --install "$root/build-package" >/dev/null
+DESTDIR="$stage" cmake --install "$root/build" --prefix /usr >/dev/null
 id=org.velvorn.chordscalefinder
 for file in usr/bin/velvorn usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/man/man1/velvorn.1.gz \
@@ -23,8 +24,9 @@ done
 desktop-file-validate "$stage/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml"
 
-(cd "$root/build-package" && cpack -G DEB >/dev/null)
-deb="$(ls "$root"/build-package/velvorn_*.deb)"
+rm -rf "$root/build/package"
+(cd "$root/build" && cpack -G DEB -B "$root/build/package" >/dev/null)
+deb="$(ls "$root"/build/package/velvorn_*.deb)"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "package: $(basename "$deb"); depends: $depends"
 for library in libqt6widgets6 libqt6gui6 libcups2; do

@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the fuzz targets with clang's libFuzzer into build-fuzz/ and runs
-# each for SECONDS seconds (default 60), from its seed corpus in
-# fuzz/corpus/NAME. A crash stops the run, leaves its input in build-fuzz/
-# and fails the script.
+# Runs each fuzz target for SECONDS seconds (default 60), side by side, from
+# its seed corpus in fuzz/corpus/NAME, in the sanitizer build. A crash stops
+# that target's run, leaves its input in build-sanitize/ and fails the
+# script.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
-"$root/scripts/setup.sh" --fuzz
-build="$root/build-fuzz"
-CXX=clang++-14 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELVORN_FUZZ=ON \
-    -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target fuzz_model fuzz_commandline
+build="$root/build-sanitize"
+"$root/scripts/build-sanitize.sh"
 export QT_QPA_PLATFORM=offscreen
+declare -A pids
 for target in fuzz_model fuzz_commandline; do
     corpus="$build/corpus/$target"
     mkdir -p "$corpus"
     echo "Fuzzing $target for $seconds s"
     # Messages of refused input go to the closed standard error.
     (cd "$build" && "./fuzz/$target" -max_total_time="$seconds" -close_fd_mask=2 -print_final_stats=1 \
-        "$corpus" "$root/fuzz/corpus/$target")
+        "$corpus" "$root/fuzz/corpus/$target" >"$build/$target.log" 2>&1) &
+    pids[$target]=$!
 done
+status=0
+for target in "${!pids[@]}"; do
+    wait "${pids[$target]}" || { status=1; cat "$build/$target.log"; }
+done
+[[ $status -eq 0 ]] || { echo "fuzzing found a crash"; exit 1; }
+tail -n 12 "$build"/fuzz_*.log
 echo "fuzzing: no crash in $seconds s for each target"

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what the build (and, with --tests, the test suite) needs on a
-# Debian 12 machine; packages already present are left alone.
+# Installs what the build needs on a Debian 12 machine, and what each of the
+# flags given adds (--tests, --sanitize, --package, --bench); packages
+# already present are left alone.
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libcups2-dev libcairo2-dev
           fonts-liberation)
-if [[ "${1:-}" == "--tests" ]]; then
+flags=" $* "
+wants() { [[ "$flags" == *" $1 "* ]]; }
+if wants --tests; then
     # A private print scheduler for the printing tests with the filters a
     # driverless queue needs, simulated driverless printers (and the D-Bus
     # daemon they need), a PDF renderer to look at what was printed, and an X
@@ -21,16 +24,16 @@ if [[ "${1:-}" == "--tests" ]]; then
                librsvg2-bin qt6-translations-l10n)
 fi
 
-if [[ "${1:-}" == "--package" ]]; then
+if wants --package; then
     # Validators for the desktop integration and the package, dpkg-shlibdeps,
     # and man to read the installed manual page.
     packages+=(desktop-file-utils appstream dpkg-dev file lintian man-db)
 fi
-if [[ "${1:-}" == "--fuzz" ]]; then
+if wants --sanitize; then
     # clang and its libFuzzer, AddressSanitizer and UBSan run-times.
     packages+=(clang-14 libclang-rt-14-dev)
 fi
-if [[ "${1:-}" == "--bench" ]]; then
+if wants --bench; then
     packages+=(libbenchmark-dev)
 fi
 

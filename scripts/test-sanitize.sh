@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer
-# into build-sanitize/ and runs the whole test suite there.
+# Runs under AddressSanitizer, UBSan and LeakSanitizer the suites that reach
+# memory: the unit tier, the storm of random actions and the command line.
+# The print scheduler's and the screen readers' suites, which mostly wait on
+# other processes, run in the README's test command only.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh" --tests
-"$root/scripts/build.sh" "$root/build-sanitize" -DVELVORN_SANITIZE=ON
+"$root/scripts/build-sanitize.sh"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$root/build-sanitize"
-ctest --output-on-failure -j"$(nproc)"
+ctest --output-on-failure -j"$(nproc)" -L "unit|memory"

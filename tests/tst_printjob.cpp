@@ -411,7 +411,14 @@ void PrintJobTest::repeatedRunsLeaveNothingBehind()
         if (runNumber == 99)
             warmedUp = ResidentKilobytes();
     }
-#if !defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) // as gcc says it
+#define VELVORN_ADDRESS_SANITIZER
+#elif defined(__has_feature) // as clang does
+#if __has_feature(address_sanitizer)
+#define VELVORN_ADDRESS_SANITIZER
+#endif
+#endif
+#if !defined(VELVORN_ADDRESS_SANITIZER)
     // Freed memory sits in the sanitizer's quarantine, so only the plain
     // build can see memory grow run over run.
     QVERIFY2(ResidentKilobytes() - warmedUp < 4096,
