@@ -35,8 +35,6 @@ class ControlLink {
 public:
     ControlLink(ControlHost *host, int id) : m_host(host), m_id(id) {}
 
-    int ControlId() const { return m_id; }
-
 protected:
     int Report(Notification code, int delta = 0) const
     {

@@ -51,8 +51,6 @@ public:
     // The first item whose whole text equals `text` ignoring case, or -1.
     int FindStringExact(const QString &text) const;
 
-    bool IsMultipleSelection() const { return m_multiple; }
-
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;

@@ -32,7 +32,6 @@
 namespace {
 
 // The lists as the window shows them, '|' between names.
-const QString kTunings = QStringLiteral("Standard|Open E|Open A|Open D|Open G|Open C|Drop D|Double Drop D|Dad Gad");
 const QString kChords = QStringLiteral("Major|Major 6th|Major 7th|Dominant 7th|Suspended 2nd|Suspended 4th|Minor|"
                                        "Minor 6th|Minor 7th|Augmented|Diminished|Diminished 7th|Half Diminished 7th");
 const QString kScales = QStringLiteral("Ionian Mode (Major)|Dorian Mode|Phrygian Mode|Lydian Mode|Mixolydian Mode|"
@@ -311,33 +310,13 @@ void CommandLineTest::versionAndHelp()
         QVERIFY2(help.out.contains(line), qPrintable(help.out));
 }
 
+// The lists and every refusal are read in tst_readwork; here, that a run
+// writes what was read, and that a name listed is taken back.
 void CommandLineTest::lists_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("names");
-    QTest::newRow("tunings") << QStringList{"tunings"} << kTunings;
-    QTest::newRow("chords, with their short names")
-        << QStringList{"chords"}
-        << "Major\tM, maj|Major 6th\t6, maj6, M6|Major 7th\tmaj7, M7, \u03947, \u0394|"
-           "Dominant 7th\t7, dom7, dom, dominant|Suspended 2nd\tsus2|Suspended 4th\tsus4, sus|Minor\tm, min, -|"
-           "Minor 6th\tm6, min6, -6|Minor 7th\tm7, min7, -7|Augmented\taug, +|Diminished\tdim, \u00B0, o|"
-           "Diminished 7th\tdim7, \u00B07, o7|"
-           "Half Diminished 7th\tm7b5, min7b5, -7b5, \u00F8, \u00F87, half diminished";
-    QTest::newRow("scales, with their short names")
-        << QStringList{"scales"}
-        << "Ionian Mode (Major)\tmajor, ionian|Dorian Mode\tdorian|Phrygian Mode\tphrygian|Lydian Mode\tlydian|"
-           "Mixolydian Mode\tmixolydian|Aeolian Mode (Natural Minor)\tminor, natural minor, aeolian|"
-           "Locrian Mode\tlocrian|Major Pentatonic|Minor Pentatonic|Blues\tblues|Harmonic Minor|Melodic Minor|"
-           "Whole-Half Diminished|Half-Whole Diminished|Diminshed Whole Tone|Whole Tone\twhole tone";
-    QTest::newRow("keys") << QStringList{"keys"} << kKeys;
-    QTest::newRow("keys in capitals") << QStringList{"KEYS"} << kKeys;
     QTest::newRow("keys with flats") << QStringList{"keys", "--flats"} << "G|Ab|A|Bb|B|C|Db|D|Eb|E|F|Gb";
-    QTest::newRow("keys for file names") << QStringList{"Keys", "--file-names"} << "G|Gs|A|As|B|C|Cs|D|Ds|E|F|Fs";
-    QTest::newRow("flat keys for file names") << QStringList{"keys", "--file-names", "--flats"}
-                                              << "G|Ab|A|Bb|B|C|Db|D|Eb|E|F|Gb";
-    QTest::newRow("German keys") << QStringList{"keys", "--note-names", "german"} << "G|G#|A|A#|H|C|C#|D|D#|E|F|F#";
-    QTest::newRow("German flat keys") << QStringList{"keys", "--note-names", "german", "--flats"}
-                                      << "G|Ab|A|B|H|C|Db|D|Eb|E|F|Gb";
     QTest::newRow("solfege keys for file names") << QStringList{"keys", "--note-names", "solfege", "--file-names"}
                                                  << "Sol|Sols|La|Las|Si|Do|Dos|Re|Res|Mi|Fa|Fas";
 }
@@ -372,67 +351,10 @@ void CommandLineTest::badInputWritesNothing_data()
     const QString out = QStringLiteral("sheet.pdf");
     QTest::newRow("unknown chord") << QStringList{"--export", out, "--chord", "Major 9th"} << "\"Major 9th\""
                                    << "Half Diminished 7th";
-    QTest::newRow("unknown scale") << QStringList{"--export", out, "--scale", "Bebop"} << "\"Bebop\""
-                                   << "Diminshed Whole Tone";
-    QTest::newRow("unknown tuning") << QStringList{"--export", out, "--tuning", "Open B"} << "\"Open B\"" << "Dad Gad";
-    QTest::newRow("five notes") << QStringList{"--export", out, "--tuning", "D A D G A"} << "\"D A D G A\""
-                                << "low string first";
-    QTest::newRow("not a note in a tuning") << QStringList{"--export", out, "--tuning", "D A D G A X"}
-                                            << "\"D A D G A X\"" << "Standard";
-    QTest::newRow("unknown key") << QStringList{"--export", out, "--key", "H"} << "\"H\"" << "F#";
-    QTest::newRow("unknown included note") << QStringList{"--export", out, "--include", "Cx"} << "\"Cx\"" << "G#";
-    QTest::newRow("unknown excluded note") << QStringList{"--export", out, "--exclude", ""} << "\"\"" << "G#";
-    QTest::newRow("unknown list") << QStringList{"--list", "modes"} << "\"modes\"" << "scales";
-    QTest::newRow("unknown paper") << QStringList{"--export", out, "--paper", "legal"} << "\"legal\"" << "a4";
-    QTest::newRow("chord and scale") << QStringList{"--export", out, "--chord", "Major", "--scale", "Blues"}
-                                     << "--chord" << "--scale";
-    QTest::newRow("export and print") << QStringList{"--export", out, "--print"} << "--export" << "--print";
-    QTest::newRow("empty title") << QStringList{"--export", out, "--title", ""} << "title" << "empty";
-    QTest::newRow("unknown extension") << QStringList{"--export", "sheet.odt"} << "\"sheet.odt\"" << ".svg";
-    QTest::newRow("paper for a text sheet") << QStringList{"--export", "sheet.txt", "--paper", "a4"} << "--paper"
-                                            << ".pdf, .png or .svg";
     QTest::newRow("unknown option") << QStringList{"--export", out, "--capo", "2"} << "'capo'" << "--help";
-    QTest::newRow("key twice") << QStringList{"--export", out, "--key", "Bogus", "--key", "G"} << "--key" << "once";
-    QTest::newRow("export twice") << QStringList{"--export", out, "--export", "other.pdf"} << "--export" << "once";
-    QTest::newRow("paper with print") << QStringList{"--print", "--paper", "a4"} << "--paper" << "own paper";
-    QTest::newRow("list with a state") << QStringList{"--list", "keys", "--key", "Bogus"} << "--key" << "--list";
-    QTest::newRow("flats with chords listed") << QStringList{"--list", "chords", "--flats"} << "--flats" << "keys";
-    QTest::newRow("file names with a sheet") << QStringList{"--export", out, "--file-names"} << "--file-names"
-                                             << "--list keys";
-    QTest::newRow("run-together notes that are five") << QStringList{"--export", out, "--tuning", "EADGbE"}
-                                                      << "\"EADGbE\"" << "read as E A D Gb E: five notes";
-    QTest::newRow("a solfege tuning of seven") << QStringList{"--export", out, "--note-names", "solfege", "--tuning",
-                                                              "mi la re sol si mi mi"}
-                                               << "read as Mi La Re Sol Si Mi Mi: seven notes" << "Re La Re Sol La Re";
-    QTest::newRow("a name fitting two scales") << QStringList{"--export", out, "--scale", "pentatonic"}
-                                               << "\"pentatonic\"" << "Major Pentatonic, Minor Pentatonic";
-    QTest::newRow("a chord symbol against the key") << QStringList{"--export", out, "--chord", "Am7", "--key", "G"}
-                                                    << "\"Am7\"" << "--key \"G\"";
-    QTest::newRow("a chord symbol against every key") << QStringList{"--export", out, "--chord", "Am7", "--key", "all"}
-                                                      << "\"Am7\"" << "\"all\"";
-    QTest::newRow("unknown chord symbol") << QStringList{"--export", out, "--chord", "Cmaj9"} << "\"Cmaj9\""
-                                          << "--list chords";
-    QTest::newRow("unknown note names") << QStringList{"--export", out, "--note-names", "dutch"} << "\"dutch\""
-                                        << "letters, german, solfege";
-    QTest::newRow("a key not in German") << QStringList{"--export", out, "--note-names", "german", "--key", "Bb"}
-                                         << "\"Bb\"" << "H";
-    QTest::newRow("a letter in solfege") << QStringList{"--export", out, "--note-names", "solfege", "--key", "G"}
-                                         << "\"G\"" << "Sol#";
-    QTest::newRow("frets past 24") << QStringList{"--export", out, "--frets", "0-25"} << "\"0-25\"" << "0-24";
-    QTest::newRow("frets backwards") << QStringList{"--export", out, "--frets", "12-5"} << "\"12-5\"" << "A < B";
-    QTest::newRow("frets twice") << QStringList{"--export", out, "--frets", "0-12", "--frets", "0-12"} << "--frets"
-                                 << "once";
-    QTest::newRow("legend twice") << QStringList{"--export", out, "--legend", "--legend"} << "--legend" << "once";
-    QTest::newRow("left-handed with a list") << QStringList{"--list", "keys", "--left-handed"} << "--left-handed"
-                                             << "--list";
-    QTest::newRow("note names with chords listed") << QStringList{"--list", "chords", "--note-names", "german"}
-                                                   << "--note-names" << "keys";
+    QTest::newRow("empty title") << QStringList{"--export", out, "--title", ""} << "title" << "empty";
     QTest::newRow("a book as a picture") << QStringList{"--export", "book.png", "--key", "all"} << "\"book.png\""
                                          << ".pdf";
-    QTest::newRow("a book as SVG") << QStringList{"--export", "book.svg", "--chord", "all"} << "\"book.svg\""
-                                   << ".pdf";
-    QTest::newRow("all is no key for a note") << QStringList{"--export", out, "--include", "all"} << "\"all\""
-                                              << "Bb";
 }
 
 void CommandLineTest::badInputWritesNothing()

@@ -9,6 +9,7 @@
 
 #include "support/finderwindow.h"
 #include "support/printrun.h"
+#include "support/resident.h"
 #include "support/windowdriver.h"
 
 #include <QApplication>
@@ -379,24 +380,12 @@ void PrintJobTest::secondRunAfterACancelledOne()
     QCOMPARE(f.printers.log.devicesGone, 2);
 }
 
-namespace {
-// Resident memory of this process, in kilobytes.
-long ResidentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/statm"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> pages = status.readAll().split(' ');
-    return pages.size() > 1 ? pages[1].toLong() * 4 : 0;
-}
-} // namespace
-
 void PrintJobTest::repeatedRunsLeaveNothingBehind()
 {
     VELVORN_SHOW_WINDOW(f);
     const Fault paths[] = {Fault::None, Fault::CancelButton, Fault::StartDocFails, Fault::StartPageFails,
                            Fault::TitleFails, Fault::CellFails, Fault::NoPrinter, Fault::JobRefused};
-    [[maybe_unused]] long warmedUp = 0;
+    long warmedUp = 0;
     for (int runNumber = 0; runNumber < 500; ++runNumber) {
         PrintRun run;
         Arrange(paths[runNumber % std::size(paths)], f, run);
@@ -411,19 +400,9 @@ void PrintJobTest::repeatedRunsLeaveNothingBehind()
         if (runNumber == 99)
             warmedUp = ResidentKilobytes();
     }
-#if defined(__SANITIZE_ADDRESS__) // as gcc says it
-#define VELVORN_ADDRESS_SANITIZER
-#elif defined(__has_feature) // as clang does
-#if __has_feature(address_sanitizer)
-#define VELVORN_ADDRESS_SANITIZER
-#endif
-#endif
-#if !defined(VELVORN_ADDRESS_SANITIZER)
-    // Freed memory sits in the sanitizer's quarantine, so only the plain
-    // build can see memory grow run over run.
-    QVERIFY2(ResidentKilobytes() - warmedUp < 4096,
-             qPrintable(QStringLiteral("grew from %1 to %2 kB").arg(warmedUp).arg(ResidentKilobytes())));
-#endif
+    if (kMemoryGrowthVisible)
+        QVERIFY2(ResidentKilobytes() - warmedUp < 4096,
+                 qPrintable(QStringLiteral("grew from %1 to %2 kB").arg(warmedUp).arg(ResidentKilobytes())));
 }
 
 QTEST_MAIN(PrintJobTest)

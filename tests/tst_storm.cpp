@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A storm of random user actions through real input, with the window's
-// invariants checked after every one. Seeded: a failure names its seed and
-// the action that broke an invariant. VELVORN_STORM_SEED and
-// VELVORN_STORM_ACTIONS choose the seed and the number of actions.
+// invariants checked after every one, and the window's memory flat once it
+// is warm. Seeded: a failure names its seed and the action that broke an
+// invariant. VELVORN_STORM_SEED and VELVORN_STORM_ACTIONS choose the seed
+// and the number of actions.
 #include "support/finderwindow.h"
 #include "support/randomwalk.h"
+#include "support/resident.h"
 #include "support/windowdriver.h"
 
 class StormTest : public QObject {
@@ -21,10 +23,22 @@ void StormTest::randomActionsKeepEveryInvariant()
                             : 100000;
     VELVORN_SHOW_WINDOW(f);
     int prints = 0;
-    const QString broken = RandomWalk::Walk(f, seed, actions, &prints);
+    // Resident memory after the first 6,000 actions, and after 60,000.
+    long warm = 0;
+    long later = 0;
+    const QString broken = RandomWalk::Walk(f, seed, actions, &prints, [&](int step) {
+        if (step + 1 == 6000)
+            warm = ResidentKilobytes();
+        else if (step + 1 == 60000)
+            later = ResidentKilobytes();
+    });
     if (!broken.isEmpty())
         QFAIL(qPrintable(broken));
-    qInfo("storm: seed %u, %d actions, each checked, %d print runs", seed, actions, prints);
+    qInfo("storm: seed %u, %d actions, each checked, %d print runs; resident memory %ld kB after 6,000, "
+          "%ld kB after 60,000", seed, actions, prints, warm, later);
+    // What the window says and shows is made for the moment and not kept.
+    if (kMemoryGrowthVisible && later > 0)
+        QVERIFY2(later - warm <= 160, qPrintable(QStringLiteral("grew by %1 kB").arg(later - warm)));
 }
 
 QTEST_MAIN(StormTest)

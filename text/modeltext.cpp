@@ -41,13 +41,19 @@ const QString &ModelText(std::string_view text)
             shown = QString::fromLatin1(text.data(), qsizetype(text.size()));
         return shown;
     }
-    // Every other text the model shows is one of a few dozen names, so each
-    // is made once and kept for the program's life.
+    // Every other text given here is one of the tables' names, a few
+    // hundred in all, so each is made once and kept for the program's life;
+    // composed texts go through ComposedText instead.
     static std::unordered_map<std::string, QString, TextHash, std::equal_to<>> texts;
     auto found = texts.find(text);
     if (found == texts.end())
         found = texts.emplace(std::string(text), QString::fromUtf8(text.data(), qsizetype(text.size()))).first;
     return found->second;
+}
+
+QString ComposedText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 QString TranslatedName(const char *context, std::string_view name)

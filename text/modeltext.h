@@ -12,6 +12,9 @@ struct Speech;
 // A text of the model's tables as a QString. Each is made once and then
 // shared, so the window's labels and the page's texts cost no copy.
 const QString &ModelText(std::string_view text);
+// A text the model composed (what the chart holds, a string's notes with
+// their frets): made afresh and never kept, as there is no end to them.
+QString ComposedText(std::string_view text);
 
 // The translation contexts of the model's names, as its tables mark them.
 inline constexpr char kChordNames[] = "Chords";

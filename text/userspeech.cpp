@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -54,6 +55,7 @@ public:
     }
 
     const model::Speech &Speech() const { return m_speech; }
+    bool SameWords(const TranslatedSpeech &other) const { return m_texts == other.m_texts; }
 
 private:
     std::string_view Keep(const char *context, std::string_view english)
@@ -94,13 +96,18 @@ const model::Speech &UsersSpeech()
     if (!application)
         return model::englishSpeech();
     static QPointer<LanguageWatch> watch;
-    // Every speech made stays, since the views made with it point into it.
+    // A speech stays once made, since the views made with it point into it;
+    // one of the same words is made once, however often the language changes.
     static std::vector<std::unique_ptr<TranslatedSpeech>> made;
+    static const TranslatedSpeech *current = nullptr;
     if (!watch)
         watch = new LanguageWatch(application);
     if (watch->changed) {
-        made.push_back(std::make_unique<TranslatedSpeech>());
+        auto speech = std::make_unique<TranslatedSpeech>();
+        const auto same = std::find_if(made.begin(), made.end(),
+                                       [&speech](const auto &kept) { return kept->SameWords(*speech); });
+        current = same != made.end() ? same->get() : made.emplace_back(std::move(speech)).get();
         watch->changed = false;
     }
-    return made.back()->Speech();
+    return current->Speech();
 }

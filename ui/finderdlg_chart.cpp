@@ -19,18 +19,18 @@ void CFinderDlg::RefreshChart()
         return;
     for (int offset = 0; offset < model::kPitchCount; ++offset) {
         if (toggled.test(size_t(offset)))
-            m_includedNotice->Say(ModelText(model::spokenToggle(m_shown, offset)));
+            m_includedNotice->Say(ComposedText(model::spokenToggle(m_shown, offset)));
     }
 }
 
 void CFinderDlg::SpeakFocusString()
 {
-    m_chartNotice->Say(ModelText(model::spokenStringLine(ShownView(), m_chart->FocusCell().string)));
+    m_chartNotice->Say(ComposedText(model::spokenStringLine(ShownView(), m_chart->FocusCell().string)));
 }
 
 void CFinderDlg::SpeakFocusFret()
 {
-    m_chartNotice->Say(ModelText(model::spokenFretLine(ShownView(), m_chart->FocusCell().fret)));
+    m_chartNotice->Say(ComposedText(model::spokenFretLine(ShownView(), m_chart->FocusCell().fret)));
 }
 
 void CFinderDlg::RebuildIncludedNotes()

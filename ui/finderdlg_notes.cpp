@@ -30,15 +30,13 @@ void CFinderDlg::DeriveIncludedNotes(model::FinderState &state, Changes &changes
         changes.strings.set();
 }
 
+// Both say the view the window shows, as the last change left it.
 void CFinderDlg::SpeakIncludedNotes()
 {
-    // The list's items only; no string's cells.
-    const model::FinderView view = model::computeView(ReadState(), model::StringSet(), UsersSpeech());
-    m_includedNotice->Say(ModelText(model::spokenIncludedNotes(view)));
+    m_includedNotice->Say(ComposedText(model::spokenIncludedNotes(m_shown)));
 }
 
 void CFinderDlg::SpeakSummary()
 {
-    const model::FinderView view = model::computeView(ReadState(), model::StringSet(), UsersSpeech());
-    m_chartNotice->Say(ModelText(model::spokenSummary(view)));
+    m_chartNotice->Say(ComposedText(model::spokenSummary(m_shown)));
 }

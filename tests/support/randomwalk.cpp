@@ -150,6 +150,11 @@ QString TakeAction(FinderWindow &f, QRandomGenerator &random, int &prints, bool 
         run.Run(f);
         ++prints;
         unclean = !run.promptOpened || !run.messages.isEmpty() || f.printers.log.LiveFonts() != 0;
+        // What the page drew is not checked here, and kept it would grow
+        // with every run.
+        f.printers.log.texts.clear();
+        f.printers.log.lines.clear();
+        f.printers.log.calls.clear();
         break;
     }
     case 13: {
@@ -162,7 +167,7 @@ QString TakeAction(FinderWindow &f, QRandomGenerator &random, int &prints, bool 
     return action;
 }
 
-QString Walk(FinderWindow &f, quint32 seed, int actions, int *printRuns)
+QString Walk(FinderWindow &f, quint32 seed, int actions, int *printRuns, const std::function<void(int step)> &afterStep)
 {
     QRandomGenerator random(seed);
     int prints = 0;
@@ -172,6 +177,8 @@ QString Walk(FinderWindow &f, quint32 seed, int actions, int *printRuns)
         const QString broken = unclean ? QStringLiteral("the print run did not end cleanly") : BrokenInvariant(f);
         if (!broken.isEmpty())
             return QStringLiteral("seed %1, action %2 (%3): %4").arg(seed).arg(step).arg(action, broken);
+        if (afterStep)
+            afterStep(step);
     }
     if (printRuns)
         *printRuns = prints;

@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QString>
 
+#include <functional>
+
 // A random walk of real user actions on the window, each one told to the
 // oracle too, with every invariant of the window checked after each.
 namespace RandomWalk {
@@ -18,8 +20,10 @@ QString BrokenInvariant(FinderWindow &f);
 // not end cleanly sets `unclean`.
 QString TakeAction(FinderWindow &f, QRandomGenerator &random, int &prints, bool &unclean);
 
-// Walks `actions` steps from `seed`. Empty when every invariant held after
-// every step; else the seed, the step and the action, and what broke.
-QString Walk(FinderWindow &f, quint32 seed, int actions, int *printRuns = nullptr);
+// Walks `actions` steps from `seed`, calling `afterStep` (if given) with
+// each step's number once it is checked. Empty when every invariant held
+// after every step; else the seed, the step and the action, and what broke.
+QString Walk(FinderWindow &f, quint32 seed, int actions, int *printRuns = nullptr,
+             const std::function<void(int step)> &afterStep = {});
 
 } // namespace RandomWalk

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/dowork.h"
+
+#include "app/commandline.h"
+#include "app/exportfile.h"
+#include "app/readrequest.h"
+#include "app/terminal.h"
+#include "print/defaultprinter.h"
+#include "print/printrun.h"
+#include "res/templates.h"
+#include "text/modeltext.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <atomic>
+#include <csignal>
+#include <span>
+#include <vector>
+
+namespace CommandLine {
+namespace {
+
+// A book page's title, "G Major", with the name in the user's language.
+QString BookPageTitle(const model::SheetPage &page)
+{
+    const auto &keys = model::pitchNames(page.state.spelling, page.state.names);
+    return ModelText(keys[size_t(page.state.key)]) + QLatin1Char(' ') + ShownEntryName(page.state);
+}
+
+// The request's pages as the page device draws them; a single sheet has
+// `sheetTitle`.
+std::vector<ChartPage> ChartPages(const model::SheetRequest &request, const QString &sheetTitle,
+                                  const PageLook &look)
+{
+    std::vector<ChartPage> pages;
+    const model::Speech &speech = UsersSpeech(); // what a reader of the tagged page hears
+    for (const model::SheetPage &page : model::sheetPages(request)) {
+        QStringList bookmark;
+        for (const std::string &entry : page.bookmark)
+            bookmark << ModelText(entry);
+        // The chord or scale of a book's contents as its title names it.
+        if (request.allEntries)
+            bookmark.first() = ShownEntryName(page.state);
+        pages.push_back({model::computeView(page.state, model::StringSet().set(), speech),
+                         page.title.empty() ? sheetTitle : BookPageTitle(page), look, bookmark});
+    }
+    return pages;
+}
+
+// The window's font as the page prints it, without a window.
+ScreenFont WindowFont()
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return ScreenFontOf(MainWindowFont(),
+                        primary ? qRound(primary->logicalDotsPerInchX()) : 96,
+                        primary ? qRound(primary->logicalDotsPerInchY()) : 96);
+}
+
+// The pages on a device, the window's print run without the prompt. Nothing
+// when the device cannot take them, after saying why.
+std::optional<PrintResult> PrintOnDevice(PrintDevice &device, std::span<const ChartPage> pages, const QString &title)
+{
+    PageMeasures layout;
+    FontObject printFont;
+    if (const QString problem = PreparePage(device, WindowFont(), layout, printFont); !problem.isEmpty()) {
+        Complain(problem);
+        return std::nullopt;
+    }
+    return PrintPages(device, pages, title, layout, printFont.Handle());
+}
+
+// The run being printed, which an interrupt ends: its calls to the print
+// service give up and a job it made is cancelled before the program ends
+// as interrupted.
+std::atomic<PrintService::Deadline *> g_printRun{nullptr};
+volatile std::sig_atomic_t g_interruptedBy = 0;
+
+extern "C" void InterruptPrintRun(int signalNumber)
+{
+    g_interruptedBy = signalNumber;
+    if (PrintService::Deadline *run = g_printRun.load())
+        run->Interrupt();
+}
+
+class InterruptibleRun {
+public:
+    explicit InterruptibleRun(PrintService::Deadline &run)
+    {
+        g_printRun = &run;
+        for (size_t i = 0; i < std::size(kSignals); ++i)
+            m_previous[i] = std::signal(kSignals[i], InterruptPrintRun);
+    }
+    InterruptibleRun(const InterruptibleRun &) = delete;
+    InterruptibleRun &operator=(const InterruptibleRun &) = delete;
+    // The page is with the print service: from here on an interrupt does
+    // not make the run look failed, and the program ends having printed.
+    void Printed() { m_printed = true; }
+    // Once the run has cleaned up after itself, an interrupt ends the
+    // program as it would have at once.
+    ~InterruptibleRun()
+    {
+        g_printRun = nullptr;
+        if (m_printed)
+            return;
+        for (size_t i = 0; i < std::size(kSignals); ++i)
+            std::signal(kSignals[i], m_previous[i]);
+        if (const int signalNumber = g_interruptedBy; signalNumber != 0) {
+            std::signal(signalNumber, SIG_DFL);
+            std::raise(signalNumber);
+        }
+    }
+
+private:
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+    void (*m_previous[std::size(kSignals)])(int) = {};
+    bool m_printed = false;
+};
+
+int PrintOnDefaultPrinter(std::span<const ChartPage> pages, const QString &title)
+{
+    DefaultPrinter printers;
+    // The run as a whole waits no longer for the print service than each of
+    // the window's steps.
+    InterruptibleRun interruptible(
+        *printers.BindRunTo(QDeadlineTimer(DefaultPrinter::ServiceMsecs())));
+    const PrinterDevice printer = printers.CreateDefaultPrinterDevice();
+    if (!printer.device) {
+        if (!g_interruptedBy)
+            Complain(WithReason(QCoreApplication::translate(kPrintContext, kNoPrinterMessage), printer.problem.reason));
+        return kFailed;
+    }
+    const std::optional<PrintResult> printed = PrintOnDevice(*printer.device, pages, title);
+    if (printed && printed->outcome == PageOutcome::Printed) {
+        interruptible.Printed();
+        return kDone;
+    }
+    if (!printed || g_interruptedBy)
+        return kFailed;
+    // The window says nothing when the document cannot be started; a script
+    // is told.
+    Complain(WithReason(QCoreApplication::translate(kPrintContext, kFailedToPrint), printed->problem.reason));
+    return kFailed;
+}
+
+int Export(const QByteArray &path, PageDevice::Format format, QPageSize::PageSizeId paperSize,
+           std::span<const ChartPage> pages, const QString &title)
+{
+    const QString file = QString::fromLocal8Bit(path);
+    // The page is laid out inside a quarter inch of the paper's edges; the
+    // PDF as the printer's page is, the picture and the SVG at 150 dpi.
+    Paper paper;
+    paper.layout = QPageLayout(QPageSize(paperSize), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18));
+    paper.resolution = format == PageDevice::Format::Pdf ? 1200 : 150;
+    PageDevice device(format, paper, [&path](const QByteArray &document, const QString &) {
+        const QString writeError = WriteFileWhole(path, document);
+        return PageDevice::Delivered(writeError.isEmpty() ? 1 : 0, {writeError});
+    });
+    const std::optional<PrintResult> printed = PrintOnDevice(device, pages, title);
+    if (!printed)
+        return kFailed;
+    if (!printed->problem.reason.isEmpty()) {
+        Complain(Messages::tr("cannot write \"%1\": %2").arg(file, printed->problem.reason));
+        return kFailed;
+    }
+    if (printed->outcome != PageOutcome::Printed) {
+        Complain(Messages::tr("cannot draw the page for \"%1\"").arg(file));
+        return kFailed;
+    }
+    return kDone;
+}
+
+// The sheets as text, a blank line between the pages of a book, written
+// whole or not at all.
+int ExportText(const QByteArray &path, const model::SheetRequest &request, const PageLook &look,
+               const QString &sheetTitle)
+{
+    std::string sheets;
+    // The sheet's words in the user's language, as the page has them.
+    const model::TextSheetWords english;
+    const std::string key = ToModel(TranslatedName("Page", english.key));
+    const std::string tuning = ToModel(TranslatedName("Page", english.tuning));
+    const std::string fret = ToModel(TranslatedName("Text sheet", english.fret));
+    for (const model::SheetPage &page : model::sheetPages(request)) {
+        if (!sheets.empty())
+            sheets += '\n';
+        sheets += model::textSheet(model::computeView(page.state),
+                                   ToModel(page.title.empty() ? sheetTitle : BookPageTitle(page)), look.frets,
+                                   look.leftHanded, look.legend, {key, tuning, fret});
+    }
+    if (const QString writeError = WriteFileWhole(path, QByteArray::fromStdString(sheets)); !writeError.isEmpty()) {
+        Complain(Messages::tr("cannot write \"%1\": %2").arg(QString::fromLocal8Bit(path), writeError));
+        return kFailed;
+    }
+    return kDone;
+}
+
+void ShowHelp(const QCommandLineParser &parser)
+{
+    // The usage line names the program as it is installed, not the path it
+    // was started from.
+    QString help = parser.helpText();
+    // In Qt's own words, from Qt's catalogue in the user's language.
+    const char *qtParser = "QCommandLineParser";
+    help.replace(0, help.indexOf(QLatin1Char('\n')),
+                 QCoreApplication::translate(qtParser, "Usage: %1")
+                     .arg(QStringLiteral("velvorn ") + QCoreApplication::translate(qtParser, "[options]")));
+    help += Help(QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "\nWith none of --export, --print, --list, --help and --version the window opens, in the\n"
+        "state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,\n"
+        "--note-names (letters or german) and --left-handed give.\n"
+        "A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.\n"
+        "Qt's own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to\n"
+        "the window.\n"));
+    std::fputs(help.toLocal8Bit().constData(), stdout);
+}
+
+} // namespace
+
+int Do(const Work &work, const Parsed &parsed)
+{
+    switch (work.action) {
+    case Work::Action::Help:
+        ShowHelp(parsed.parser);
+        return kDone;
+    case Work::Action::Version:
+        WriteLine(QStringLiteral("velvorn ") + QCoreApplication::applicationVersion());
+        return kDone;
+    case Work::Action::List:
+        for (const QString &name : work.names)
+            WriteLine(name);
+        return kDone;
+    case Work::Action::Print:
+        return PrintOnDefaultPrinter(ChartPages(work.request, work.title, work.look), work.title);
+    case Work::Action::Export:
+        if (work.textSheet)
+            return ExportText(parsed.exportPath, work.request, work.look, work.title);
+        return Export(parsed.exportPath, work.format, work.paper, ChartPages(work.request, work.title, work.look),
+                      work.title);
+    }
+    return kFailed;
+}
+
+} // namespace CommandLine

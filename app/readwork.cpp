@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/readwork.h"
+
+#include "app/readrequest.h"
+#include "text/modeltext.h"
+
+#include <QFileInfo>
+
+namespace CommandLine {
+
+QString ShownEntryName(const model::FinderState &state)
+{
+    const model::CatalogueEntry *chosen = model::chosenEntry(state);
+    return chosen ? TranslatedName(state.source == model::Source::Chords ? kChordNames : kScaleNames, chosen->name)
+                  : QString();
+}
+
+namespace {
+
+// The document's title: as given, else the chord's or scale's name, or for
+// a book of them all "Chords" or "Scales".
+bool ReadTitle(Problem &problem, const Parsed &parsed, const model::SheetRequest &request, QString &title)
+{
+    if (parsed.IsSet(parsed.options.title))
+        title = parsed.Value(parsed.options.title);
+    else if (request.allEntries)
+        title = TranslatedName(kSheetContext, model::defaultSheetTitle(request));
+    else
+        title = ShownEntryName(request.state);
+    return !title.isEmpty() || problem.Say(Messages::tr("the title is empty; a printed page needs one"));
+}
+
+bool ReadPaper(Problem &problem, const Parsed &parsed, QPageSize::PageSizeId &paper)
+{
+    const QString name = parsed.Value(parsed.options.paper);
+    if (!parsed.IsSet(parsed.options.paper))
+        paper = LocalePaper();
+    else if (name.compare(QLatin1String("letter"), Qt::CaseInsensitive) == 0)
+        paper = QPageSize::Letter;
+    else if (name.compare(QLatin1String("a4"), Qt::CaseInsensitive) == 0)
+        paper = QPageSize::A4;
+    else
+        return problem.Refuse(Messages::tr("unknown paper \"%1\"; %2"), name,
+                              Messages::tr("the papers are: letter, a4"));
+    return true;
+}
+
+// What an export writes: the page as a PDF or a PNG, or a text sheet.
+bool ReadFormat(Problem &problem, const QString &file, bool book, PageDevice::Format &format, bool &text)
+{
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    text = suffix == QLatin1String("txt");
+    if (text)
+        return true;
+    if (suffix == QLatin1String("pdf"))
+        format = PageDevice::Format::Pdf;
+    else if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
+        return problem.Say(
+            Messages::tr("cannot export to \"%1\": the file name must end in .pdf, .png, .svg or .txt").arg(file));
+    else if (book)
+        return problem.Say((suffix == QLatin1String("png")
+                                ? Messages::tr("cannot export a book to \"%1\": a PNG holds one page; give a .pdf file")
+                                : Messages::tr("cannot export a book to \"%1\": an SVG holds one page; give a .pdf "
+                                               "file"))
+                               .arg(file));
+    else
+        format = suffix == QLatin1String("png") ? PageDevice::Format::Png : PageDevice::Format::Svg;
+    return true;
+}
+
+// An entry's name, and after a tab its short names: "Minor 7th<tab>m7, min7, -7".
+QStringList NamesWithShortNames(std::span<const model::CatalogueEntry> catalogue)
+{
+    QStringList lines;
+    for (size_t row = 0; row < catalogue.size(); ++row) {
+        QStringList shortNames;
+        for (std::string_view alias : model::shortNames(catalogue, int(row)))
+            shortNames << ModelText(alias);
+        lines << ModelText(catalogue[row].name)
+                     + (shortNames.isEmpty() ? QString() : QLatin1Char('\t') + shortNames.join(QStringLiteral(", ")));
+    }
+    return lines;
+}
+
+// The names that --list writes, one a line.
+bool ReadList(Problem &problem, const Parsed &parsed, QStringList &names)
+{
+    const Options &o = parsed.options;
+    const QString what = parsed.Value(o.list).toLower();
+    if (!RefuseAny(problem, parsed, {&o.tuning, &o.key, &o.chord, &o.scale, &o.include, &o.exclude, &o.numbers,
+                                     &o.title, &o.paper, &o.leftHanded, &o.frets, &o.legend},
+                   Messages::tr("%1 does not go with --list")))
+        return false;
+    model::NameSystem system = model::NameSystem::Letters;
+    if (!ReadNameSystem(problem, parsed, system))
+        return false;
+    if (what == QLatin1String("tunings"))
+        names = NamesOf(model::CommonTuning);
+    else if (what == QLatin1String("chords") || what == QLatin1String("scales"))
+        names = NamesWithShortNames(model::catalogueOf(what == QLatin1String("chords") ? model::Source::Chords
+                                                                                       : model::Source::Scales));
+    else if (what == QLatin1String("keys"))
+        names = KeyNames(parsed.IsSet(o.flats) ? model::Spelling::Flats : model::Spelling::Sharps, system);
+    else
+        return problem.Refuse(Messages::tr("unknown list \"%1\"; %2"), parsed.Value(o.list),
+                              Messages::tr("the lists are: tunings, chords, scales, keys"));
+    if (what != QLatin1String("keys")
+        && !RefuseAny(problem, parsed, {&o.flats, &o.fileNames, &o.noteNames},
+                      Messages::tr("%1 goes with --list keys only")))
+        return false;
+    if (parsed.IsSet(o.fileNames)) {
+        for (QString &name : names)
+            name = ModelText(model::fileSafeName(ToModel(name)));
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
+{
+    const Options &o = parsed.options;
+    Work work;
+    if (parsed.IsSet(o.help))
+        return work;
+    if (parsed.IsSet(o.version)) {
+        work.action = Work::Action::Version;
+        return work;
+    }
+    const bool exporting = parsed.IsSet(o.exportTo);
+    const bool printing = parsed.IsSet(o.print);
+    const bool listing = parsed.IsSet(o.list);
+    if (int(exporting) + int(printing) + int(listing) != 1) {
+        problem.Say(Messages::tr("give one of --export, --print and --list"));
+        return std::nullopt;
+    }
+    if (listing) {
+        work.action = Work::Action::List;
+        return ReadList(problem, parsed, work.names) ? std::optional(work) : std::nullopt;
+    }
+    // The printer's own paper decides what it prints on.
+    if (!RefuseAny(problem, parsed, {&o.fileNames}, Messages::tr("%1 goes with --list keys only"))
+        || (printing && !RefuseAny(problem, parsed, {&o.paper},
+                                   Messages::tr("%1 goes with --export only; the printer prints on its own paper"))))
+        return std::nullopt;
+    if (!ReadRequest(problem, parsed, work.request) || !ReadLook(problem, parsed, work.look)
+        || !ReadTitle(problem, parsed, work.request, work.title))
+        return std::nullopt;
+    if (printing) {
+        work.action = Work::Action::Print;
+        return work;
+    }
+    work.action = Work::Action::Export;
+    if (!ReadFormat(problem, parsed.Value(o.exportTo), work.request.isBook(), work.format, work.textSheet)
+        || (work.textSheet
+            && !RefuseAny(problem, parsed, {&o.paper}, Messages::tr("%1 goes with a .pdf, .png or .svg export")))
+        || !ReadPaper(problem, parsed, work.paper))
+        return std::nullopt;
+    return work;
+}
+
+} // namespace CommandLine

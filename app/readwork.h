@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/options.h"
+#include "model/sheets.h"
+#include "print/chartpage.h"
+#include "print/pagedevice.h"
+
+#include <QPageSize>
+#include <QStringList>
+
+#include <optional>
+
+// What a run without the window is to do, read from its options whole
+// before anything is done: pure, so that it can be tested on its own.
+namespace CommandLine {
+
+// What a run without the window is to do, read whole before anything is
+// done.
+struct Work {
+    enum class Action { Help, Version, List, Print, Export } action = Action::Help;
+    QStringList names; // to list
+    model::SheetRequest request;
+    PageLook look;
+    QString title;
+    PageDevice::Format format = PageDevice::Format::Pdf;
+    bool textSheet = false; // a text sheet rather than the page
+    QPageSize::PageSizeId paper = QPageSize::A4;
+};
+
+// Nothing, with `problem` set, for bad input.
+std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed);
+
+// The chosen chord's or scale's name in the user's language.
+QString ShownEntryName(const model::FinderState &state);
+
+} // namespace CommandLine

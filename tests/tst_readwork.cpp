@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a run without the window is to do, read from its arguments alone:
+// the lists, what each refusal says, and the work a good command line
+// reads to. The process itself is tested in tst_commandline.
+#include "app/options.h"
+#include "app/readwork.h"
+
+#include <QTest>
+
+namespace {
+
+// The arguments read, as a run reads them: the work, or what is wrong.
+struct Reading {
+    std::optional<CommandLine::Work> work;
+    QString problem;
+};
+
+Reading Read(const QStringList &arguments)
+{
+    const CommandLine::Options options;
+    CommandLine::Problem problem;
+    CommandLine::Parsed parsed{options, {}, {}};
+    QByteArrayList own;
+    for (const QString &argument : arguments)
+        own << argument.toLocal8Bit();
+    if (!CommandLine::Parse(problem, own, parsed))
+        return {std::nullopt, problem.message};
+    std::optional<CommandLine::Work> work = CommandLine::ReadWork(problem, parsed);
+    return {std::move(work), problem.message};
+}
+
+const QString kKeys = QStringLiteral("G|G#|A|A#|B|C|C#|D|D#|E|F|F#");
+
+} // namespace
+
+Q_DECLARE_METATYPE(CommandLine::Work::Action)
+
+class ReadWorkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void lists_data();
+    void lists();
+    void badInput_data();
+    void badInput();
+    void sheets_data();
+    void sheets();
+};
+
+void ReadWorkTest::lists_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("names");
+    QTest::newRow("tunings") << QStringList{"tunings"}
+                             << "Standard|Open E|Open A|Open D|Open G|Open C|Drop D|Double Drop D|Dad Gad";
+    QTest::newRow("chords, with their short names")
+        << QStringList{"chords"}
+        << "Major\tM, maj|Major 6th\t6, maj6, M6|Major 7th\tmaj7, M7, \u03947, \u0394|"
+           "Dominant 7th\t7, dom7, dom, dominant|Suspended 2nd\tsus2|Suspended 4th\tsus4, sus|Minor\tm, min, -|"
+           "Minor 6th\tm6, min6, -6|Minor 7th\tm7, min7, -7|Augmented\taug, +|Diminished\tdim, \u00B0, o|"
+           "Diminished 7th\tdim7, \u00B07, o7|"
+           "Half Diminished 7th\tm7b5, min7b5, -7b5, \u00F8, \u00F87, half diminished";
+    QTest::newRow("scales, with their short names")
+        << QStringList{"scales"}
+        << "Ionian Mode (Major)\tmajor, ionian|Dorian Mode\tdorian|Phrygian Mode\tphrygian|Lydian Mode\tlydian|"
+           "Mixolydian Mode\tmixolydian|Aeolian Mode (Natural Minor)\tminor, natural minor, aeolian|"
+           "Locrian Mode\tlocrian|Major Pentatonic|Minor Pentatonic|Blues\tblues|Harmonic Minor|Melodic Minor|"
+           "Whole-Half Diminished|Half-Whole Diminished|Diminshed Whole Tone|Whole Tone\twhole tone";
+    QTest::newRow("keys") << QStringList{"keys"} << kKeys;
+    QTest::newRow("keys in capitals") << QStringList{"KEYS"} << kKeys;
+    QTest::newRow("keys with flats") << QStringList{"keys", "--flats"} << "G|Ab|A|Bb|B|C|Db|D|Eb|E|F|Gb";
+    QTest::newRow("keys for file names") << QStringList{"Keys", "--file-names"} << "G|Gs|A|As|B|C|Cs|D|Ds|E|F|Fs";
+    QTest::newRow("flat keys for file names") << QStringList{"keys", "--file-names", "--flats"}
+                                              << "G|Ab|A|Bb|B|C|Db|D|Eb|E|F|Gb";
+    QTest::newRow("German keys") << QStringList{"keys", "--note-names", "german"} << "G|G#|A|A#|H|C|C#|D|D#|E|F|F#";
+    QTest::newRow("German flat keys") << QStringList{"keys", "--note-names", "german", "--flats"}
+                                      << "G|Ab|A|B|H|C|Db|D|Eb|E|F|Gb";
+    QTest::newRow("solfege keys for file names") << QStringList{"keys", "--note-names", "solfege", "--file-names"}
+                                                 << "Sol|Sols|La|Las|Si|Do|Dos|Re|Res|Mi|Fa|Fas";
+}
+
+// Each list as written, and every name of it read back as the entry or key
+// it names, a line of chords or scales whole.
+void ReadWorkTest::lists()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, names);
+    const Reading listed = Read(QStringList{QStringLiteral("--list")} + arguments);
+    QVERIFY2(listed.work, qPrintable(listed.problem));
+    QCOMPARE(listed.work->action, CommandLine::Work::Action::List);
+    QCOMPARE(listed.work->names.join(QLatin1Char('|')), names);
+
+    const QString list = arguments.first().toLower();
+    QStringList noteNames;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--note-names")); at >= 0)
+        noteNames = arguments.mid(at, 2);
+    const QString option = list == "keys" ? "--key" : list == "chords" ? "--chord" : list == "scales" ? "--scale" : "";
+    if (option.isEmpty())
+        return;
+    const QStringList lines = names.split(QLatin1Char('|'));
+    for (int row = 0; row < lines.size(); ++row) {
+        const Reading back = Read(QStringList{"--export", "listed.pdf", option, lines[row]} + noteNames);
+        QVERIFY2(back.work, qPrintable(lines[row] + QStringLiteral(": ") + back.problem));
+        const model::FinderState &state = back.work->request.state;
+        QCOMPARE(option == "--key" ? int(state.key) : state.chosen, row);
+    }
+}
+
+void ReadWorkTest::badInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("quoted");
+    QTest::addColumn<QString>("listed");
+    const QString out = QStringLiteral("sheet.pdf");
+    QTest::newRow("unknown chord") << QStringList{"--export", out, "--chord", "Major 9th"} << "\"Major 9th\""
+                                   << "Half Diminished 7th";
+    QTest::newRow("unknown scale") << QStringList{"--export", out, "--scale", "Bebop"} << "\"Bebop\""
+                                   << "Diminshed Whole Tone";
+    QTest::newRow("unknown tuning") << QStringList{"--export", out, "--tuning", "Open B"} << "\"Open B\"" << "Dad Gad";
+    QTest::newRow("five notes") << QStringList{"--export", out, "--tuning", "D A D G A"} << "\"D A D G A\""
+                                << "low string first";
+    QTest::newRow("not a note in a tuning") << QStringList{"--export", out, "--tuning", "D A D G A X"}
+                                            << "\"D A D G A X\"" << "Standard";
+    QTest::newRow("unknown key") << QStringList{"--export", out, "--key", "H"} << "\"H\"" << "F#";
+    QTest::newRow("unknown included note") << QStringList{"--export", out, "--include", "Cx"} << "\"Cx\"" << "G#";
+    QTest::newRow("unknown excluded note") << QStringList{"--export", out, "--exclude", ""} << "\"\"" << "G#";
+    QTest::newRow("unknown list") << QStringList{"--list", "modes"} << "\"modes\"" << "scales";
+    QTest::newRow("unknown paper") << QStringList{"--export", out, "--paper", "legal"} << "\"legal\"" << "a4";
+    QTest::newRow("chord and scale") << QStringList{"--export", out, "--chord", "Major", "--scale", "Blues"}
+                                     << "--chord" << "--scale";
+    QTest::newRow("export and print") << QStringList{"--export", out, "--print"} << "--export" << "--print";
+    QTest::newRow("empty title") << QStringList{"--export", out, "--title", ""} << "title" << "empty";
+    QTest::newRow("unknown extension") << QStringList{"--export", "sheet.odt"} << "\"sheet.odt\"" << ".svg";
+    QTest::newRow("paper for a text sheet") << QStringList{"--export", "sheet.txt", "--paper", "a4"} << "--paper"
+                                            << ".pdf, .png or .svg";
+    QTest::newRow("unknown option") << QStringList{"--export", out, "--capo", "2"} << "'capo'" << "--help";
+    QTest::newRow("key twice") << QStringList{"--export", out, "--key", "Bogus", "--key", "G"} << "--key" << "once";
+    QTest::newRow("export twice") << QStringList{"--export", out, "--export", "other.pdf"} << "--export" << "once";
+    QTest::newRow("paper with print") << QStringList{"--print", "--paper", "a4"} << "--paper" << "own paper";
+    QTest::newRow("list with a state") << QStringList{"--list", "keys", "--key", "Bogus"} << "--key" << "--list";
+    QTest::newRow("flats with chords listed") << QStringList{"--list", "chords", "--flats"} << "--flats" << "keys";
+    QTest::newRow("file names with a sheet") << QStringList{"--export", out, "--file-names"} << "--file-names"
+                                             << "--list keys";
+    QTest::newRow("run-together notes that are five") << QStringList{"--export", out, "--tuning", "EADGbE"}
+                                                      << "\"EADGbE\"" << "read as E A D Gb E: five notes";
+    QTest::newRow("a solfege tuning of seven") << QStringList{"--export", out, "--note-names", "solfege", "--tuning",
+                                                              "mi la re sol si mi mi"}
+                                               << "read as Mi La Re Sol Si Mi Mi: seven notes" << "Re La Re Sol La Re";
+    QTest::newRow("a name fitting two scales") << QStringList{"--export", out, "--scale", "pentatonic"}
+                                               << "\"pentatonic\"" << "Major Pentatonic, Minor Pentatonic";
+    QTest::newRow("a chord symbol against the key") << QStringList{"--export", out, "--chord", "Am7", "--key", "G"}
+                                                    << "\"Am7\"" << "--key \"G\"";
+    QTest::newRow("a chord symbol against every key") << QStringList{"--export", out, "--chord", "Am7", "--key", "all"}
+                                                      << "\"Am7\"" << "\"all\"";
+    QTest::newRow("unknown chord symbol") << QStringList{"--export", out, "--chord", "Cmaj9"} << "\"Cmaj9\""
+                                          << "--list chords";
+    QTest::newRow("unknown note names") << QStringList{"--export", out, "--note-names", "dutch"} << "\"dutch\""
+                                        << "letters, german, solfege";
+    QTest::newRow("a key not in German") << QStringList{"--export", out, "--note-names", "german", "--key", "Bb"}
+                                         << "\"Bb\"" << "H";
+    QTest::newRow("a letter in solfege") << QStringList{"--export", out, "--note-names", "solfege", "--key", "G"}
+                                         << "\"G\"" << "Sol#";
+    QTest::newRow("frets past 24") << QStringList{"--export", out, "--frets", "0-25"} << "\"0-25\"" << "0-24";
+    QTest::newRow("frets backwards") << QStringList{"--export", out, "--frets", "12-5"} << "\"12-5\"" << "A < B";
+    QTest::newRow("frets twice") << QStringList{"--export", out, "--frets", "0-12", "--frets", "0-12"} << "--frets"
+                                 << "once";
+    QTest::newRow("legend twice") << QStringList{"--export", out, "--legend", "--legend"} << "--legend" << "once";
+    QTest::newRow("left-handed with a list") << QStringList{"--list", "keys", "--left-handed"} << "--left-handed"
+                                             << "--list";
+    QTest::newRow("note names with chords listed") << QStringList{"--list", "chords", "--note-names", "german"}
+                                                   << "--note-names" << "keys";
+    QTest::newRow("a book as a picture") << QStringList{"--export", "book.png", "--key", "all"} << "\"book.png\""
+                                         << ".pdf";
+    QTest::newRow("a book as SVG") << QStringList{"--export", "book.svg", "--chord", "all"} << "\"book.svg\""
+                                   << ".pdf";
+    QTest::newRow("all is no key for a note") << QStringList{"--export", out, "--include", "all"} << "\"all\""
+                                              << "Bb";
+}
+
+// Refused with one line that quotes what was wrong and says what is right.
+void ReadWorkTest::badInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, quoted);
+    QFETCH(QString, listed);
+    const Reading read = Read(arguments);
+    QVERIFY(!read.work);
+    QVERIFY(!read.problem.contains(QLatin1Char('\n')));
+    QVERIFY2(read.problem.contains(quoted) && read.problem.contains(listed), qPrintable(read.problem));
+}
+
+void ReadWorkTest::sheets_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Work::Action>("action");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("book");
+    QTest::addColumn<bool>("textSheet");
+    using A = CommandLine::Work::Action;
+    // Keys are counted from G, as the Key list holds them.
+    QTest::newRow("the first view") << QStringList{"--export", "a.pdf"} << A::Export << "Major" << 0 << 0 << false
+                                    << false;
+    QTest::newRow("a chord symbol sets the key") << QStringList{"--print", "--chord", "Am7"} << A::Print
+                                                 << "Minor 7th" << 2 << 8 << false << false;
+    QTest::newRow("a scale in every key") << QStringList{"--export", "b.pdf", "--scale", "blues", "--key", "all"}
+                                          << A::Export << "Blues" << 0 << 9 << true << false;
+    QTest::newRow("every chord") << QStringList{"--export", "c.pdf", "--chord", "all"} << A::Export << "Chords" << 0
+                                 << 0 << true << false;
+    QTest::newRow("a text sheet with a title") << QStringList{"--export", "t.TXT", "--key", "Bb", "--title", "-x"}
+                                               << A::Export << "-x" << 3 << 0 << false << true;
+    QTest::newRow("help before all else") << QStringList{"--help", "--export", "a.pdf"} << A::Help << "" << 0 << 0
+                                          << false << false;
+}
+
+// A good command line read to what it asks for.
+void ReadWorkTest::sheets()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Work::Action, action);
+    QFETCH(QString, title);
+    QFETCH(int, key);
+    QFETCH(int, chosen);
+    QFETCH(bool, book);
+    QFETCH(bool, textSheet);
+    const Reading read = Read(arguments);
+    QVERIFY2(read.work, qPrintable(read.problem));
+    QCOMPARE(read.work->action, action);
+    QCOMPARE(read.work->title, title);
+    QCOMPARE(int(read.work->request.state.key), key);
+    QCOMPARE(read.work->request.state.chosen, chosen);
+    QCOMPARE(read.work->request.isBook(), book);
+    QCOMPARE(read.work->textSheet, textSheet);
+}
+
+QTEST_MAIN(ReadWorkTest)
+#include "tst_readwork.moc"
