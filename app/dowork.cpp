@@ -176,17 +176,12 @@ int ExportText(const QByteArray &path, const model::SheetRequest &request, const
                const QString &sheetTitle)
 {
     std::string sheets;
-    // The sheet's words in the user's language, as the page has them.
-    const model::TextSheetWords english;
-    const std::string key = ToModel(TranslatedName("Page", english.key));
-    const std::string tuning = ToModel(TranslatedName("Page", english.tuning));
-    const std::string fret = ToModel(TranslatedName("Text sheet", english.fret));
     for (const model::SheetPage &page : model::sheetPages(request)) {
         if (!sheets.empty())
             sheets += '\n';
         sheets += model::textSheet(model::computeView(page.state),
                                    ToModel(page.title.empty() ? sheetTitle : BookPageTitle(page)), look.frets,
-                                   look.leftHanded, look.legend, {key, tuning, fret});
+                                   look.leftHanded, look.legend, UsersSheetWords());
     }
     if (const QString writeError = WriteFileWhole(path, QByteArray::fromStdString(sheets)); !writeError.isEmpty()) {
         Complain(Messages::tr("cannot write \"%1\": %2").arg(QString::fromLocal8Bit(path), writeError));

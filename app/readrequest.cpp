@@ -89,14 +89,25 @@ QString ReadingOf(const QString &typed, const model::TuningReading &reading, con
 }
 
 
+// The last of the common tunings, D A D G A D, in solfege names.
+QString SolfegeDadGad()
+{
+    QStringList names;
+    for (std::string_view note : model::CommonTuning.back().openNotes)
+        names << ModelText(model::pitchNames(model::Spelling::Sharps, model::NameSystem::Solfege)[size_t(
+            model::parseNoteName(note))]);
+    return names.join(QLatin1Char(' '));
+}
+
 // `unknown` says what the note is for: "unknown key \"%1\"; %2".
 bool ReadNote(Problem &problem, const QString &unknown, const QString &text, model::NameSystem system,
               model::PitchClass &note)
 {
     note = model::parseNoteName(ToModel(text), system);
-    const QString flat = system == model::NameSystem::Solfege ? QStringLiteral("Sib")
-                         : system == model::NameSystem::German ? QStringLiteral("Eb")
-                                                               : QStringLiteral("Bb");
+    // A flat as that system writes one: B flat, but E flat in German names,
+    // where B alone is B flat.
+    const model::PitchClass flatted = model::parseNoteName(system == model::NameSystem::German ? "D#" : "A#");
+    const QString flat = ModelText(model::pitchNames(model::Spelling::Flats, system)[size_t(flatted)]);
     return model::isPitchClass(note)
            || problem.Refuse(unknown, text,
                              Messages::tr("a note is one of %1, or a flat such as %2")
@@ -194,7 +205,7 @@ bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &re
         if (!model::readTuning(ToModel(typed), state.openNotes, state.names)) {
             const QString read = ReadingOf(typed, model::readTuningNotes(ToModel(typed), state.names), state);
             const QString example = state.names == model::NameSystem::Solfege
-                                        ? QStringLiteral("\"Re La Re Sol La Re\"")
+                                        ? QStringLiteral("\"%1\"").arg(SolfegeDadGad())
                                         : Messages::tr("\"D A D G A D\" or \"DADGAD\"");
             return problem.Say(Messages::tr("unknown tuning \"%1\" (%2); the tunings are: %3; or six notes, low "
                                             "string first, such as %4")

@@ -159,6 +159,12 @@ std::string legendLine(const FinderView &view)
 
 namespace {
 
+// Strings are numbered as guitarists number them, from the thinnest.
+std::string stringNumber(int string)
+{
+    return std::to_string(kStringCount - string);
+}
+
 // The items of a list as a reader says them, between the speech's
 // separators.
 template <typename Items>
@@ -206,7 +212,7 @@ std::string spokenSummary(const FinderView &view)
 
 std::string spokenStringHeader(int string, std::string_view spokenOpenNote, const Speech &speech)
 {
-    const std::string number = std::to_string(kStringCount - string);
+    const std::string number = stringNumber(string);
     return spokenOpenNote.empty() ? fillIn(speech.stringNumber, number)
                                   : fillIn(speech.stringWithOpenNote, number, spokenOpenNote);
 }
@@ -214,6 +220,24 @@ std::string spokenStringHeader(int string, std::string_view spokenOpenNote, cons
 std::string spokenFretHeader(int fret, const Speech &speech)
 {
     return fillIn(speech.fretNumber, std::to_string(fret));
+}
+
+std::string spokenCellPlace(int string, int fret, const Speech &speech)
+{
+    return fillIn(speech.cellPlace, stringNumber(string), std::to_string(fret));
+}
+
+std::string spokenTuning(const std::array<std::string_view, kStringCount> &spokenOpenNotes, const Speech &speech)
+{
+    std::string tuning(speech.tuningHeading);
+    for (std::string_view open : spokenOpenNotes)
+        (tuning += ' ') += open;
+    return tuning;
+}
+
+std::string spokenOpenNoteKey(int string, const Speech &speech)
+{
+    return fillIn(speech.openNoteKey, stringNumber(string));
 }
 
 std::string spokenStringLine(const FinderView &view, int string)

@@ -124,6 +124,12 @@ std::string spokenSummary(const FinderView &view);
 std::string spokenStringHeader(int string, std::string_view spokenOpenNote,
                                const Speech &speech = englishSpeech());
 std::string spokenFretHeader(int fret, const Speech &speech = englishSpeech());
+// Where a cell is, "String 6, fret 3"; the tuning with its open notes,
+// "Tuning E A D G B E"; a tuning key, "String 6 open note".
+std::string spokenCellPlace(int string, int fret, const Speech &speech = englishSpeech());
+std::string spokenTuning(const std::array<std::string_view, kStringCount> &spokenOpenNotes,
+                         const Speech &speech = englishSpeech());
+std::string spokenOpenNoteKey(int string, const Speech &speech = englishSpeech());
 // A string's notes with their frets, the string numbered from the thinnest:
 // "String 3, G: G 0, A 2, C 5", or "String 3, G: no notes".
 std::string spokenStringLine(const FinderView &view, int string);

@@ -112,7 +112,7 @@ std::string column(std::string_view text, size_t width = 5)
 } // namespace
 
 std::string textSheet(const FinderView &view, std::string_view title, const FretRange &frets, bool leftHanded,
-                      bool legend, const TextSheetWords &words)
+                      bool legend, const SheetWords &words)
 {
     std::string sheet;
     for (const std::string &line : wrapped(title, kTextSheetWidth))

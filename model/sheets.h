@@ -51,12 +51,15 @@ inline constexpr int kTextSheetWidth = 40;
 // a line for each fret with the strings in columns, low string first or,
 // left-handed, high string first; "-" where a fret holds no note. Its
 // words are `words`, the fret column as wide as its heading needs.
-struct TextSheetWords {
+// The words of a sheet, printed or as text, English by default; the text
+// layer gives them in the user's language.
+struct SheetWords {
     std::string_view key = VELVORN_NAME("Page", "Key: ");
     std::string_view tuning = VELVORN_NAME("Page", "Tuning: ");
-    std::string_view fret = VELVORN_NAME("Text sheet", "Fret"); // the heading of the fret numbers
+    std::string_view notes = VELVORN_NAME("Page", "Notes:"); // the printed page's lines for notes
+    std::string_view fret = VELVORN_NAME("Text sheet", "Fret"); // the text sheet's heading of the fret numbers
 };
 std::string textSheet(const FinderView &view, std::string_view title, const FretRange &frets, bool leftHanded,
-                      bool legend, const TextSheetWords &words = {});
+                      bool legend, const SheetWords &words = {});
 
 } // namespace model

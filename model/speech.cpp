@@ -25,6 +25,9 @@ const Speech &englishSpeech()
         speech.stringWithOpenNote = VELVORN_NAME("Speech", "String %1, %2");
         speech.fretNumber = VELVORN_NAME("Speech", "Fret %1");
         speech.noteAtFret = VELVORN_NAME("Speech, a note and its fret", "%1 %2");
+        speech.cellPlace = VELVORN_NAME("Chart", "String %1, fret %2");
+        speech.tuningHeading = VELVORN_NAME("Chart", "Tuning");
+        speech.openNoteKey = VELVORN_NAME("Chart", "String %1 open note");
         return speech;
     }();
     return english;

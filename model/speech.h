@@ -35,6 +35,9 @@ struct Speech {
     std::string_view stringWithOpenNote; // "String %1, %2"
     std::string_view fretNumber;         // "Fret %1"
     std::string_view noteAtFret;         // "%1 %2": a note, then its fret
+    std::string_view cellPlace;          // "String %1, fret %2": where a chart cell is
+    std::string_view tuningHeading;      // "Tuning", before the open notes
+    std::string_view openNoteKey;        // "String %1 open note": a tuning key
 
     const PitchNameTable &noteNames(Spelling spelling, NameSystem system) const
     {

@@ -2,6 +2,7 @@
 #include "print/chartpage.h"
 
 #include "model/finderview.h"
+#include "model/sheets.h"
 #include "text/modeltext.h"
 
 #include <QCoreApplication>
@@ -27,14 +28,15 @@ void DrawSideColumn(PrintDevice &device, const model::FinderView &view, const Pa
 {
     const auto rowTop = [&page](int row) { return page.FirstRowTop + row * page.RowPitch; };
     // The page's own words in the user's language.
-    const QString key = QCoreApplication::translate("Page", "Key: ");
+    const model::SheetWords &words = UsersSheetWords();
+    const QString key = ModelText(words.key);
     device.BeginStructure(PrintDevice::Structure::Paragraph);
     device.TextOutReadAs(page.SideColumnX, rowTop(0), key + ModelText(view.keyName),
                          key + ModelText(view.spokenKeyName), false);
     device.EndStructure();
 
     device.BeginStructure(PrintDevice::Structure::Paragraph);
-    const QString heading = QCoreApplication::translate("Page", "Tuning: ");
+    const QString heading = ModelText(words.tuning);
     device.TextOut(page.SideColumnX, rowTop(1), heading);
     const int headingWidth = Extent(device, heading).width();
     const int slot = (page.SideColumnWidth - headingWidth) / 6;
@@ -45,7 +47,7 @@ void DrawSideColumn(PrintDevice &device, const model::FinderView &view, const Pa
     device.EndStructure();
 
     device.BeginStructure(PrintDevice::Structure::Paragraph);
-    device.TextOut(page.SideColumnX, rowTop(3), QCoreApplication::translate("Page", "Notes:"));
+    device.TextOut(page.SideColumnX, rowTop(3), ModelText(words.notes));
     const int below = Extent(device, QStringLiteral("just a test")).height();
     for (int row = 4; row < model::kFretCount; ++row) {
         device.MoveTo(page.SideColumnX, rowTop(row) + below);

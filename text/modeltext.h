@@ -6,6 +6,7 @@
 #include <string_view>
 
 namespace model {
+struct SheetWords;
 struct Speech;
 }
 
@@ -27,3 +28,6 @@ QString TranslatedName(const char *context, std::string_view name);
 // What a screen reader hears, in the user's language: made again after the
 // language changes, while views made before keep their words.
 const model::Speech &UsersSpeech();
+// The words of a sheet, printed or as text, in the user's language: kept
+// with the speech, and made again with it.
+const model::SheetWords &UsersSheetWords();

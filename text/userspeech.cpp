@@ -2,6 +2,7 @@
 #include "text/modeltext.h"
 
 #include "model/catalogue.h"
+#include "model/sheets.h"
 #include "model/speech.h"
 
 #include <QCoreApplication>
@@ -52,9 +53,19 @@ public:
             m_speech.*said = Keep(phrases, english.*said);
         m_speech.keyWithName = Keep("Speech, a key and its chord or scale", english.keyWithName);
         m_speech.noteAtFret = Keep("Speech, a note and its fret", english.noteAtFret);
+        for (std::string_view model::Speech::*said :
+             {&model::Speech::cellPlace, &model::Speech::tuningHeading, &model::Speech::openNoteKey})
+            m_speech.*said = Keep("Chart", english.*said);
+
+        const model::SheetWords page;
+        m_sheetWords.key = Keep("Page", page.key);
+        m_sheetWords.tuning = Keep("Page", page.tuning);
+        m_sheetWords.notes = Keep("Page", page.notes);
+        m_sheetWords.fret = Keep("Text sheet", page.fret);
     }
 
     const model::Speech &Speech() const { return m_speech; }
+    const model::SheetWords &SheetWords() const { return m_sheetWords; }
     bool SameWords(const TranslatedSpeech &other) const { return m_texts == other.m_texts; }
 
 private:
@@ -69,6 +80,7 @@ private:
     std::vector<std::string_view> m_chordNames;
     std::vector<std::string_view> m_scaleNames;
     model::Speech m_speech;
+    model::SheetWords m_sheetWords;
 };
 
 // Notes that the user's language changed, which installing or removing a
@@ -88,13 +100,13 @@ protected:
     }
 };
 
-} // namespace
-
-const model::Speech &UsersSpeech()
+// The words in the user's language as they stand; nothing without an
+// application object, whose translators they come from.
+const TranslatedSpeech *CurrentWords()
 {
     QCoreApplication *application = QCoreApplication::instance();
     if (!application)
-        return model::englishSpeech();
+        return nullptr;
     static QPointer<LanguageWatch> watch;
     // A speech stays once made, since the views made with it point into it;
     // one of the same words is made once, however often the language changes.
@@ -109,5 +121,20 @@ const model::Speech &UsersSpeech()
         current = same != made.end() ? same->get() : made.emplace_back(std::move(speech)).get();
         watch->changed = false;
     }
-    return current->Speech();
+    return current;
+}
+
+} // namespace
+
+const model::Speech &UsersSpeech()
+{
+    const TranslatedSpeech *words = CurrentWords();
+    return words ? words->Speech() : model::englishSpeech();
+}
+
+const model::SheetWords &UsersSheetWords()
+{
+    static const model::SheetWords english;
+    const TranslatedSpeech *words = CurrentWords();
+    return words ? words->SheetWords() : english;
 }

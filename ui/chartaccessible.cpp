@@ -36,13 +36,6 @@ std::optional<ChartPlace> PlaceOf(QObject *object)
     return ChartPlace{chart, *place};
 }
 
-// Strings are numbered as guitarists number them, from the thinnest: the
-// chart's leftmost column is string 6, or string 1 on a left-handed chart.
-int StringNumber(int string)
-{
-    return model::kStringCount - string;
-}
-
 // A header of the chart: a fret's column, or a string's row with its open note.
 class ChartHeaderAccessible final : public QAccessibleInterface {
 public:
@@ -216,9 +209,7 @@ public:
         case QAccessible::Name:
             return ModelText(Cell().spoken);
         case QAccessible::Description:
-            return QCoreApplication::translate("Chart", "String %1, fret %2")
-                .arg(StringNumber(Place().string))
-                .arg(Place().fret);
+            return ComposedText(model::spokenCellPlace(Place().string, Place().fret, UsersSpeech()));
         default:
             return QAccessibleWidget::text(type);
         }
@@ -274,14 +265,10 @@ public:
             return QAccessibleWidget::text(type);
         if (type == QAccessible::Name && m_string)
             return ModelText(m_chart->SpokenOpenNotes()[size_t(*m_string)]);
-        if (type == QAccessible::Name) {
-            QString tuning = QCoreApplication::translate("Chart", "Tuning");
-            for (std::string_view open : m_chart->SpokenOpenNotes())
-                tuning += QLatin1Char(' ') + ModelText(open);
-            return tuning;
-        }
+        if (type == QAccessible::Name)
+            return ComposedText(model::spokenTuning(m_chart->SpokenOpenNotes(), UsersSpeech()));
         if (type == QAccessible::Description && m_string)
-            return QCoreApplication::translate("Chart", "String %1 open note").arg(StringNumber(*m_string));
+            return ComposedText(model::spokenOpenNoteKey(*m_string, UsersSpeech()));
         return QAccessibleWidget::text(type);
     }
 

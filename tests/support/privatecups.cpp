@@ -352,15 +352,9 @@ QByteArray RequestGate::Pass(const QByteArray &received)
             moved = true;
             break;
         }
-        case Part::Body: {
-            const qsizetype size = qsizetype(std::min<qint64>(m_left, m_pending.size()));
-            passed += Take(size);
-            m_left -= size;
-            if (m_left == 0)
-                m_part = Part::Head;
-            moved = size > 0;
+        case Part::Body:
+            moved = PassCounted(passed, Part::Head);
             break;
-        }
         case Part::ChunkSize: {
             const qsizetype line = m_pending.indexOf("\r\n");
             if (line < 0)
@@ -375,15 +369,9 @@ QByteArray RequestGate::Pass(const QByteArray &received)
             moved = true;
             break;
         }
-        case Part::ChunkData: {
-            const qsizetype size = qsizetype(std::min<qint64>(m_left, m_pending.size()));
-            passed += Take(size);
-            m_left -= size;
-            if (m_left == 0)
-                m_part = Part::ChunkSize;
-            moved = size > 0;
+        case Part::ChunkData:
+            moved = PassCounted(passed, Part::ChunkSize);
             break;
-        }
         case Part::Trailer: {
             const qsizetype line = m_pending.indexOf("\r\n");
             if (line < 0)
@@ -400,6 +388,16 @@ QByteArray RequestGate::Pass(const QByteArray &received)
         }
     }
     return passed;
+}
+
+bool RequestGate::PassCounted(QByteArray &passed, Part next)
+{
+    const qsizetype size = qsizetype(std::min<qint64>(m_left, m_pending.size()));
+    passed += Take(size);
+    m_left -= size;
+    if (m_left == 0)
+        m_part = next;
+    return size > 0;
 }
 
 QByteArray RequestGate::Take(qsizetype size)

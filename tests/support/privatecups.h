@@ -138,6 +138,8 @@ private:
     enum class Part { Head, Operation, Body, ChunkSize, ChunkData, Trailer, Held };
 
     QByteArray Take(qsizetype size);
+    // Passes what is left of a counted part, then goes on to `next`.
+    bool PassCounted(QByteArray &passed, Part next);
 
     QByteArray m_pending; // received, neither passed nor dropped yet
     Part m_part = Part::Head;
