@@ -6,6 +6,6 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 bin="$(qtpaths6 --query QT_HOST_BINS 2>/dev/null || echo /usr/lib/qt6/bin)"
-"$bin/lupdate" -no-obsolete -locations none -tr-function-alias QT_TRANSLATE_NOOP+=VELVORN_NAME \
+"$bin/lupdate" -I . -no-obsolete -locations none -tr-function-alias QT_TRANSLATE_NOOP+=VELVORN_NAME \
     model text res ui controls print app \
     -ts translations/velvorn_{de,fr,es,it,pt_BR}.ts
