@@ -8,7 +8,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh" --package
-"$root/scripts/build.sh"
+# CI makes the main build first and says so, so that the check builds
+# nothing while other suites run.
+[[ "${VELVORN_MAIN_BUILT:-}" == 1 ]] || "$root/scripts/build.sh"
 stage="$(mktemp -d)"
 trap 'rm -rf "$stage"' EXIT
 DESTDIR="$stage" cmake --install "$root/build" --prefix /usr >/dev/null
