@@ -3,6 +3,7 @@
 
 #include "model/finderview.h"
 #include "model/sheets.h"
+#include "print/pagetitle.h"
 #include "text/modeltext.h"
 
 #include <QCoreApplication>
@@ -106,56 +107,6 @@ void DrawBox(PrintDevice &device, const QRect &text, int margin)
     device.LineTo(box.right(), box.bottom());
     device.LineTo(box.left(), box.bottom());
     device.LineTo(box.left(), box.top());
-}
-
-// The title as one line: line breaks are spaces on a page.
-QString OneLine(QString title)
-{
-    title.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (QChar &character : title) {
-        if (character == u'\n' || character == u'\r' || character == QChar::LineSeparator
-            || character == QChar::ParagraphSeparator)
-            character = u' ';
-    }
-    return title;
-}
-
-// A title too wide for the page, in a font made smaller, a step at a time
-// down to the print font's size, and then cut short with an ellipsis; the
-// font it fits in is left selected and held by `shrunk`. A title that fits
-// is left as it is, in the title font.
-QString FitTitle(PrintDevice &device, const QString &title, int room, const LogFont &printDescription,
-                 FontObject &shrunk)
-{
-    if (Extent(device, title).width() <= room)
-        return title;
-    LogFont description = printDescription;
-    description.width = 0;
-    const int floor = std::abs(printDescription.height);
-    const int sign = printDescription.height < 0 ? -1 : 1;
-    for (int height = 2 * floor - 1; height >= floor; --height) {
-        description.height = sign * height;
-        shrunk.Attach(device, device.CreateFontIndirect(description));
-        device.SelectFont(shrunk.Handle());
-        if (Extent(device, title).width() <= room)
-            return title;
-    }
-    // The longest beginning that fits with the ellipsis, never half a
-    // character.
-    const QList<uint> characters = title.toUcs4();
-    qsizetype low = 0, high = characters.size();
-    const auto cut = [&characters](qsizetype length) {
-        return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), length).trimmed()
-               + QChar(0x2026);
-    };
-    while (low < high) {
-        const qsizetype middle = (low + high + 1) / 2;
-        if (Extent(device, cut(middle)).width() <= room)
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return cut(low);
 }
 
 } // namespace

@@ -52,6 +52,13 @@ def quiet(bound=20):
             return
 
 
+def wait_for(condition, bound):
+    """Polls what Orca logged until `condition` holds, at most `bound` seconds."""
+    end = time.time() + bound
+    while time.time() < end and not condition():
+        time.sleep(0.05)
+
+
 def heard_since(start):
     return [text for text in utterances()[start:] if text and text.lower().rstrip(". ") not in KEY_ECHO]
 
@@ -65,9 +72,7 @@ def press(key, until=bool, bound=30):
     start = len(utterances())
     pressed = time.time()
     subprocess.run(["xdotool", "key", key], check=True)
-    end = pressed + bound
-    while time.time() < end and not until(heard_since(start)):
-        time.sleep(0.05)
+    wait_for(lambda: until(heard_since(start)), bound)
     # A slow answer is followed by a longer wait for what comes after it.
     QUIET = min(3.0, max(0.5, (time.time() - pressed) / 2))
     quiet()
@@ -95,9 +100,7 @@ def tab_to(wanted, presses=40):
 
 
 def main():
-    end = time.time() + 90
-    while time.time() < end and not any("push button" in t for t in utterances()):
-        time.sleep(0.5)
+    wait_for(lambda: any("push button" in t for t in utterances()), 90)
     if not any("push button" in t for t in utterances()):
         fail("Orca said nothing of the window: %s" % utterances())
     # The window is announced with its tuning, once.

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "print/pagetitle.h"
+
+#include <QList>
+
+#include <cstdlib>
+
+namespace {
+
+int Width(PrintDevice &device, const QString &text)
+{
+    const std::optional<QSize> extent = device.GetTextExtent(text);
+    return extent ? extent->width() : 0;
+}
+
+} // namespace
+
+QString OneLine(QString title)
+{
+    title.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar &character : title) {
+        if (character == u'\n' || character == u'\r' || character == QChar::LineSeparator
+            || character == QChar::ParagraphSeparator)
+            character = u' ';
+    }
+    return title;
+}
+
+QString FitTitle(PrintDevice &device, const QString &title, int room, const LogFont &printDescription,
+                 FontObject &shrunk)
+{
+    if (Width(device, title) <= room)
+        return title;
+    LogFont description = printDescription;
+    description.width = 0;
+    const int floor = std::abs(printDescription.height);
+    const int sign = printDescription.height < 0 ? -1 : 1;
+    for (int height = 2 * floor - 1; height >= floor; --height) {
+        description.height = sign * height;
+        shrunk.Attach(device, device.CreateFontIndirect(description));
+        device.SelectFont(shrunk.Handle());
+        if (Width(device, title) <= room)
+            return title;
+    }
+    // The longest beginning that fits with the ellipsis, never half a
+    // character.
+    const QList<uint> characters = title.toUcs4();
+    qsizetype low = 0, high = characters.size();
+    const auto cut = [&characters](qsizetype length) {
+        return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), length).trimmed()
+               + QChar(0x2026);
+    };
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (Width(device, cut(middle)) <= room)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return cut(low);
+}
+
