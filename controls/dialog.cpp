@@ -55,6 +55,15 @@ void Dialog::BuildControls()
     }
 }
 
+QString Dialog::AcceleratorText(int command) const
+{
+    for (const AcceleratorRow &accelerator : m_template.accelerators) {
+        if (accelerator.id == command)
+            return QKeySequence(QString::fromStdString(accelerator.keys)).toString(QKeySequence::NativeText);
+    }
+    return {};
+}
+
 int Dialog::DoModal()
 {
     Create();

@@ -37,6 +37,9 @@ public:
     {
         return qobject_cast<Control *>(GetDlgItem(id));
     }
+    // The key of the accelerator that sends `command`, as Qt writes it for
+    // the user ("Alt+S"); empty if there is none.
+    QString AcceleratorText(int command) const;
     // The base units of the dialog's font: pixels per 4 horizontal and per
     // 8 vertical dialog units.
     QSize BaseUnits() const { return m_baseUnits; }

@@ -191,8 +191,6 @@ std::unordered_map<int, QWidget *> Build(const DialogTemplate &dialogTemplate, Q
         default:
             control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
         }
-        if (row.kind == ControlKind::RadioButton)
-            control->setFocusPolicy(Qt::StrongFocus); // arrows move within the group
 
         QString name = TemplateText(row.accessibleName);
         if (name.isEmpty()) {

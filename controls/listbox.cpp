@@ -83,10 +83,12 @@ void ListBox::ReplaceContent(const QStringList &texts)
     }
 }
 
-void ListBox::SetSpokenTexts(const QStringList &spoken, const QString &selectedForm)
+void ListBox::SetSpokenTexts(const QStringList &spoken, const QString &selectedForm,
+                             const QString &unselectedForm)
 {
     m_spoken = spoken;
     m_selectedForm = selectedForm;
+    m_unselectedForm = unselectedForm;
     AnnounceSpokenTexts();
 }
 
@@ -95,8 +97,8 @@ QString ListBox::SpokenText(int row) const
     if (row < 0 || row >= m_spoken.size())
         return {};
     const QListWidgetItem *shown = item(row);
-    return shown && shown->isSelected() && !m_selectedForm.isEmpty() ? m_selectedForm.arg(m_spoken[row])
-                                                                      : m_spoken[row];
+    const QString &form = shown && shown->isSelected() ? m_selectedForm : m_unselectedForm;
+    return form.isEmpty() ? m_spoken[row] : form.arg(m_spoken[row]);
 }
 
 void ListBox::AnnounceSpokenTexts()
@@ -274,7 +276,7 @@ void ListBox::mouseMoveEvent(QMouseEvent *event)
 void ListBox::OnSelectionChanged()
 {
     m_selectedKnown = false;
-    if (!m_selectedForm.isEmpty())
+    if (!m_selectedForm.isEmpty() || !m_unselectedForm.isEmpty())
         AnnounceSpokenTexts();
     if (m_programChange) {
         m_accepted = selectionModel()->selection();

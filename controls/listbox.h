@@ -27,10 +27,12 @@ public:
     // items their texts are replaced in place and the selection is kept, for
     // the caller to replace; otherwise the list is emptied and refilled.
     void ReplaceContent(const QStringList &texts);
-    // The items as a screen reader says them, item by item; a selected item
-    // is said in `selectedForm`, its %1 the item ("%1, included"), where
-    // the selection means more than a highlight.
-    void SetSpokenTexts(const QStringList &spoken, const QString &selectedForm = {});
+    // The items as a screen reader says them, item by item; where the
+    // selection means more than a highlight, a selected item is said in
+    // `selectedForm` and any other in `unselectedForm`, their %1 the item
+    // ("%1, included", "%1, left out").
+    void SetSpokenTexts(const QStringList &spoken, const QString &selectedForm = {},
+                        const QString &unselectedForm = {});
     // What a screen reader says of item `row`; null where the list gives no
     // spoken text and the item's own text is said.
     QString SpokenText(int row) const;
@@ -76,6 +78,7 @@ private:
     QItemSelection m_accepted;    // the selection as the program last knew it
     QStringList m_spoken;
     QString m_selectedForm;
+    QString m_unselectedForm;
     mutable std::vector<int> m_selectedRows; // GetSelItems, while m_selectedKnown
     mutable bool m_selectedKnown = false;
 };

@@ -250,16 +250,22 @@ std::string spokenStringLine(const FinderView &view, int string)
             notes.push_back(fillIn(speech.noteAtFret, cells[size_t(fret)].spoken, std::to_string(fret)));
     }
     return fillIn(speech.heading, spokenStringHeader(string, view.spokenOpenNotes[size_t(string)], speech),
-                  notes.empty() ? std::string(speech.noNotesOnString) : joined(speech, notes));
+                  notes.empty() ? std::string(speech.noNotesOnLine) : joined(speech, notes));
 }
 
 std::string spokenFretLine(const FinderView &view, int fret)
 {
     const Speech &speech = *view.speech;
     std::vector<std::string_view> cells;
-    for (int string = 0; string < kStringCount; ++string)
-        cells.push_back(view.cells[size_t(string)][size_t(fret)].spoken);
-    return fillIn(speech.heading, spokenFretHeader(fret, speech), joined(speech, cells));
+    bool marked = false;
+    for (int string = 0; string < kStringCount; ++string) {
+        const ChartCell &cell = view.cells[size_t(string)][size_t(fret)];
+        cells.push_back(cell.spoken);
+        marked = marked || cell.marked;
+    }
+    // Six times "no note" says less than once "no notes".
+    return fillIn(speech.heading, spokenFretHeader(fret, speech),
+                  marked ? joined(speech, cells) : std::string(speech.noNotesOnLine));
 }
 
 } // namespace model

@@ -15,7 +15,7 @@ const Speech &englishSpeech()
         speech.degrees = &SpokenDegreeLabel;
         speech.noNote = kSpokenEmptyFret;
         speech.noneIncluded = VELVORN_NAME("Speech", "none");
-        speech.noNotesOnString = VELVORN_NAME("Speech", "no notes");
+        speech.noNotesOnLine = VELVORN_NAME("Speech", "no notes");
         speech.separator = ", ";
         speech.included = VELVORN_NAME("Speech", "%1, included");
         speech.leftOut = VELVORN_NAME("Speech", "%1, left out");
@@ -24,7 +24,7 @@ const Speech &englishSpeech()
         speech.stringNumber = VELVORN_NAME("Speech", "String %1");
         speech.stringWithOpenNote = VELVORN_NAME("Speech", "String %1, %2");
         speech.fretNumber = VELVORN_NAME("Speech", "Fret %1");
-        speech.noteAtFret = VELVORN_NAME("Speech, a note and its fret", "%1 %2");
+        speech.noteAtFret = VELVORN_NAME("Speech, a note and its fret", "%1 at fret %2");
         speech.cellPlace = VELVORN_NAME("Chart", "String %1, fret %2");
         speech.tuningHeading = VELVORN_NAME("Chart", "Tuning");
         speech.openNoteKey = VELVORN_NAME("Chart", "String %1 open note");

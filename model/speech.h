@@ -25,7 +25,7 @@ struct Speech {
 
     std::string_view noNote;             // a chart cell with no included note
     std::string_view noneIncluded;       // the Included Notes list, empty
-    std::string_view noNotesOnString;    // a string that marks nothing
+    std::string_view noNotesOnLine;      // a string or a fret that marks nothing
     std::string_view separator;          // between the items of a list
     std::string_view included;           // "%1, included"
     std::string_view leftOut;            // "%1, left out"
@@ -34,7 +34,7 @@ struct Speech {
     std::string_view stringNumber;       // "String %1"
     std::string_view stringWithOpenNote; // "String %1, %2"
     std::string_view fretNumber;         // "Fret %1"
-    std::string_view noteAtFret;         // "%1 %2": a note, then its fret
+    std::string_view noteAtFret;         // "%1 at fret %2": a note, then its fret
     std::string_view cellPlace;          // "String %1, fret %2": where a chart cell is
     std::string_view tuningHeading;      // "Tuning", before the open notes
     std::string_view openNoteKey;        // "String %1 open note": a tuning key

@@ -27,6 +27,15 @@ inline constexpr int Print = 1114;
 inline constexpr int SpeakIncludedNotes = 1119; // an accelerator, no control
 inline constexpr int SpeakString = 1120;        // an accelerator, no control
 inline constexpr int SpeakFret = 1121;          // an accelerator, no control
+// Accelerators: say string 1..6 (1130..1135), and take the focus to a list,
+// the tuning keys or the chart.
+inline constexpr int SpeakFirstString = 1130;
+inline constexpr int JumpToKeys = 1140;
+inline constexpr int JumpToIncluded = 1141;
+inline constexpr int JumpToChords = 1142;
+inline constexpr int JumpToScales = 1143;
+inline constexpr int JumpToTuning = 1144;
+inline constexpr int JumpToChart = 1145;
 
 // About box
 inline constexpr int AboutVersion = 1122;

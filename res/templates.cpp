@@ -75,6 +75,17 @@ DialogTemplate MainWindowTemplate()
     window.accelerators = {{"Ctrl+I", Id::SpeakIncludedNotes},
                            {"Ctrl+L", Id::SpeakString},
                            {"Ctrl+Shift+L", Id::SpeakFret}};
+    for (int number = 1; number <= 6; ++number)
+        window.accelerators.push_back({"Ctrl+" + std::to_string(number), Id::SpeakFirstString + number - 1});
+    // Alt and a letter, which neither the window (it has no mnemonics) nor a
+    // screen reader's own keys use.
+    window.accelerators.insert(window.accelerators.end(),
+                               {{"Alt+K", Id::JumpToKeys},
+                                {"Alt+N", Id::JumpToIncluded},
+                                {"Alt+C", Id::JumpToChords},
+                                {"Alt+S", Id::JumpToScales},
+                                {"Alt+T", Id::JumpToTuning},
+                                {"Alt+F", Id::JumpToChart}});
     return window;
 }
 

@@ -36,22 +36,9 @@ void DeliverQueued()
     QCoreApplication::processEvents();
 }
 
-QAccessibleInterface *Find(QAccessibleInterface *root, QAccessible::Role role)
-{
-    if (!root)
-        return nullptr;
-    if (root->role() == role)
-        return root;
-    for (int index = 0; index < root->childCount(); ++index) {
-        if (QAccessibleInterface *found = Find(root->child(index), role))
-            return found;
-    }
-    return nullptr;
-}
-
 QAccessibleInterface *Chart(FinderWindow &f)
 {
-    return Find(QAccessible::queryAccessibleInterface(&f.window), QAccessible::Table);
+    return QAccessible::queryAccessibleInterface(const_cast<FretChart *>(&f.window.Chart()));
 }
 
 QAccessibleTableInterface *Table(FinderWindow &f)
@@ -116,6 +103,10 @@ private slots:
     void listsKeepTheirChoiceCurrent();
     void changesSayWhatTheChartHolds();
     void keysSayAStringOrAFret();
+    void keysSayAnyString();
+    void keysJumpToAControl_data();
+    void keysJumpToAControl();
+    void radioGroupIsOneTabStop();
     void heardInTheUsersLanguage_data();
     void heardInTheUsersLanguage();
 };
@@ -152,7 +143,12 @@ void AccessibilityTest::chartIsATable()
     // from a header.
     QVERIFY(place->columnHeaderCells().isEmpty());
     QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("String 6, fret 3"));
-    QCOMPARE(place->rowHeaderCells().first()->text(QAccessible::Name), QStringLiteral("String 6, E"));
+    // Nor is the string said before the note when the focus crosses to
+    // another string, which a screen reader does for a table's row header
+    // cells, and for a table's whole row: the chart is a grouping.
+    QVERIFY(place->rowHeaderCells().isEmpty());
+    QCOMPARE(chart->role(), QAccessible::Grouping);
+    QCOMPARE(chart->text(QAccessible::Description), QStringLiteral("Alt+F"));
     QCOMPARE(place->table(), chart);
     QAccessibleInterface *window = Of(&f.window);
     for (int index = 0; index < window->childCount(); ++index)
@@ -236,10 +232,10 @@ void AccessibilityTest::listItemsSpoken()
 {
     VELVORN_SHOW_WINDOW(f);
     QCOMPARE(f.Keys().item(1)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("G sharp"));
-    QCOMPARE(f.Included().item(3)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("A sharp"));
+    QCOMPARE(f.Included().item(3)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("A sharp, left out"));
     Click(f.Radio(Id::Numbers));
-    QCOMPARE(f.Included().item(3)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("flat 3"));
-    QCOMPARE(f.Included().item(8)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("sharp 5"));
+    QCOMPARE(f.Included().item(3)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("flat 3, left out"));
+    QCOMPARE(f.Included().item(8)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("sharp 5, left out"));
     QCOMPARE(f.Included().item(0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("1, included"));
 }
 
@@ -290,16 +286,18 @@ QStringList SpokenIncluded(FinderWindow &f)
 void AccessibilityTest::includedNotesSayTheyAreIncluded()
 {
     VELVORN_SHOW_WINDOW(f);
-    const QStringList major{"G, included", "G sharp", "A", "A sharp", "B, included", "C", "C sharp",
-                            "D, included", "D sharp", "E", "F", "F sharp"};
+    const QStringList major{"G, included", "G sharp, left out", "A, left out", "A sharp, left out",
+                            "B, included", "C, left out", "C sharp, left out", "D, included",
+                            "D sharp, left out", "E, left out", "F, left out", "F sharp, left out"};
     QCOMPARE(SpokenIncluded(f), major);
     ClickItem(f.Included(), 4); // B left out
-    QCOMPARE(SpokenIncluded(f)[4], QStringLiteral("B"));
+    QCOMPARE(SpokenIncluded(f)[4], QStringLiteral("B, left out"));
     ClickItem(f.Included(), 1); // G sharp added
     QCOMPARE(SpokenIncluded(f)[1], QStringLiteral("G sharp, included"));
     ClickItem(f.Chords(), 6); // Minor: G A# D
-    QCOMPARE(SpokenIncluded(f), (QStringList{"G, included", "G sharp", "A", "A sharp, included", "B", "C",
-                                             "C sharp", "D, included", "D sharp", "E", "F", "F sharp"}));
+    QCOMPARE(SpokenIncluded(f), (QStringList{"G, included", "G sharp, left out", "A, left out", "A sharp, included",
+                                             "B, left out", "C, left out", "C sharp, left out", "D, included",
+                                             "D sharp, left out", "E, left out", "F, left out", "F sharp, left out"}));
 }
 
 // Ctrl+I says the included notes as they stand, wherever the focus is,
@@ -597,8 +595,6 @@ void AccessibilityTest::leftHandedWindowMirrorsTheStrings()
     QCOMPARE(cell->tableCellInterface()->rowIndex(), 1);
     QCOMPARE(table->indexOfChild(cell), 1 * 15 + 3);
     QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("String 2, fret 3"));
-    QCOMPARE(cell->tableCellInterface()->rowHeaderCells().first()->text(QAccessible::Name),
-             QStringLiteral("String 2, B"));
 
     // Tab reaches the tuning keys from left to right, then the chart at its
     // top left; Right goes to the next column on the screen.
@@ -713,7 +709,8 @@ void AccessibilityTest::keysSayAStringOrAFret()
     for (int press = 0; press < 5; ++press)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
-    QCOMPARE(chart->Text(), QStringLiteral("String 3, G: G 0, A 2, C 5, D 7, E 9, G 12, A 14"));
+    QCOMPARE(chart->Text(), QStringLiteral("String 3, G: G at fret 0, A at fret 2, C at fret 5, D at fret 7, "
+                                          "E at fret 9, G at fret 12, A at fret 14"));
     f.Keys().setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(chart->Text(), QStringLiteral("Fret 5: A, D, G, C, E, A"));
@@ -721,6 +718,97 @@ void AccessibilityTest::keysSayAStringOrAFret()
     const QImage before = f.window.grab().toImage();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
     QCOMPARE(f.window.grab().toImage(), before);
+}
+
+// Ctrl+1 ... Ctrl+6 say string 1 ... 6 with the frets of its notes, in
+// either display mode, wherever the focus is.
+void AccessibilityTest::keysSayAnyString()
+{
+    VELVORN_SHOW_WINDOW(f);
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    SpokenNotice *chart = NoticeNamed(f, QStringLiteral("Chart"));
+    ClickItem(f.Keys(), 2); // A
+    Click(f.Radio(Id::Scales));
+    ClickItem(f.Scales(), 8); // Minor Pentatonic
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(chart->Text(), QStringLiteral("String 3, G: G at fret 0, A at fret 2, C at fret 5, D at fret 7, "
+                                           "E at fret 9, G at fret 12, A at fret 14"));
+    Click(f.Radio(Id::Numbers));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_6, Qt::ControlModifier);
+    QCOMPARE(chart->Text(), QStringLiteral("String 6, E: 5 at fret 0, flat 7 at fret 3, 1 at fret 5, "
+                                           "flat 3 at fret 8, 4 at fret 10, 5 at fret 12"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
+    QVERIFY2(chart->Text().startsWith(QStringLiteral("String 1, E: 5 at fret 0")), qPrintable(chart->Text()));
+}
+
+void AccessibilityTest::keysJumpToAControl_data()
+{
+    QTest::addColumn<char>("letter");
+    QTest::addColumn<int>("control"); // where the focus goes
+    QTest::addColumn<QString>("show"); // what Show is then, as a screen reader says the button
+    QTest::newRow("Alt+K: the Key list") << 'K' << Id::KeyList << "Chords";
+    QTest::newRow("Alt+N: Included Notes") << 'N' << Id::IncludedNotes << "Chords";
+    QTest::newRow("Alt+C: the Chord list") << 'C' << Id::ChordList << "Chords";
+    QTest::newRow("Alt+S: the Scale list, Show switched") << 'S' << Id::ScaleList << "Scales";
+    QTest::newRow("Alt+T: the first tuning key") << 'T' << Id::FirstSpin << "Chords";
+    QTest::newRow("Alt+F: the chart") << 'F' << Id::FirstCell << "Chords";
+}
+
+// Alt and a letter take the focus to a list, the tuning keys or the chart
+// from anywhere, and the control tells its key in its description, as Qt
+// writes a shortcut. The Scale list switches Show to Scales first.
+void AccessibilityTest::keysJumpToAControl()
+{
+    QFETCH(char, letter);
+    QFETCH(int, control);
+    QFETCH(QString, show);
+    VELVORN_SHOW_WINDOW(f);
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    SpokenNotice *chart = NoticeNamed(f, QStringLiteral("Chart"));
+    f.window.GetDlgItem(Id::Print)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter), Qt::AltModifier);
+    DeliverQueued();
+    QCOMPARE(QApplication::focusWidget(), f.window.GetDlgItem(control));
+    QCOMPARE(f.Radio(show == "Chords" ? Id::Chords : Id::Scales).isChecked(), true);
+    const QString keys = QStringLiteral("Alt+") + QLatin1Char(letter);
+    if (control == Id::FirstCell)
+        QCOMPARE(Chart(f)->text(QAccessible::Description), keys);
+    else
+        QCOMPARE(Of(QApplication::focusWidget())->text(QAccessible::Description), keys);
+    // Switching Show is a change of what the chart holds, and is said.
+    QCOMPARE(chart->Text(), show == "Scales" ? QStringLiteral("G Ionian Mode (Major): G, A, B, C, D, E, F sharp")
+                                             : QString());
+}
+
+// Tab and Shift+Tab stop at a radio group once, at its chosen button,
+// however it was chosen; the arrows move within the group.
+void AccessibilityTest::radioGroupIsOneTabStop()
+{
+    VELVORN_SHOW_WINDOW(f);
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    const auto backFromKeys = [&f] {
+        f.Keys().setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        for (int press = 0; press < 3; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        return visited.join(' ');
+    };
+    // Notes, Numbers, Chords, Scales are 1106 to 1109; Common Tunings 1105.
+    QCOMPARE(backFromKeys(), QStringLiteral("1108 1106 1105"));
+    // The arrows choose within the group, which stays one stop.
+    f.Radio(Id::Notes).setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), f.window.GetDlgItem(Id::Numbers));
+    QVERIFY(f.Radio(Id::Numbers).isChecked());
+    // The program's own choice, by the jump to the Scale list, moves the
+    // stop too.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(backFromKeys(), QStringLiteral("1109 1107 1105"));
 }
 
 void AccessibilityTest::heardInTheUsersLanguage_data()
@@ -777,8 +865,7 @@ void AccessibilityTest::heardInTheUsersLanguage()
     QStringList said{Chart(f)->text(QAccessible::Name)};
     QAccessibleInterface *cell = Table(f)->cellAt(1, 1);
     said << cell->text(QAccessible::Name) << CellName(f, 0, 1) << cell->text(QAccessible::Description);
-    const QList<QAccessibleInterface *> header = cell->tableCellInterface()->rowHeaderCells();
-    said << (header.size() == 1 ? header.first()->text(QAccessible::Name) : QString());
+    said << Table(f)->rowDescription(1);
     said << noticeSays(heard.value(5).section(QLatin1Char(':'), 0, 0));
     ClickItem(f.Included(), 1); // B
     said << noticeSays(heard.value(6).section(QLatin1Char(':'), 0, 0));

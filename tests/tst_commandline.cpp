@@ -9,8 +9,6 @@
 #include "ui/titledlg.h"
 
 #include "app/commandline.h"
-#include "model/finderview.h"
-#include "text/modeltext.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -1158,25 +1156,6 @@ void CommandLineTest::sheetLooks()
     QVERIFY2(boxed == (lines.trimmed().toInt() > 11), qPrintable(lines));
 }
 
-// The words a reader hears in a row of the chart, as the window's fret
-// line says them without its punctuation: "Fret 0 4 flat 7 no note".
-QString ReadAsRow(const model::FinderView &view, int fret)
-{
-    return QString(ModelText(model::spokenFretLine(view, fret))).remove(QLatin1Char(':')).remove(QLatin1Char(','));
-}
-
-model::FinderView MinorPentatonicInOpenG()
-{
-    model::FinderState state = model::firstState();
-    state.openNotes = {7, 0, 7, 0, 4, 7}; // D G D G B D, counted from G
-    state.source = model::Source::Scales;
-    state.chosen = model::findEntry(model::ScaleCatalogue, "Minor Pentatonic");
-    state.key = 2; // A
-    state.naming = model::Naming::Degrees;
-    state.included = model::derivedNotes(state);
-    return model::computeView(state);
-}
-
 const QStringList kMinorPentatonicInOpenG{"--paper", "letter", "--tuning", "Open G", "--key", "A",
                                           "--scale", "Minor Pentatonic", "--numbers"};
 
@@ -1206,11 +1185,25 @@ void CommandLineTest::taggedPdfReadsAsATable()
 
     // Read in order: the title and the side column first, then the header
     // row and the rows, no side text among them.
-    const model::FinderView view = MinorPentatonicInOpenG();
-    QStringList rows{"Minor Pentatonic", "Key: A", "Tuning: D G D G B D", "Notes:",
-                     "String 6, D String 5, G String 4, D String 3, G String 2, B String 1, D"};
-    for (int fret = 0; fret < 15; ++fret)
-        rows << ReadAsRow(view, fret);
+    // A minor pentatonic in D G D G B D by degree: A 1, C flat 3, D 4, E 5,
+    // G flat 7, each cell as a person says it.
+    const QStringList rows{"Minor Pentatonic", "Key: A", "Tuning: D G D G B D", "Notes:",
+                           "String 6, D String 5, G String 4, D String 3, G String 2, B String 1, D",
+                           "Fret 0 4 flat 7 4 flat 7 no note 4",
+                           "Fret 1 no note no note no note no note flat 3 no note",
+                           "Fret 2 5 1 5 1 no note 5",
+                           "Fret 3 no note no note no note no note 4 no note",
+                           "Fret 4 no note no note no note no note no note no note",
+                           "Fret 5 flat 7 flat 3 flat 7 flat 3 5 flat 7",
+                           "Fret 6 no note no note no note no note no note no note",
+                           "Fret 7 1 4 1 4 no note 1",
+                           "Fret 8 no note no note no note no note flat 7 no note",
+                           "Fret 9 no note 5 no note 5 no note no note",
+                           "Fret 10 flat 3 no note flat 3 no note 1 flat 3",
+                           "Fret 11 no note no note no note no note no note no note",
+                           "Fret 12 4 flat 7 4 flat 7 no note 4",
+                           "Fret 13 no note no note no note no note flat 3 no note",
+                           "Fret 14 5 1 5 1 no note 5"};
     QCOMPARE(Tool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).trimmed().split('\n'), rows);
 }
 

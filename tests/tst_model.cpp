@@ -794,11 +794,17 @@ void ModelTest::spokenLines()
     model::FinderView view = model::computeView(state);
     QCOMPARE(Text(model::spokenSummary(view)), QStringLiteral("A Minor Pentatonic: A, C, D, E, G"));
     QCOMPARE(Text(model::spokenStringLine(view, 3)),
-             QStringLiteral("String 3, G: G 0, A 2, C 5, D 7, E 9, G 12, A 14"));
+             QStringLiteral("String 3, G: G at fret 0, A at fret 2, C at fret 5, D at fret 7, E at fret 9, "
+                            "G at fret 12, A at fret 14"));
     QCOMPARE(Text(model::spokenFretLine(view, 5)), QStringLiteral("Fret 5: A, D, G, C, E, A"));
+    QCOMPARE(Text(model::spokenFretLine(view, 6)), QStringLiteral("Fret 6: no notes"));
     state.naming = model::Naming::Degrees;
-    QCOMPARE(Text(model::spokenSummary(model::computeView(state))),
-             QStringLiteral("A Minor Pentatonic: 1, flat 3, 4, 5, flat 7"));
+    view = model::computeView(state);
+    QCOMPARE(Text(model::spokenSummary(view)), QStringLiteral("A Minor Pentatonic: 1, flat 3, 4, 5, flat 7"));
+    // A degree and a fret are both numbers: each is said for what it is.
+    QCOMPARE(Text(model::spokenStringLine(view, 0)),
+             QStringLiteral("String 6, E: 5 at fret 0, flat 7 at fret 3, 1 at fret 5, flat 3 at fret 8, "
+                            "4 at fret 10, 5 at fret 12"));
 
     // G major: A sharp and a string with nothing on it.
     state = model::firstState();

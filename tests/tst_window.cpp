@@ -64,7 +64,7 @@ const QColor kBlue(0, 0, 255);
 class WindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void eventTableHasTwentyFourEntries();
+    void eventTableHasThirtySixEntries();
     void spinRefreshesItsOwnStringOnly();
     void eventsThatRedrawTheWholeChart_data();
     void eventsThatRedrawTheWholeChart();
@@ -88,9 +88,9 @@ private slots:
     void germanNamesThroughout();
 };
 
-void WindowTest::eventTableHasTwentyFourEntries()
+void WindowTest::eventTableHasThirtySixEntries()
 {
-    QCOMPARE(CFinderDlg::EventTableSize(), 24);
+    QCOMPARE(CFinderDlg::EventTableSize(), 36);
 
     // The two entries this desktop never delivers still answer as listed.
     VELVORN_SHOW_WINDOW(f);

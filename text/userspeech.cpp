@@ -47,7 +47,7 @@ public:
 
         const char *const phrases = "Speech";
         for (std::string_view model::Speech::*said :
-             {&model::Speech::noNote, &model::Speech::noneIncluded, &model::Speech::noNotesOnString,
+             {&model::Speech::noNote, &model::Speech::noneIncluded, &model::Speech::noNotesOnLine,
               &model::Speech::included, &model::Speech::leftOut, &model::Speech::heading,
               &model::Speech::stringNumber, &model::Speech::stringWithOpenNote, &model::Speech::fretNumber})
             m_speech.*said = Keep(phrases, english.*said);

@@ -1089,8 +1089,8 @@ la ventana.
 <context>
     <name>Speech, a note and its fret</name>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 at fret %2</source>
+        <translation>%1 en el traste %2</translation>
     </message>
 </context>
 <context>

@@ -1089,8 +1089,8 @@ la fenêtre.
 <context>
     <name>Speech, a note and its fret</name>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 at fret %2</source>
+        <translation>%1 à la case %2</translation>
     </message>
 </context>
 <context>

@@ -1089,8 +1089,8 @@ finestra.
 <context>
     <name>Speech, a note and its fret</name>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 at fret %2</source>
+        <translation>%1 al tasto %2</translation>
     </message>
 </context>
 <context>

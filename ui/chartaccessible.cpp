@@ -36,58 +36,19 @@ std::optional<ChartPlace> PlaceOf(QObject *object)
     return ChartPlace{chart, *place};
 }
 
-// A header of the chart: a fret's column, or a string's row with its open note.
-class ChartHeaderAccessible final : public QAccessibleInterface {
-public:
-    ChartHeaderAccessible(QAccessibleInterface *table, FretChart *chart, bool column, int index)
-        : m_tableId(QAccessible::uniqueId(table)), m_chart(chart), m_column(column), m_index(index)
-    {
-    }
-
-    bool isValid() const override { return !m_chart.isNull(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return parent() ? parent()->window() : nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override { return QAccessible::accessibleInterface(m_tableId); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QString text(QAccessible::Text type) const override
-    {
-        if (type != QAccessible::Name || !isValid())
-            return {};
-        if (m_column)
-            return ModelText(model::spokenFretHeader(m_index, UsersSpeech()));
-        return ModelText(
-            model::spokenStringHeader(m_index, m_chart->SpokenOpenNotes()[size_t(m_index)], UsersSpeech()));
-    }
-    void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return m_column ? QAccessible::ColumnHeader : QAccessible::RowHeader; }
-    QAccessible::State state() const override { return {}; }
-
-private:
-    QAccessible::Id m_tableId;
-    QPointer<FretChart> m_chart;
-    bool m_column;
-    int m_index;
-};
-
 // The chart as a table whose cells are the chart's labels: a row for each
 // string and a column for each fret, the screen's chart turned a quarter.
 // Walking a string is then moving along a row, and screen readers say the
 // one cell with its fret, rather than reading the whole row of strings at
-// a fret; a move to the next string reads that string's row. The keys keep
-// their meaning on the screen.
+// a fret. The keys keep their meaning on the screen.
+// Its role is a grouping, not a table, though it answers as a table: Orca
+// reads a table's whole row whenever the row changes (its default for the
+// tables of applications), so that crossing to the next string would read
+// fifteen cells; for a grouping it says the one cell landed on, with its
+// string and fret in the cell's description.
 class ChartTableAccessible final : public QAccessibleObject, public QAccessibleTableInterface {
 public:
     explicit ChartTableAccessible(FretChart *chart) : QAccessibleObject(chart), m_chart(chart) {}
-    ~ChartTableAccessible() override
-    {
-        for (QAccessible::Id id : m_headers)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TableInterface)
@@ -121,7 +82,14 @@ public:
     }
     QString text(QAccessible::Text type) const override
     {
-        return type == QAccessible::Name ? QCoreApplication::translate("Chart", "Fret chart") : QString();
+        switch (type) {
+        case QAccessible::Name:
+            return QCoreApplication::translate("Chart", "Fret chart");
+        case QAccessible::Description:
+            return m_chart->Description();
+        default:
+            return {};
+        }
     }
     QRect rect() const override
     {
@@ -130,7 +98,7 @@ public:
             area = area.united(child(index)->rect());
         return area;
     }
-    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -149,8 +117,17 @@ public:
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface *> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return Header(true, column)->text(QAccessible::Name); }
-    QString rowDescription(int row) const override { return Header(false, row)->text(QAccessible::Name); }
+    // The headers: a fret, and a string with its open note.
+    QString columnDescription(int column) const override
+    {
+        return ComposedText(model::spokenFretHeader(column, UsersSpeech()));
+    }
+    QString rowDescription(int row) const override
+    {
+        const int string = m_chart->StringInColumn(row);
+        return ComposedText(
+            model::spokenStringHeader(string, m_chart->SpokenOpenNotes()[size_t(string)], UsersSpeech()));
+    }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return model::kFretCount; }
@@ -165,26 +142,10 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
-    // The header of a column (a fret) or of a row (a string).
-    QAccessibleInterface *Header(bool column, int index) const
-    {
-        if (m_headers.empty()) {
-            auto *self = const_cast<ChartTableAccessible *>(this);
-            for (int fret = 0; fret < columnCount(); ++fret)
-                m_headers.push_back(QAccessible::registerAccessibleInterface(
-                    new ChartHeaderAccessible(self, m_chart, true, fret)));
-            for (int row = 0; row < rowCount(); ++row)
-                m_headers.push_back(QAccessible::registerAccessibleInterface(
-                    new ChartHeaderAccessible(self, m_chart, false, m_chart->StringInColumn(row))));
-        }
-        return QAccessible::accessibleInterface(m_headers[size_t(column ? index : columnCount() + index)]);
-    }
-
 private:
     QAccessibleInterface *Parent() const { return QAccessible::queryAccessibleInterface(m_chart->parent()); }
 
     QPointer<FretChart> m_chart;
-    mutable std::vector<QAccessible::Id> m_headers;
 };
 
 // A cell of the chart: it says the note it shows, and its place is in its
@@ -222,14 +183,12 @@ public:
     }
 
     bool isSelected() const override { return false; }
-    // A screen reader says a cell's column header before the cell on every
-    // move along a row; the fret is in the cell's description instead, said
-    // after the note, so that walking a string says its note first.
+    // A screen reader says a cell's headers before the cell whenever its row
+    // or column changes; the string and the fret are in the cell's
+    // description instead, said after the note, so that every move says its
+    // note first. The table's own headers still name each string and fret.
     QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface *> rowHeaderCells() const override
-    {
-        return {TableOf()->Header(false, rowIndex())};
-    }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return Place().fret; }
     int rowIndex() const override { return m_place.chart->ColumnOf(Place().string); }
     int columnExtent() const override { return 1; }
@@ -238,7 +197,6 @@ public:
 
 private:
     QAccessibleInterface *Table() const { return QAccessible::queryAccessibleInterface(m_place.chart); }
-    ChartTableAccessible *TableOf() const { return static_cast<ChartTableAccessible *>(Table()); }
     const FretChart::Place &Place() const { return m_place.place; }
     const model::ChartCell &Cell() const
     {

@@ -109,6 +109,7 @@ bool CFinderDlg::InitMainWindow()
     m_chart = new FretChart(labels, this);
     if (m_leftHanded)
         MirrorStrings();
+    DescribeJumpKeys();
 
     for (const model::TuningRow &tuning : model::CommonTuning)
         m_tunings->AddString(TranslatedName(kTuningNames, tuning.name));
@@ -263,7 +264,7 @@ void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
             spoken << ModelText(view.spokenItems[size_t(k)]);
         }
         m_included->ReplaceContent(items);
-        m_included->SetSpokenTexts(spoken, ModelText(view.speech->included));
+        m_included->SetSpokenTexts(spoken, ModelText(view.speech->included), ModelText(view.speech->leftOut));
         m_shown.includedItems = view.includedItems;
         m_shown.spokenItems = view.spokenItems;
     }

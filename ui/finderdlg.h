@@ -93,6 +93,21 @@ private:
     // Say the string, or the fret, of the chart's focus cell.
     void SpeakFocusString();
     void SpeakFocusFret();
+    // Says string `number` (1 to 6, as guitarists number them) with the
+    // frets of its notes.
+    void SpeakNumberedString(int number);
+    // Keys that take the focus straight to a list, the first tuning key or
+    // the chart, from anywhere; the Chord and Scale lists switch Show to
+    // themselves first, as a click would.
+    void JumpToKeys();
+    void JumpToIncluded();
+    void JumpToChords();
+    void JumpToScales();
+    void JumpToTuning();
+    void JumpToChart();
+    void JumpToChordOrScale(model::Source source);
+    // Each control a key jumps to tells that key to assistive technology.
+    void DescribeJumpKeys();
 
     // The steps that the operations are made of, over a state.
     bool InitMainWindow();
@@ -120,6 +135,8 @@ private:
     static const EventEntry EventTable[];
     template <int String>
     static void RunTuningSpin(CFinderDlg &window, Event &event);
+    template <int Number>
+    static void RunSpeakString(CFinderDlg &window, Event &event);
     template <void (CFinderDlg::*Operation)()>
     static void RunThenSummarise(CFinderDlg &window, Event &event);
 

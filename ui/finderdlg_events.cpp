@@ -34,6 +34,12 @@ void CFinderDlg::RunTuningSpin(CFinderDlg &window, Event &event)
     event.result = window.OnTuningSpin(String, event.delta);
 }
 
+template <int Number>
+void CFinderDlg::RunSpeakString(CFinderDlg &window, Event &)
+{
+    window.SpeakNumberedString(Number);
+}
+
 // A change of what the chart is made of is followed by what it now holds,
 // for a screen reader: after the control has told of its own change, which
 // it does once this event is handled.
@@ -69,6 +75,18 @@ const CFinderDlg::EventEntry CFinderDlg::EventTable[] = {
     {M::Command,       N::Accelerator,    Id::SpeakIncludedNotes, &Run<&CFinderDlg::SpeakIncludedNotes>},
     {M::Command,       N::Accelerator,    Id::SpeakString,   &Run<&CFinderDlg::SpeakFocusString>},
     {M::Command,       N::Accelerator,    Id::SpeakFret,     &Run<&CFinderDlg::SpeakFocusFret>},
+    {M::Command,       N::Accelerator,    Id::SpeakFirstString + 0, &RunSpeakString<1>},
+    {M::Command,       N::Accelerator,    Id::SpeakFirstString + 1, &RunSpeakString<2>},
+    {M::Command,       N::Accelerator,    Id::SpeakFirstString + 2, &RunSpeakString<3>},
+    {M::Command,       N::Accelerator,    Id::SpeakFirstString + 3, &RunSpeakString<4>},
+    {M::Command,       N::Accelerator,    Id::SpeakFirstString + 4, &RunSpeakString<5>},
+    {M::Command,       N::Accelerator,    Id::SpeakFirstString + 5, &RunSpeakString<6>},
+    {M::Command,       N::Accelerator,    Id::JumpToKeys,    &Run<&CFinderDlg::JumpToKeys>},
+    {M::Command,       N::Accelerator,    Id::JumpToIncluded, &Run<&CFinderDlg::JumpToIncluded>},
+    {M::Command,       N::Accelerator,    Id::JumpToChords,  &Run<&CFinderDlg::JumpToChords>},
+    {M::Command,       N::Accelerator,    Id::JumpToScales,  &Run<&CFinderDlg::JumpToScales>},
+    {M::Command,       N::Accelerator,    Id::JumpToTuning,  &Run<&CFinderDlg::JumpToTuning>},
+    {M::Command,       N::Accelerator,    Id::JumpToChart,   &Run<&CFinderDlg::JumpToChart>},
 };
 
 int CFinderDlg::EventTableSize()

@@ -143,6 +143,11 @@ void FretChart::MoveFocusTo(int string, int fret)
     from->setFocusPolicy(Qt::NoFocus);
 }
 
+void FretChart::TakeFocus(Qt::FocusReason reason)
+{
+    Cell(m_focus.string, m_focus.fret)->setFocus(reason);
+}
+
 void FretChart::SetLeftHanded(bool leftHanded)
 {
     m_leftHanded = leftHanded;

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QHash>
 #include <QObject>
+#include <QString>
 
 #include <array>
 #include <bitset>
@@ -70,6 +71,11 @@ public:
     // chart has the focus.
     Place FocusCell() const { return m_focus; }
     void MoveFocusTo(int string, int fret);
+    // Gives the focus to the focus cell, as a key that jumps to the chart.
+    void TakeFocus(Qt::FocusReason reason);
+    // What assistive technology is told of the chart besides its name.
+    void SetDescription(const QString &description) { m_description = description; }
+    const QString &Description() const { return m_description; }
 
     // The text colour of a label of the chart on `background`: red for an
     // included note's cell, blue for the tuning; nothing for the style's own.
@@ -86,4 +92,5 @@ private:
     std::array<model::StringCells, model::kStringCount> m_cells{};
     Place m_focus{0, 0};
     bool m_leftHanded = false;
+    QString m_description;
 };

@@ -95,9 +95,13 @@ def main():
     app = wait_for(application)
     if not app:
         fail("no application named velvorn on the accessibility bus")
-    chart = wait_for(lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_TABLE))
+    # A grouping that answers as a table, so that Orca says one cell when the
+    # focus crosses to another string.
+    chart = wait_for(lambda: find(app, lambda n: n.name == "Fret chart" and "Table" in pyatspi.listInterfaces(n)))
     if not chart:
         fail("no table in the window")
+    if chart.getRole() == pyatspi.ROLE_TABLE:
+        fail("the chart's role is a table, whose whole row Orca reads on every change of string")
     table = chart.queryTable()
     if (table.nRows, table.nColumns) != (6, 15):
         fail("the chart is %d by %d" % (table.nRows, table.nColumns))

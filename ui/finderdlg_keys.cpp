@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keys that work from anywhere in the window: saying a string of the
+// chart, and going straight to a list, the tuning keys or the chart.
+#include "ui/finderdlg.h"
+
+#include "controls/listbox.h"
+#include "controls/radiobutton.h"
+#include "controls/spokennotice.h"
+#include "controls/updown.h"
+#include "res/resourceids.h"
+#include "text/modeltext.h"
+#include "ui/fretchart.h"
+
+#include <algorithm>
+
+void CFinderDlg::SpeakNumberedString(int number)
+{
+    // String 1 is the highest, the last of the model's.
+    const int string = model::kStringCount - number;
+    m_chartNotice->Say(ComposedText(model::spokenStringLine(ShownView(), string)));
+}
+
+void CFinderDlg::JumpToKeys()
+{
+    m_keys->setFocus(Qt::ShortcutFocusReason);
+}
+
+void CFinderDlg::JumpToIncluded()
+{
+    m_included->setFocus(Qt::ShortcutFocusReason);
+}
+
+void CFinderDlg::JumpToChords()
+{
+    JumpToChordOrScale(model::Source::Chords);
+}
+
+void CFinderDlg::JumpToScales()
+{
+    JumpToChordOrScale(model::Source::Scales);
+}
+
+void CFinderDlg::JumpToChordOrScale(model::Source source)
+{
+    const bool chords = source == model::Source::Chords;
+    if (ReadState().source != source) {
+        // As a click on the Show button would: the chart changes, and what
+        // it holds is said once the list has said its own choice.
+        m_radios[chords ? 2 : 3]->SetCheck(true);
+        ApplyShowMode();
+        QMetaObject::invokeMethod(this, &CFinderDlg::SpeakSummary, Qt::QueuedConnection);
+    }
+    (chords ? m_chords : m_scales)->setFocus(Qt::ShortcutFocusReason);
+}
+
+void CFinderDlg::JumpToTuning()
+{
+    // The leftmost, which the tab order reaches first.
+    const auto leftmost = std::min_element(m_spins.begin(), m_spins.end(), [](const QWidget *a, const QWidget *b) {
+        return a->x() < b->x();
+    });
+    (*leftmost)->setFocus(Qt::ShortcutFocusReason);
+}
+
+void CFinderDlg::JumpToChart()
+{
+    m_chart->TakeFocus(Qt::ShortcutFocusReason);
+}
+
+void CFinderDlg::DescribeJumpKeys()
+{
+    m_keys->setAccessibleDescription(AcceleratorText(Id::JumpToKeys));
+    m_included->setAccessibleDescription(AcceleratorText(Id::JumpToIncluded));
+    m_chords->setAccessibleDescription(AcceleratorText(Id::JumpToChords));
+    m_scales->setAccessibleDescription(AcceleratorText(Id::JumpToScales));
+    for (UpDownControl *spin : m_spins)
+        spin->setAccessibleDescription(AcceleratorText(Id::JumpToTuning));
+    m_chart->SetDescription(AcceleratorText(Id::JumpToChart));
+}
