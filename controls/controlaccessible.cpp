@@ -2,6 +2,8 @@
 #include "controls/controlaccessible.h"
 
 #include "controls/dropdownlist.h"
+#include "controls/editbox.h"
+#include "controls/editboxaccessible.h"
 #include "controls/pushbutton.h"
 #include "controls/radiobutton.h"
 #include "controls/updown.h"
@@ -256,6 +258,8 @@ QAccessibleInterface *MakeInterface(const QString &, QObject *object)
         return new SpinAccessible(spin);
     if (auto *list = qobject_cast<DropDownList *>(object))
         return new DropDownAccessible(list);
+    if (auto *edit = qobject_cast<EditBox *>(object))
+        return MakeEditBoxAccessible(edit);
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 // The control layer on real widgets: the program's own changes raise no
 // notification, each user action raises exactly one, and the list, drop-down,
 // radio and up-down semantics the window relies on.
+#include "controls/controlaccessible.h"
 #include "controls/dropdownlist.h"
 #include "controls/editbox.h"
 #include "controls/listbox.h"
@@ -12,6 +13,7 @@
 
 #include "support/windowdriver.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QTest>
 
@@ -114,6 +116,8 @@ private slots:
     void spinKeepsReportingAtTheEndsOfItsRange();
     void spinAnswerHoldsItsPosition();
     void radioProgramCanClearAGroup();
+    void editBoxIsReadWhole_data();
+    void editBoxIsReadWhole();
 };
 
 void ControlsTest::programChangesRaiseNothing()
@@ -330,6 +334,48 @@ void ControlsTest::radioProgramCanClearAGroup()
     // Still one group: choosing one clears the other.
     WindowDriver::Click(*c.second);
     QVERIFY(!c.first->isChecked());
+}
+
+void ControlsTest::editBoxIsReadWhole_data()
+{
+    QTest::addColumn<bool>("masked");
+    QTest::addColumn<QString>("read"); // the line a screen reader reads, the caret at its end
+    QTest::newRow("a title") << false << "Major";
+    QTest::newRow("a password") << true << "";
+}
+
+// A screen reader reads the line by its runs of text attributes: the whole
+// text is one run wherever it asks, so that the last letter is read too. A
+// masked box gives its length and never its text.
+void ControlsTest::editBoxIsReadWhole()
+{
+    QFETCH(bool, masked);
+    QFETCH(QString, read);
+    InstallControlAccessibility();
+    Controls c;
+    c.edit->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    c.edit->setText(QStringLiteral("Major"));
+    c.edit->selectAll();
+    QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(c.edit);
+    QAccessibleTextInterface *text = edit->textInterface();
+    QVERIFY(text && edit->editableTextInterface());
+    QCOMPARE(text->characterCount(), 5);
+    for (int offset : {0, 4, 5}) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 5));
+    }
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(4, QAccessible::LineBoundary, &start, &end), read);
+    QCOMPARE(text->text(0, 5), read);
+    QCOMPARE(edit->text(QAccessible::Value), read);
+    QCOMPARE(edit->state().passwordEdit, masked);
+    int selectionStart = -1;
+    int selectionEnd = -1;
+    text->selection(0, &selectionStart, &selectionEnd);
+    QCOMPARE(std::pair(selectionStart, selectionEnd), std::pair(0, 5));
 }
 
 QTEST_MAIN(ControlsTest)

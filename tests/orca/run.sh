@@ -3,20 +3,22 @@
 # Starts the desktop's own screen reader, Orca, headless: an X server and a
 # window manager of their own, a private D-Bus session with the
 # accessibility bus, speech-dispatcher speaking through espeak-ng into a
-# null audio driver. Then the program, and the keyboard walk that checks
-# what Orca said. Every server it starts ends however the walk ends.
+# null audio driver, and a print scheduler with a queue that prints nowhere.
+# Then the program, and the keyboard walk that checks what Orca said. Every server it starts ends however the walk ends.
 # Usage: run.sh VELVORN_EXECUTABLE
 set -euo pipefail
 program="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 folder="$(mktemp -d)"
 xvfb=""
+cupsd=""
 finish() {
     # speech-dispatcher leaves its daemon running; it is ended by its pid file.
     for pidfile in "$folder"/run/speech-dispatcher/pid/*.pid; do
         [[ -e "$pidfile" ]] && kill "$(cat "$pidfile")" 2>/dev/null
     done
     [[ -z "$xvfb" ]] || { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; }
+    [[ -z "$cupsd" ]] || { kill "$cupsd" 2>/dev/null; wait "$cupsd" 2>/dev/null; }
     rm -rf "$folder"
 }
 trap finish EXIT
@@ -33,9 +35,26 @@ printf '%s\n' 'AudioOutputMethod "libao"' 'AddModule "espeak-ng" "sd_espeak-ng" 
     'DefaultModule espeak-ng' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 echo "default_driver=null" >"$HOME/.libao"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
-# No print service: the print message the walk opens is the one a machine
-# without a printer shows.
-export CUPS_SERVER="$folder/no-print-service.sock"
+# A print scheduler of the walk's own, with one queue that throws its pages
+# away: Print opens the title prompt, which the walk closes without printing.
+mkdir -p "$folder/cups/spool" "$folder/cups/tmp" "$folder/cups/cache" "$folder/cups/state"
+printf '%s\n' "Listen $folder/cups/cups.sock" 'Browsing No' 'WebInterface No' 'DefaultPolicy open' \
+    '<Policy open>' '<Limit All>' 'Order deny,allow' '</Limit>' '</Policy>' >"$folder/cups/cupsd.conf"
+printf '%s\n' "ServerRoot $folder/cups" "RequestRoot $folder/cups/spool" "TempDir $folder/cups/tmp" \
+    "CacheDir $folder/cups/cache" "StateDir $folder/cups/state" "ErrorLog $folder/cups/error_log" \
+    "AccessLog $folder/cups/access_log" "PageLog $folder/cups/page_log" 'FileDevice Yes' 'SystemGroup root' \
+    >"$folder/cups/cups-files.conf"
+/usr/sbin/cupsd -f -c "$folder/cups/cupsd.conf" -s "$folder/cups/cups-files.conf" &
+cupsd=$!
+export CUPS_SERVER="$folder/cups/cups.sock"
+# Until it says it runs, at most a minute.
+for _ in $(seq 600); do
+    [[ "$(lpstat -r 2>/dev/null)" == "scheduler is running" ]] && break
+    sleep 0.1
+done
+# A raw queue: CUPS 2.4 warns that raw queues will go, and still makes it.
+lpadmin -p walk -E -v file:///dev/null -m raw 2>/dev/null
+lpadmin -d walk
 
 dbus-run-session -- bash -c '
     folder="$0"; program="$1"; here="$2"

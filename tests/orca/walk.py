@@ -3,10 +3,13 @@
 """A blind guitarist's walk through the window by keyboard, with Orca
 speaking: hear the window's tuning, Common Tunings' value and the radio
 buttons' groups, step a tuning key, walk string 5 of G major from fret 0 to
-14 and hear fret 5 across the strings and string 5 with its frets, hear the
-included notes before and after a toggle, hear the Key and Chord lists'
-choices and what the chart holds after a change, and open and close the
-About box (with its version) and a print message. Keys go in with
+14 and hear an empty fret and fret 5 across the strings and string 5 with its
+frets, cross to string 6 and hear one cell, hear the included notes before
+and after a toggle, hear the Key and Chord lists' choices and what the chart
+holds after a change, open and close the About box (with its version), jump
+to each list, the tuning keys and the chart, find A minor pentatonic on
+string 3 in six keys, hear the title prompt's field whole, stop once at each
+radio group, and hear a string by degree. Keys go in with
 xdotool; what Orca said is read from its debug file, each key waited on
 until Orca has said what it should and gone quiet, never for a fixed time.
 Prints the transcript; exits 1 on the first thing not said as it should be.
@@ -140,24 +143,34 @@ def main():
         heard = press("Down", until=saying("fret %d" % fret))
         if not heard or not heard[0].startswith(note):
             fail("fret %d of string 5 said %r, not %r first" % (fret, heard, note))
-        # One key says the fret across the strings, low string first.
+        # One key says the fret across the strings, low string first, and a
+        # fret with nothing on it once.
+        if fret == 1 and "Fret 1: no notes" not in press("ctrl+shift+l", until=saying("Fret 1:")):
+            fail("Ctrl+Shift+L at fret 1 did not say it has no notes")
         if fret == 5 and "Fret 5: no note, D, G, no note, no note, no note" not in press("ctrl+shift+l", until=saying("Fret 5:")):
             fail("Ctrl+Shift+L at fret 5 did not say the fret across the strings")
     # Another says the string with the frets of its notes.
-    if "String 5, A: B 2, D 5, G 10, B 14" not in press("ctrl+l", until=saying("String 5, A:")):
+    if "String 5, A: B at fret 2, D at fret 5, G at fret 10, B at fret 14" not in press("ctrl+l", until=saying("String 5, A:")):
         fail("Ctrl+L on string 5 did not say its notes with their frets")
+    # Crossing to the next string says the one cell landed on.
+    heard = press("Left", until=saying("String 6, fret 14"))
+    if heard != ["no note", "String 6, fret 14"]:
+        fail("crossing to string 6 said %r, not its one cell" % heard)
 
     # One key says the included notes, wherever the focus is, and again
-    # after a toggle in Included Notes.
+    # after a toggle in Included Notes, whose items say both states.
     heard = press("ctrl+i", until=saying("G, B, D"))
     if heard != ["notification Included notes", "G, B, D"]:
         fail("Ctrl+I in the chart said %r, not the included notes G, B, D alone" % heard)
     tab_to("Included Notes")
     for _ in range(3):
-        if any(text.startswith("G sharp") for text in press("Down")):
+        heard = press("Down")
+        if any(text.startswith("G sharp") for text in heard):
             break
     else:
         fail("Down in Included Notes never reached G sharp")
+    if "G sharp, left out" not in heard:
+        fail("a left-out note in Included Notes said %r, not that it is left out" % heard)
     if "G sharp, included" not in press("space", until=saying("G sharp, included")):
         fail("including G sharp did not say the note and that it is included")
     if not any("G, G sharp, B, D" in text for text in press("ctrl+i", until=saying("G, G sharp, B, D"))):
@@ -186,11 +199,59 @@ def main():
         fail("the About box did not say its version")
     if not any("More info" in text for text in press("Return", until=saying("More info"))):
         fail("closing the About box did not bring the focus back to More info")
+
+    # A key goes straight to each list, the first tuning key and the chart,
+    # which tell that key on the way.
+    for key, control in [("alt+n", "Included Notes"), ("alt+c", "Chord"), ("alt+t", "String 6 tuning"),
+                         ("alt+f", "Fret chart"), ("alt+k", "Key")]:
+        heard = press(key, until=saying(control))
+        if not heard or not any(text.startswith(control) for text in heard):
+            fail("%s did not take the focus to %s: %r" % (key, control, heard))
+    if not any("Alt+T" in text for text in press("alt+t", until=saying("Alt+T"))):
+        fail("the tuning key did not tell its key, Alt+T")
+
+    # Which frets on string 3 hold A minor pentatonic, from the Key list:
+    # a key, the jump to the Scale list, which switches Show to Scales, the
+    # scale by its letter and the string by its number.
+    press("alt+k", until=saying("Key"))
+    press("g", until=saying("G Major"))
+    task = ["a", "alt+s", "m", "m", "m", "ctrl+3"]
+    until = {"a": saying("A Major 6th"), "alt+s": saying("A Ionian Mode (Major)"), "ctrl+3": saying("String 3, G:")}
+    start = len(utterances())
+    transcript = []
+    for key in task:
+        transcript.append((key, press(key, until=until.get(key, bool))))
+    spoken = len(utterances()) - start
+    print("task       -> %d keys, %d utterances" % (len(task), spoken))
+    if not any("Minor Pentatonic" in text for text in transcript[4][1]):
+        fail("the third m in the Scale list did not choose Minor Pentatonic: %r" % transcript[4][1])
+    line = "String 3, G: G at fret 0, A at fret 2, C at fret 5, D at fret 7, E at fret 9, G at fret 12, A at fret 14"
+    if line not in transcript[5][1]:
+        fail("Ctrl+3 did not say string 3 of A minor pentatonic: %r" % transcript[5][1])
+
+    # The title field is read whole, its last letter too.
     tab_to("Print")
-    if not any("OK push button" in text for text in press("space", until=saying("OK push button"))):
-        fail("Print did not open a message")
-    if not any("Print" in text for text in press("Return", until=saying("Print push button"))):
-        fail("closing the print message did not bring the focus back to Print")
+    press("space", until=saying("Chord or Scale Title"))
+    press("Tab", until=saying("Cancel"))
+    heard = press("Tab", until=saying("selected"))
+    if "Minor Pentatonic selected" not in heard:
+        fail("the title field read %r, not Minor Pentatonic whole" % heard)
+    if not any("Print" in text for text in press("Escape", until=saying("Print push button"))):
+        fail("closing the title prompt did not bring the focus back to Print")
+
+    # A radio group is one stop, at its chosen button.
+    press("alt+k", until=saying("Key"))
+    heard = press("shift+Tab", until=saying("radio button")) + press("shift+Tab", until=saying("radio button"))
+    if not (saying("Show", "Scales", "Display", "Notes")(heard) and not any("not selected" in t for t in heard)):
+        fail("Shift+Tab from the Key list did not stop once at each group's chosen button: %r" % heard)
+
+    # By degree, each note is said with its fret so that no number is
+    # taken for the other.
+    press("Down", until=saying("A Minor Pentatonic: 1"))
+    line = "String 3, G: flat 7 at fret 0, 1 at fret 2, flat 3 at fret 5, 4 at fret 7, 5 at fret 9, " \
+           "flat 7 at fret 12, 1 at fret 14"
+    if line not in press("ctrl+3", until=saying("String 3, G:")):
+        fail("Ctrl+3 by degree did not say each degree at its fret")
     print("Orca said every step as it should")
     return 0
 
