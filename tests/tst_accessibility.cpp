@@ -817,33 +817,45 @@ void AccessibilityTest::heardInTheUsersLanguage_data()
     // The chart's name; in A sharp major, string 5's cells at frets 1 and 0,
     // the first's description and row header; the chart's notice with its
     // name; B included, said by the Included notes notice; then by degree,
-    // the second item included, as the list says it. German says B natural
-    // "H".
+    // the second item included, as the list says it, and string 5 with each
+    // degree at its fret. German says B natural "H".
     QTest::addColumn<QStringList>("heard");
     QTest::newRow("English") << ""
                              << QStringList{"Fret chart", "A sharp", "no note", "String 5, fret 1", "String 5, A",
                                             "Chart: A sharp Major: A sharp, D, F", "Included notes: B, included",
-                                            "flat 2, included"};
+                                            "flat 2, included",
+                                            "String 5, A: 1 at fret 1, flat 2 at fret 2, 3 at fret 5, 5 at fret 8, "
+                                            "1 at fret 13, flat 2 at fret 14"};
     QTest::newRow("German") << "de"
                             << QStringList{"Griffbrett", "Ais", "kein Ton", "Saite 5, Bund 1", "Saite 5, A",
                                            "Griffbrett: Ais Dur: Ais, D, F", "Gewählte Töne: H, gewählt",
-                                           "erniedrigte 2, gewählt"};
+                                           "erniedrigte 2, gewählt",
+                                           "Saite 5, A: 1 auf Bund 1, erniedrigte 2 auf Bund 2, 3 auf Bund 5, "
+                                           "5 auf Bund 8, 1 auf Bund 13, erniedrigte 2 auf Bund 14"};
     QTest::newRow("French") << "fr"
                             << QStringList{"Diagramme du manche", "A dièse", "aucune note", "Corde 5, case 1",
                                            "Corde 5, A", "Manche: A dièse Majeur : A dièse, D, F",
-                                           "Notes incluses: B, incluse", "2 bémol, incluse"};
+                                           "Notes incluses: B, incluse", "2 bémol, incluse",
+                                           "Corde 5, A : 1 à la case 1, 2 bémol à la case 2, 3 à la case 5, "
+                                           "5 à la case 8, 1 à la case 13, 2 bémol à la case 14"};
     QTest::newRow("Spanish") << "es"
                              << QStringList{"Diagrama del diapasón", "A sostenido", "sin nota", "Cuerda 5, traste 1",
                                             "Cuerda 5, A", "Diapasón: A sostenido Mayor: A sostenido, D, F",
-                                            "Notas elegidas: B, elegida", "2 bemol, elegida"};
+                                            "Notas elegidas: B, elegida", "2 bemol, elegida",
+                                            "Cuerda 5, A: 1 en el traste 1, 2 bemol en el traste 2, 3 en el traste 5, "
+                                            "5 en el traste 8, 1 en el traste 13, 2 bemol en el traste 14"};
     QTest::newRow("Italian") << "it"
                              << QStringList{"Diagramma della tastiera", "A diesis", "nessuna nota", "Corda 5, tasto 1",
                                             "Corda 5, A", "Tastiera: A diesis Maggiore: A diesis, D, F",
-                                            "Note incluse: B, inclusa", "2 bemolle, inclusa"};
+                                            "Note incluse: B, inclusa", "2 bemolle, inclusa",
+                                            "Corda 5, A: 1 al tasto 1, 2 bemolle al tasto 2, 3 al tasto 5, "
+                                            "5 al tasto 8, 1 al tasto 13, 2 bemolle al tasto 14"};
     QTest::newRow("Brazilian Portuguese")
         << "pt_BR"
         << QStringList{"Diagrama do braço", "A sustenido", "nenhuma nota", "Corda 5, casa 1", "Corda 5, A",
-                       "Braço: A sustenido Maior: A sustenido, D, F", "Notas usadas: B, usada", "2 bemol, usada"};
+                       "Braço: A sustenido Maior: A sustenido, D, F", "Notas usadas: B, usada", "2 bemol, usada",
+                       "Corda 5, A: 1 na casa 1, 2 bemol na casa 2, 3 na casa 5, 5 na casa 8, 1 na casa 13, "
+                       "2 bemol na casa 14"};
 }
 
 // What a screen reader hears is in the user's language, the note names
@@ -872,6 +884,11 @@ void AccessibilityTest::heardInTheUsersLanguage()
     Click(f.Radio(Id::Numbers)); // which includes the chord's notes again
     ClickItem(f.Included(), 1);
     said << f.Included().item(1)->data(Qt::AccessibleTextRole).toString();
+    // String 5 by degree, each degree at its fret.
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QTest::keyClick(&f.window, Qt::Key_5, Qt::ControlModifier);
+    said << NoticeNamed(f, heard.value(5).section(QLatin1Char(':'), 0, 0))->Text();
     QCOMPARE(said, heard);
 }
 
