@@ -31,49 +31,84 @@ QByteArray FolderOf(const QByteArray &path)
 }
 
 // Whether the kernel's rule for links in shared folders forbids following
-// this one: in a sticky, world-writable folder (such as /tmp) a link is
-// followed only when the user or the folder's owner made it, so that no
-// other user can point an export at the user's own files.
-bool ForbiddenSharedLink(const QByteArray &link, const struct stat &status)
+// a link found in `folder`: in a sticky folder that others may write to
+// (such as /tmp, or a group's folder) a link is followed only when the user
+// or the folder's owner made it, so that no other user can point an export
+// at the user's own files. The kernel applies it to world-writable folders
+// only, and only to a path's last part; here it holds for a group's folder
+// too, and for every link on the way.
+bool ForbiddenSharedLink(const QByteArray &folder, const struct stat &link)
 {
-    struct stat folder {};
-    if (::stat(FolderOf(link).constData(), &folder) != 0)
+    struct stat status {};
+    if (::stat(folder.constData(), &status) != 0)
         return false;
-    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-    return shared && status.st_uid != ::geteuid() && status.st_uid != folder.st_uid;
+    const bool shared = (status.st_mode & S_ISVTX) && (status.st_mode & (S_IWOTH | S_IWGRP));
+    return shared && link.st_uid != ::geteuid() && link.st_uid != status.st_uid;
 }
 
-// The file a path names in the end: the path itself, or where its chain of
-// symbolic links leads (relative links read from the link's folder).
+// The file a path names in the end, with no link left on the way: each part
+// is looked at in turn from the root (or the working folder), and each link
+// is replaced by where it leads, as the kernel would. A last part that does
+// not exist yet is kept as it is, and so is a path with no link in it.
 bool ResolveLinks(QByteArray &path, QString &problem)
 {
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat status {};
-        if (::lstat(path.constData(), &status) != 0) {
-            if (errno == ENOENT)
-                return true;
+    QByteArrayList left = path.split('/');
+    QByteArray resolved;
+    if (!path.startsWith('/')) {
+        char working[PATH_MAX];
+        if (!::getcwd(working, sizeof working)) {
             problem = Reason(errno);
             return false;
         }
-        if (!S_ISLNK(status.st_mode))
-            return true;
-        if (ForbiddenSharedLink(path, status)) {
+        resolved = working;
+    }
+    int hops = 0;
+    bool followed = false;
+    while (!left.isEmpty()) {
+        const QByteArray part = left.takeFirst();
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..") {
+            resolved.truncate(std::max<qsizetype>(resolved.lastIndexOf('/'), 0));
+            continue;
+        }
+        const QByteArray folder = resolved.isEmpty() ? QByteArray("/") : resolved;
+        const QByteArray next = resolved + '/' + part;
+        struct stat status {};
+        if (::lstat(next.constData(), &status) != 0) {
+            if (errno == ENOENT && left.isEmpty()) {
+                if (followed)
+                    path = next;
+                return true;
+            }
+            problem = Reason(errno);
+            return false;
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            resolved = next;
+            continue;
+        }
+        if (ForbiddenSharedLink(folder, status)) {
             problem = QCoreApplication::translate("Files",
                                                   "a link in a shared folder made by another user is not followed");
             return false;
         }
         char target[PATH_MAX];
-        const ssize_t length = ::readlink(path.constData(), target, sizeof target);
-        if (length < 0 || length == ssize_t(sizeof target)) {
-            problem = Reason(length < 0 ? errno : ENAMETOOLONG);
+        const ssize_t length = ::readlink(next.constData(), target, sizeof target);
+        if (++hops > 40 || length < 0 || length == ssize_t(sizeof target)) {
+            problem = Reason(hops > 40 ? ELOOP : length < 0 ? errno : ENAMETOOLONG);
             return false;
         }
-        const QByteArray next(target, length);
-        const qsizetype slash = path.lastIndexOf('/');
-        path = next.startsWith('/') || slash < 0 ? next : path.left(slash + 1) + next;
+        followed = true;
+        const QByteArray leadsTo(target, length);
+        if (leadsTo.startsWith('/'))
+            resolved.clear();
+        left = leadsTo.split('/') + left;
     }
-    problem = Reason(ELOOP);
-    return false;
+    // A path without links stays as it was given, however long its folder.
+    if (followed)
+        path = resolved.isEmpty() ? QByteArray("/") : resolved;
+    return true;
 }
 
 // The old file's access list and user attributes onto the new one, so that
@@ -177,10 +212,11 @@ public:
             std::signal(SIGXFSZ, m_previousSizeLimit);
         g_pendingFile[0] = '\0';
     }
-    // Creates the temporary file from `pattern` (ending in "XXXXXX"), its
+    // Creates the temporary file from `pattern` (ending in "XXXXXX") with
+    // `mode`, which the umask or the folder's default access list limit, its
     // name known to the signal handler before the file exists, so that a
     // signal at any moment leaves nothing. Answers the descriptor, or -1.
-    int Create(QByteArray &pattern) const
+    int Create(QByteArray &pattern, mode_t mode) const
     {
         static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
         const qsizetype suffix = pattern.size() - 6;
@@ -189,7 +225,7 @@ public:
                 pattern[i] = kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
             if (m_installed)
                 std::memcpy(g_pendingFile, pattern.constData(), size_t(pattern.size()) + 1);
-            const int fd = ::open(pattern.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            const int fd = ::open(pattern.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (fd >= 0 || errno != EEXIST)
                 return fd;
         }
@@ -251,18 +287,23 @@ QString WriteFileWhole(const QByteArray &path, const QByteArray &contents)
     const QByteArray folder = FolderOf(target);
     QByteArray temporary = TemporaryName(target);
     PendingFile pending(temporary);
-    const int fd = pending.Create(temporary);
+    // A new file is made as any program makes one there: the umask, or the
+    // folder's default access list, gives its access. A file replaced is
+    // made private first and then given exactly the old file's access.
+    const int fd = pending.Create(temporary, replacing ? 0600 : 0666);
     if (fd < 0)
         return Reason(errno);
 
-    // A new file gets the usual mode under the umask; an old one keeps its own.
-    mode_t mode = old.st_mode & 07777;
-    if (!replacing) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+    bool written = true;
+    if (replacing) {
+        // What the folder's default access list gave the new file goes: the
+        // old file's own list, if it had one, is copied below.
+        if (::fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA && errno != ENOTSUP) {
+            error = errno;
+            written = false;
+        }
+        written = written && (::fchmod(fd, old.st_mode & 07777) == 0 || (error = errno, false));
     }
-    bool written = ::fchmod(fd, mode) == 0 || (error = errno, false);
     // The old owner and group; a user who may not give the file away keeps
     // at least the group, which a group member may set.
     if (written && replacing && ::fchown(fd, old.st_uid, old.st_gid) != 0

@@ -1636,7 +1636,11 @@ std::optional<QString> Shell(const QString &command)
 
 enum class Shared {
     OthersLinkInSharedFolder,
+    OthersLinkOnThePath,
+    OthersLinkInGroupsFolder,
     OwnLinkInSharedFolder,
+    DefaultAccessList,
+    ReplacedUnderDefaultAccessList,
     AccessListAndAttributes,
     GroupMember,
     LongestName,
@@ -1654,7 +1658,12 @@ void CommandLineTest::sharedMachine_data()
     QTest::addColumn<Shared>("situation");
     QTest::addColumn<bool>("needsRoot");
     QTest::newRow("another user's link in a shared folder") << Shared::OthersLinkInSharedFolder << true;
+    QTest::newRow("another user's folder link on the way") << Shared::OthersLinkOnThePath << true;
+    QTest::newRow("another member's link in a group's sticky folder") << Shared::OthersLinkInGroupsFolder << true;
     QTest::newRow("the user's own link in a shared folder") << Shared::OwnLinkInSharedFolder << false;
+    QTest::newRow("a new file as the folder's default access list says") << Shared::DefaultAccessList << true;
+    QTest::newRow("a replaced file gains no access from the folder")
+        << Shared::ReplacedUnderDefaultAccessList << false;
     QTest::newRow("access list and attributes kept") << Shared::AccessListAndAttributes << false;
     QTest::newRow("a group member keeps the group") << Shared::GroupMember << true;
     QTest::newRow("a name of 255 bytes") << Shared::LongestName << false;
@@ -1697,6 +1706,65 @@ void CommandLineTest::sharedMachine()
             QVERIFY(IsPdf(Contents(folder + "/settings.conf")));
             QVERIFY(S_ISLNK(StatOf(QFile::encodeName(folder + "/shared/chart.pdf"), false).st_mode));
         }
+        break;
+    }
+    case Shared::OthersLinkOnThePath: {
+        // The second user points a folder of a shared folder at the user's
+        // own: neither a page nor a text sheet may land there.
+        QVERIFY(Shell(QStringLiteral("mkdir -m 1777 %1/shared && mkdir %1/docs && printf '%2' > %1/docs/out.pdf "
+                                     "&& printf '%2' > %1/docs/notes.txt && runuser -u nobody -- ln -s %1/docs "
+                                     "%1/shared/evildir").arg(q, QString::fromLatin1(settings))));
+        for (const QString name : {"out.pdf", "notes.txt"}) {
+            const Outcome run = Velvorn({"--export", folder + "/shared/evildir/" + name}, folder);
+            QCOMPARE(run.status, 1);
+            QVERIFY2(run.err.contains("shared folder") && run.err.count('\n') == 1, qPrintable(run.err));
+            QCOMPARE(Contents(folder + "/docs/" + name), settings);
+        }
+        // The user's own folder link there is followed, and ".." after it
+        // goes up from where it leads, as the kernel goes.
+        QVERIFY(Shell(QStringLiteral("ln -s %1/docs %1/shared/mine").arg(q)));
+        QCOMPARE(Velvorn({"--export", folder + "/shared/mine/../docs/out.pdf"}, folder).status, 0);
+        QVERIFY(IsPdf(Contents(folder + "/docs/out.pdf")));
+        break;
+    }
+    case Shared::OthersLinkInGroupsFolder: {
+        // drwxrwx--T root:users, shared by its members.
+        QVERIFY(Shell(QStringLiteral("mkdir -m 1770 %1/team && chgrp users %1/team && printf '%2' > "
+                                     "%1/settings.conf && runuser -u nobody -g nogroup -G users -- ln -s "
+                                     "%1/settings.conf %1/team/chart.pdf").arg(q, QString::fromLatin1(settings))));
+        const Outcome run = Velvorn({"--export", folder + "/team/chart.pdf"}, folder);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains("shared folder"), qPrintable(run.err));
+        QCOMPARE(Contents(folder + "/settings.conf"), settings);
+        break;
+    }
+    case Shared::DefaultAccessList: {
+        // A private folder by its default list, and a group's folder whose
+        // list keeps others out: an export's new file gets what touch's gets.
+        QVERIFY(Shell(QStringLiteral("mkdir %1/private %1/team && setfacl -d -m u::rwx,g::---,o::--- %1/private "
+                                     "&& chgrp users %1/team && chmod 2775 %1/team && setfacl -d -m o::--- %1/team")
+                          .arg(q)));
+        for (const QString sub : {"private", "team"}) {
+            const QString in = folder + '/' + sub;
+            const Outcome run = VelvornInShell(in, "umask 022 && touch touched && exec \"$0\" --export new.pdf");
+            QVERIFY2(run.status == 0, qPrintable(run.err));
+            const auto access = [&in](const QString &name) {
+                return Shell(QStringLiteral("cd '%1' && stat -c '%a %G' %2 && getfacl -cp %2").arg(in, name));
+            };
+            QVERIFY(access(QStringLiteral("touched")));
+            QCOMPARE(access(QStringLiteral("new.pdf")), access(QStringLiteral("touched")));
+        }
+        break;
+    }
+    case Shared::ReplacedUnderDefaultAccessList: {
+        // A file nobody else may read, in a folder whose default list would
+        // give another user access to anything new there.
+        QVERIFY(Shell(QStringLiteral("printf old > %1/sheet.pdf && chmod 0640 %1/sheet.pdf && "
+                                     "setfacl -d -m u:nobody:rwx %1").arg(q)));
+        QCOMPARE(Velvorn({"--export", folder + "/sheet.pdf"}, folder).status, 0);
+        QVERIFY(IsPdf(Contents(folder + "/sheet.pdf")));
+        QCOMPARE(Shell(QStringLiteral("stat -c %a %1/sheet.pdf && getfacl -cps %1/sheet.pdf").arg(q)),
+                 std::optional(QStringLiteral("640\n")));
         break;
     }
     case Shared::AccessListAndAttributes: {
