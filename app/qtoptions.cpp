@@ -46,6 +46,24 @@ std::optional<bool> QtOption(const QByteArray &argument)
     return std::nullopt;
 }
 
+// Whether `argument` is one of the program's own options that takes the
+// next argument as its value ("--title", not "--title=X").
+bool TakesNextAsValue(const QByteArray &argument)
+{
+    static const QByteArrayList taking = [] {
+        QByteArrayList names;
+        const Options options;
+        for (const QCommandLineOption *option : options.All()) {
+            for (const QString &name : option->names()) {
+                if (!option->valueName().isEmpty())
+                    names << (name.size() == 1 ? "-" : "--") + name.toLatin1();
+            }
+        }
+        return names;
+    }();
+    return taking.contains(argument);
+}
+
 } // namespace
 
 Arguments SplitArguments(int argc, char **argv)
@@ -58,6 +76,10 @@ Arguments SplitArguments(int argc, char **argv)
         if (!qtOption) {
             optionsEnded = optionsEnded || argument == "--";
             arguments.own << argument;
+            // An option's value is that value, whatever it starts with: a
+            // title "-reverse" is no Qt option.
+            if (!optionsEnded && TakesNextAsValue(argument) && i + 1 < argc)
+                arguments.own << QByteArray(argv[++i]);
             continue;
         }
         arguments.qt << argument;

@@ -242,6 +242,8 @@ private slots:
     void desktopOptionsOpenTheWindow_data();
     void desktopOptionsOpenTheWindow();
     void noDisplay();
+    void valuesAreNeverQtOptions_data();
+    void valuesAreNeverQtOptions();
     void qtOptionsChecked_data();
     void qtOptionsChecked();
     void books_data();
@@ -889,6 +891,47 @@ void CommandLineTest::noDisplay()
     QCOMPARE(window.status, 1);
     QCOMPARE(window.err.count('\n'), 1);
     QVERIFY2(window.err.startsWith(QStringLiteral("velvorn: cannot open the display")), qPrintable(window.err));
+}
+
+void CommandLineTest::valuesAreNeverQtOptions_data()
+{
+    QTest::addColumn<QByteArrayList>("given");
+    QTest::addColumn<QByteArrayList>("qt"); // what goes to Qt
+    QTest::addColumn<bool>("exports");      // whether the run writes its file, to be read back
+    QTest::newRow("a title like -reverse") << QByteArrayList{"--export", "a.pdf", "--title", "-reverse"}
+                                           << QByteArrayList{} << true;
+    QTest::newRow("a file name like -name=x.pdf") << QByteArrayList{"--export", "-name=x.pdf"} << QByteArrayList{}
+                                                  << true;
+    QTest::newRow("a key like -style") << QByteArrayList{"--key", "-style", "-reverse"}
+                                       << QByteArrayList{"-reverse"} << false;
+    QTest::newRow("-reverse itself") << QByteArrayList{"--export", "a.pdf", "-reverse"}
+                                     << QByteArrayList{"-reverse"} << false;
+}
+
+// The value of an option that takes one is that value, whatever it starts
+// with; only arguments in an option's place are Qt's.
+void CommandLineTest::valuesAreNeverQtOptions()
+{
+    QFETCH(QByteArrayList, given);
+    QFETCH(QByteArrayList, qt);
+    QFETCH(bool, exports);
+    const CommandLine::Arguments arguments = Split(QByteArrayList{"velvorn"} + given);
+    QCOMPARE(arguments.qt, qt);
+    QByteArrayList own = given;
+    for (const QByteArray &option : qt)
+        own.removeOne(option);
+    QCOMPARE(arguments.own, own);
+    if (!exports)
+        return;
+    QTemporaryDir folder;
+    QStringList run;
+    for (const QByteArray &argument : given)
+        run << QString::fromLatin1(argument);
+    QCOMPARE(Velvorn(run, folder.path()).status, 0);
+    const QString file = folder.filePath(QString::fromLatin1(given[1]));
+    QVERIFY(IsPdf(Contents(file)));
+    if (given.contains("--title"))
+        QVERIFY(PdfText(file).contains(QStringLiteral("-reverse")));
 }
 
 void CommandLineTest::qtOptionsChecked_data()
