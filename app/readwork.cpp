@@ -2,6 +2,7 @@
 #include "app/readwork.h"
 
 #include "app/readrequest.h"
+#include "print/pagetitle.h"
 #include "text/modeltext.h"
 
 #include <QFileInfo>
@@ -17,12 +18,12 @@ QString ShownEntryName(const model::FinderState &state)
 
 namespace {
 
-// The document's title: as given, else the chord's or scale's name, or for
+// The document's title: as given, printable, else the chord's or scale's name, or for
 // a book of them all "Chords" or "Scales".
 bool ReadTitle(Problem &problem, const Parsed &parsed, const model::SheetRequest &request, QString &title)
 {
     if (parsed.IsSet(parsed.options.title))
-        title = parsed.Value(parsed.options.title);
+        title = PrintableTitle(parsed.Value(parsed.options.title));
     else if (request.allEntries)
         title = TranslatedName(kSheetContext, model::defaultSheetTitle(request));
     else

@@ -227,7 +227,7 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
     const int room = 2 * std::min(page.TitleCenterX,
                                   device.GetDeviceCaps(PrintDevice::Cap::HorzRes) - page.TitleCenterX);
     FontObject shrunkTitle;
-    const QString shown = FitTitle(device, OneLine(title), room, printDescription, shrunkTitle);
+    const QString shown = FitTitle(device, PrintableTitle(title), room, printDescription, shrunkTitle);
     const QSize titleExtent = Extent(device, shown);
     device.BeginStructure(PrintDevice::Structure::Heading);
     const bool titled = device.TextOut(page.TitleCenterX - titleExtent.width() / 2, page.TitleTop, shown);

@@ -15,15 +15,19 @@ int Width(PrintDevice &device, const QString &text)
 
 } // namespace
 
-QString OneLine(QString title)
+QString PrintableTitle(const QString &title)
 {
-    title.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (QChar &character : title) {
-        if (character == u'\n' || character == u'\r' || character == QChar::LineSeparator
+    const QString lines = QString(title).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    QList<uint> kept;
+    kept.reserve(lines.size());
+    for (const uint character : lines.toUcs4()) {
+        if (character == '\n' || character == '\r' || character == '\t' || character == QChar::LineSeparator
             || character == QChar::ParagraphSeparator)
-            character = u' ';
+            kept.append(' ');
+        else if (QChar::category(char32_t(character)) != QChar::Other_Control && !QChar::isNonCharacter(character))
+            kept.append(character);
     }
-    return title;
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(kept.constData()), kept.size());
 }
 
 QString FitTitle(PrintDevice &device, const QString &title, int room, const LogFont &printDescription,

@@ -7,8 +7,11 @@
 
 // The page's title as it fits the paper.
 
-// The title as one line: line breaks are spaces on a page.
-QString OneLine(QString title);
+// The title as every page, document and text sheet carries it: one line,
+// its line breaks and tabs spaces, with no control character (C0, DEL or C1)
+// that could work a terminal or break a document, nor a noncharacter
+// (U+FFFE, U+FFFF ...) that XML refuses.
+QString PrintableTitle(const QString &title);
 
 // A title too wide for the page, in a font made smaller, a step at a time
 // down to the print font's size, and then cut short with an ellipsis; the

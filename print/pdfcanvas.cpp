@@ -8,8 +8,10 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -125,7 +127,7 @@ public:
             cairo_set_scaled_font(context, run.font);
             cairo_show_text_glyphs(context, run.utf8.constData(), int(run.utf8.size()), m_placed.data(),
                                    int(m_placed.size()), run.clusters.data(), int(run.clusters.size()),
-                                   cairo_text_cluster_flags_t(0));
+                                   run.flags);
         }
         if (hidden)
             cairo_set_source_rgb(context, 0, 0, 0);
@@ -199,13 +201,42 @@ private:
     }
     // A run's glyphs from its baseline, in its font, with the text they
     // stand for: a text drawn a glyph a character is read as its
-    // characters; any other as one whole, as the words it is read as.
+    // characters, run by run; any other as one whole, as the words it is
+    // read as.
     struct PreparedRun {
         cairo_scaled_font_t *font = nullptr;
         std::vector<cairo_glyph_t> glyphs;
         QByteArray utf8;
         std::vector<cairo_text_cluster_t> clusters;
+        // A right-to-left run is drawn from its left, as it is seen, with
+        // its clusters mapped from the text's end: a reader that follows
+        // the drawing then gets the words as they are written, not reversed.
+        cairo_text_cluster_flags_t flags = cairo_text_cluster_flags_t(0);
     };
+    // The character of `text` that each glyph of each run stands for, a
+    // glyph a character: each glyph is its font's own for a character not
+    // taken by another glyph. None where a glyph is no character's own, as
+    // where shaping joined or changed them.
+    static std::optional<std::vector<QString>> CharactersOf(const QList<QGlyphRun> &runs, const QString &text)
+    {
+        std::vector<QString> characters;
+        std::vector<bool> taken(size_t(text.size()), false);
+        for (const QGlyphRun &run : runs) {
+            const QList<quint32> own = run.rawFont().glyphIndexesForString(text);
+            QString ofRun;
+            for (const quint32 glyph : run.glyphIndexes()) {
+                qsizetype at = 0;
+                while (at < text.size() && (taken[size_t(at)] || own.value(at) != glyph))
+                    ++at;
+                if (at == text.size())
+                    return std::nullopt;
+                taken[size_t(at)] = true;
+                ofRun += text[at];
+            }
+            characters.push_back(ofRun);
+        }
+        return characters;
+    }
     // Prepared once a document: a book draws the same texts on every page.
     const std::vector<PreparedRun> &Prepared(const QList<QGlyphRun> &runs, const QString &text, const QString &readAs)
     {
@@ -215,10 +246,10 @@ private:
         if (found != m_prepared.end())
             return found->second;
         std::vector<PreparedRun> prepared;
-        const QList<uint> characters = text.toUcs4();
-        const bool oneForOne =
-            text == readAs && runs.size() == 1 && runs.first().glyphIndexes().size() == characters.size();
-        for (const QGlyphRun &run : runs) {
+        const std::optional<std::vector<QString>> characters =
+            text == readAs ? CharactersOf(runs, text) : std::nullopt;
+        for (qsizetype r = 0; r < runs.size(); ++r) {
+            const QGlyphRun &run = runs[r];
             PreparedRun out;
             out.font = ScaledFont(run.rawFont());
             const QList<quint32> indexes = run.glyphIndexes();
@@ -227,14 +258,30 @@ private:
                 continue;
             for (qsizetype i = 0; i < indexes.size(); ++i)
                 out.glyphs.push_back({indexes[i], positions[i].x(), positions[i].y()});
-            // The words go with the first run; the others stand for none.
-            if (prepared.empty())
-                out.utf8 = readAs.toUtf8();
-            if (oneForOne) {
-                for (const uint character : characters)
-                    out.clusters.push_back(
-                        {int(QString::fromUcs4(reinterpret_cast<const char32_t *>(&character), 1).toUtf8().size()), 1});
+            if (characters) {
+                // Drawn from the left, each glyph with its character; a
+                // right-to-left run's text is read from its right.
+                const QString &ofRun = (*characters)[size_t(r)];
+                std::vector<qsizetype> order(size_t(indexes.size()));
+                std::iota(order.begin(), order.end(), 0);
+                std::stable_sort(order.begin(), order.end(),
+                                 [&positions](qsizetype a, qsizetype b) { return positions[a].x() < positions[b].x(); });
+                std::vector<cairo_glyph_t> seen;
+                for (const qsizetype i : order) {
+                    seen.push_back(out.glyphs[size_t(i)]);
+                    out.clusters.push_back({int(QString(ofRun[i]).toUtf8().size()), 1});
+                }
+                out.glyphs = std::move(seen);
+                if (run.isRightToLeft()) {
+                    std::reverse(order.begin(), order.end());
+                    out.flags = CAIRO_TEXT_CLUSTER_FLAG_BACKWARD;
+                }
+                for (const qsizetype i : order)
+                    out.utf8 += QString(ofRun[i]).toUtf8();
             } else {
+                // The words go with the first run; the others stand for none.
+                if (prepared.empty())
+                    out.utf8 = readAs.toUtf8();
                 out.clusters.push_back({int(out.utf8.size()), int(out.glyphs.size())});
             }
             prepared.push_back(std::move(out));

@@ -242,6 +242,9 @@ private slots:
     void desktopOptionsOpenTheWindow_data();
     void desktopOptionsOpenTheWindow();
     void noDisplay();
+    void titlesInEveryFormat_data();
+    void titlesInEveryFormat();
+    void messagesShowControlCharacters();
     void valuesAreNeverQtOptions_data();
     void valuesAreNeverQtOptions();
     void qtOptionsChecked_data();
@@ -891,6 +894,59 @@ void CommandLineTest::noDisplay()
     QCOMPARE(window.status, 1);
     QCOMPARE(window.err.count('\n'), 1);
     QVERIFY2(window.err.startsWith(QStringLiteral("velvorn: cannot open the display")), qPrintable(window.err));
+}
+
+void CommandLineTest::titlesInEveryFormat_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("read"); // what a reader gets back from each format
+    QTest::newRow("terminal codes") << QString::fromUtf8("ctl\x01\x1b[31mred\x1b[0m\x1b]0;PWNED\x07 end")
+                                    << "ctl[31mred[0m]0;PWNED end";
+    QTest::newRow("C1 controls and DEL") << QString::fromUtf8("a\u009b31mb\u007fc") << "a31mbc";
+    QTest::newRow("noncharacters") << QString::fromUtf8("a\uFFFEb\uFFFFc") << "abc";
+    QTest::newRow("right to left") << QString::fromUtf8("\u05E2\u05D1\u05E8\u05D9\u05EA \u05E9\u05DC\u05D5\u05DD")
+                                   << QString::fromUtf8("\u05E2\u05D1\u05E8\u05D9\u05EA \u05E9\u05DC\u05D5\u05DD");
+}
+
+// Every format takes the same titles, and none carries a control character
+// that could work a terminal or break the document; a right-to-left title
+// reads in the order it is written.
+void CommandLineTest::titlesInEveryFormat()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, read);
+    QTemporaryDir folder;
+    for (const QString &format : {"pdf", "png", "svg", "txt"}) {
+        const Outcome run = Velvorn({"--export", "sheet." + format, "--title", title}, folder.path());
+        QVERIFY2(run.status == 0, qPrintable(format + ": " + run.err));
+    }
+    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+    // The reader's marks of a right-to-left line are not the title's.
+    const QString firstLine = Tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                                  .section('\n', 0, 0)
+                                  .remove(QRegularExpression(QStringLiteral("[\u202A-\u202E]")));
+    QCOMPARE(firstLine, read);
+    QVERIFY(Tool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("Title:           ") + read + '\n'));
+    const QByteArray svg = Contents(folder.filePath(QStringLiteral("sheet.svg")));
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+        xml.readNext();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(svg.contains("<title>" + read.toUtf8() + "</title>"));
+    const QByteArray text = Contents(folder.filePath(QStringLiteral("sheet.txt")));
+    QCOMPARE(text.left(text.indexOf('\n')), read.toUtf8());
+    QVERIFY(std::none_of(text.begin(), text.end(), [](char byte) { return byte != '\n' && uchar(byte) < 0x20; }));
+    QVERIFY(!QImage(folder.filePath(QStringLiteral("sheet.png"))).isNull());
+}
+
+// A message shows a control character in a name it quotes, never sends it.
+void CommandLineTest::messagesShowControlCharacters()
+{
+    const Outcome run =
+        VelvornInShell(m_folder.path(), "exec \"$0\" --export \"$(printf '/nonexistent/bad\\033]0;X\\007.pdf')\"");
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("bad\\x1b]0;X\\x07.pdf")), qPrintable(run.err));
+    QVERIFY(!run.err.contains(QChar(0x1b)) && !run.err.contains(QChar(0x07)));
 }
 
 void CommandLineTest::valuesAreNeverQtOptions_data()

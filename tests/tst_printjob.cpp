@@ -266,10 +266,11 @@ void PrintJobTest::titlesPrintAsTyped_data()
     QTest::newRow("right to left") << QString::fromUtf8("\xD7\x90\xD7\xA7\xD7\x95\xD7\xA8\xD7\x93")
                                    << QString::fromUtf8("\xD7\x90\xD7\xA7\xD7\x95\xD7\xA8\xD7\x93")
                                    << QString::fromUtf8("\xD7\x90\xD7\xA7\xD7\x95\xD7\xA8\xD7\x93");
-    // The print service refuses control characters in a job's name; the
-    // page prints a line break as a space.
-    QTest::newRow("control characters") << QStringLiteral("tab\there\a\n") << QStringLiteral("tab here  ")
-                                        << QStringLiteral("tab\there\a ");
+    // No control character reaches the page or the job's name, which the
+    // print service would refuse: a tab and a line break are spaces, a bell
+    // goes.
+    QTest::newRow("control characters") << QStringLiteral("tab\there\a\n") << QStringLiteral("tab here ")
+                                        << QStringLiteral("tab here ");
 }
 
 void PrintJobTest::titlesPrintAsTyped()

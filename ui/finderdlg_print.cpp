@@ -5,6 +5,7 @@
 
 #include "controls/spokennotice.h"
 #include "print/chartpage.h"
+#include "print/pagetitle.h"
 #include "print/printeraccess.h"
 #include "print/printrun.h"
 #include "res/templates.h"
@@ -124,7 +125,7 @@ void CFinderDlg::PrintChart()
             prompt.TitleText = ModelText(m_shown.spokenChosenName);
             if (prompt.DoModal() != Dialog::Confirmed)
                 return;
-            PrintTitle = prompt.TitleText;
+            PrintTitle = PrintableTitle(prompt.TitleText);
             const PrintResult printed = PrintPage(*printer, ShownView(), PrintTitle, PageLayout, PrintFont.Handle(),
                                                   PageLook{{}, m_leftHanded, false});
             sent = printed.outcome == PageOutcome::Printed;
