@@ -3,6 +3,7 @@
 
 #include "controls/controlaccessible.h"
 #include "controls/dialogbuilder.h"
+#include "controls/pushbutton.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -110,6 +111,15 @@ void Dialog::paintEvent(QPaintEvent *event)
     Event paint(Message::Paint);
     if (!OnEvent(paint))
         QDialog::paintEvent(event);
+}
+
+void Dialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->isAutoRepeat() && IsActivationKey(event->key())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void Dialog::accept()

@@ -87,6 +87,8 @@ protected:
     virtual void OnOK();
     virtual void OnCancel();
     void paintEvent(QPaintEvent *event) override;
+    // A key held down acts once: its repeats neither confirm nor cancel.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void BuildControls();

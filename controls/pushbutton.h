@@ -5,9 +5,17 @@
 
 #include <QPushButton>
 
-// A push button that reports each click to its dialog.
+// Whether a key confirms, cancels or presses: Enter, Return and Escape. A
+// key held down acts once, so their repeats act on nothing.
+bool IsActivationKey(int key);
+
+// A push button that reports each click to its dialog. Enter held down on
+// it presses it once.
 class PushButton : public QPushButton, public ControlLink {
     Q_OBJECT
 public:
     PushButton(ControlHost *host, int id, const QString &text, QWidget *parent);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };

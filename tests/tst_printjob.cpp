@@ -71,6 +71,7 @@ private slots:
     void okNeedsAtLeastOneCharacter();
     void titlesPrintAsTyped_data();
     void titlesPrintAsTyped();
+    void heldEnterActsOnce();
     void secondRunAfterACancelledOne();
     void oneConfirmationOneJob_data();
     void oneConfirmationOneJob();
@@ -365,6 +366,43 @@ void PrintJobTest::oneConfirmationOneJob()
     PostEnter(print, false);
     QTRY_COMPARE(f.printers.log.calls.count(QStringLiteral("StartDoc")), 2);
     QCOMPARE(prompts, 2);
+}
+
+// Enter pressed on Print and held down opens the prompt, and its repeats
+// confirm nothing there: a key held down acts once.
+void PrintJobTest::heldEnterActsOnce()
+{
+    VELVORN_SHOW_WINDOW(f);
+    QWidget *print = f.window.GetDlgItem(Id::Print);
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    print->setFocus(Qt::TabFocusReason);
+    int prompts = 0;
+    bool stayedOpen = false;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto *prompt = qobject_cast<CTitleDlg *>(QApplication::activeModalWidget());
+        if (!prompt || !prompt->isVisible() || prompts > 0)
+            return;
+        ++prompts;
+        for (QWidget *at : {prompt->focusWidget(), prompt->GetDlgItem(Id::TitleEdit)}) {
+            at->setFocus(Qt::OtherFocusReason);
+            for (int repeat = 0; repeat < 3; ++repeat)
+                PostEnter(at, true);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        stayedOpen = prompt->isVisible();
+        prompt->reject();
+    });
+    watcher.start();
+    QCoreApplication::postEvent(print, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+                                                     QStringLiteral("\r")));
+    QTRY_COMPARE(prompts, 1);
+    QVERIFY(stayedOpen);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(f.printers.log.calls.count(QStringLiteral("StartDoc")), 0);
 }
 
 void PrintJobTest::secondRunAfterACancelledOne()
