@@ -133,6 +133,10 @@ int PrintOnDefaultPrinter(std::span<const ChartPage> pages, const QString &title
     const std::optional<PrintResult> printed = PrintOnDevice(*printer.device, pages, title);
     if (printed && printed->outcome == PageOutcome::Printed) {
         interruptible.Printed();
+        // Too late to stop it: the run ends as a printed one, and says why
+        // it did not end as interrupted.
+        if (g_interruptedBy)
+            Complain(Messages::tr("interrupted when the page was already with the printer: it prints"));
         return kDone;
     }
     if (!printed || g_interruptedBy)

@@ -13,7 +13,8 @@ struct CupsLibrary {
     X(cupsFreeDestInfo) X(cupsFindDestDefault) X(cupsFindDestReady) X(cupsGetDestMediaByName)                 \
     X(cupsGetDestMediaDefault) X(cupsCreateDestJob) X(cupsStartDestDocument) X(cupsWriteRequestData)         \
     X(cupsFinishDestDocument) X(cupsCancelDestJob) X(cupsLastError) X(cupsLastErrorString) X(ippFindAttribute) \
-    X(ippGetString) X(ippGetInteger) X(ippGetCollection) X(pwgMediaForPWG) X(cupsGetFd)
+    X(ippGetString) X(ippGetInteger) X(ippGetCollection) X(pwgMediaForPWG) X(cupsGetFd) X(cupsGetJobs2)      \
+    X(cupsFreeJobs)
 #define VELVORN_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
     VELVORN_CUPS_CALLS(VELVORN_CUPS_MEMBER)
 #undef VELVORN_CUPS_MEMBER

@@ -5,6 +5,7 @@
 
 #include <QPageSize>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -179,7 +180,30 @@ bool PrintDestination::SendDocument(const CupsConnection &connection, int job, c
            && m_cups.cupsFinishDestDocument(http, m_dest, m_info) <= IPP_STATUS_OK_CONFLICTING;
 }
 
-void PrintDestination::CancelJob(const CupsConnection &connection, int job) const
+PrintDestination::Cancelled PrintDestination::CancelJob(const CupsConnection &connection, int job) const
 {
-    m_cups.cupsCancelDestJob(connection.Http(), m_dest, job);
+    if (m_cups.cupsCancelDestJob(connection.Http(), m_dest, job) <= IPP_STATUS_OK_CONFLICTING)
+        return Cancelled::Yes;
+    // A job that has ended cannot be cancelled; one that ended printed has
+    // reached the printer whole.
+    cups_job_t *jobs = nullptr;
+    const int count = m_cups.cupsGetJobs2(connection.Http(), &jobs, m_dest->name, 1, CUPS_WHICHJOBS_COMPLETED);
+    bool printed = false;
+    for (int i = 0; i < count; ++i)
+        printed = printed || (jobs[i].id == job && jobs[i].state == IPP_JSTATE_COMPLETED);
+    m_cups.cupsFreeJobs(count, jobs);
+    return printed ? Cancelled::AlreadyPrinted : Cancelled::No;
+}
+
+int PrintDestination::FindUnendedJob(const CupsConnection &connection, const QByteArray &title, time_t since) const
+{
+    cups_job_t *jobs = nullptr;
+    const int count = m_cups.cupsGetJobs2(connection.Http(), &jobs, m_dest->name, 1, CUPS_WHICHJOBS_ACTIVE);
+    int found = 0;
+    for (int i = 0; i < count; ++i) {
+        if (jobs[i].title && title == jobs[i].title && jobs[i].creation_time >= since)
+            found = std::max(found, jobs[i].id);
+    }
+    m_cups.cupsFreeJobs(count, jobs);
+    return found;
 }

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+#include <ctime>
+
 // The default printer (a queue or a class) as the print service describes
 // it, found once and kept for the whole print run: its paper is read from
 // it and the page is sent to it, on whichever connection the step has.
@@ -33,7 +35,13 @@ public:
     // taken.
     bool SendDocument(const CupsConnection &connection, int job, const QByteArray &title,
                       const QByteArray &pdf) const;
-    void CancelJob(const CupsConnection &connection, int job) const;
+    // What became of a job asked to be cancelled.
+    enum class Cancelled { Yes, AlreadyPrinted, No };
+    Cancelled CancelJob(const CupsConnection &connection, int job) const;
+    // The newest of the user's jobs on the printer that is named `title`,
+    // made at `since` or later and not ended: the job of a request whose
+    // answer never came. 0 when there is none.
+    int FindUnendedJob(const CupsConnection &connection, const QByteArray &title, time_t since) const;
 
 private:
     PrintDestination(const CupsLibrary &cups, cups_dest_t *dest, cups_dinfo_t *info);

@@ -8,6 +8,7 @@
 #include <QPageSize>
 
 #include <algorithm>
+#include <ctime>
 
 namespace PrintService {
 
@@ -86,26 +87,34 @@ Submitted SubmitDocument(const Printer &printer, const QString &jobName, const Q
     int job = 0;
     QString problem;
     bool declined = false;
+    // The service's clock may be a little off the program's.
+    const time_t asked = std::time(nullptr) - 5;
+    bool answerLost = false;
     {
         // The last two seconds are kept for cancelling.
         const CupsConnection connection(cups, deadline, prompt, printer.name, 2000);
         if (!connection.Http())
             return {0, connection.Problem()};
         job = destination.CreateJob(connection, title);
+        // Asked in time but not answered: the job may have been made.
+        answerLost = job == 0 && connection.TimedOut();
         if (job > 0 && !connection.TimedOut() && destination.SendDocument(connection, job, title, pdf)
             && !connection.TimedOut())
             return {job, {}};
         problem = connection.Problem();
         declined = connection.Declined();
     }
-    if (job > 0) {
+    if (job > 0 || answerLost) {
         // A job that was created but not finished must not print later,
-        // also when its number came after the deadline.
+        // also when its number came after the deadline or not at all.
         const auto cancelling =
             std::make_shared<Deadline>(QDeadlineTimer(std::max<qint64>(2000, deadline->RemainingTime())));
         const CupsConnection cancel(cups, cancelling, {}, printer.name);
-        if (cancel.Http())
-            destination.CancelJob(cancel, job);
+        if (cancel.Http() && job == 0)
+            job = destination.FindUnendedJob(cancel, title, asked);
+        if (cancel.Http() && job > 0
+            && destination.CancelJob(cancel, job) == PrintDestination::Cancelled::AlreadyPrinted)
+            return {job, {}};
     }
     return {0, problem, declined};
 }

@@ -39,6 +39,7 @@ public:
     // for the service gives up, and a job it made is cancelled. Safe in a
     // signal handler.
     void Interrupt() { m_interrupted = true; }
+    bool Interrupted() const { return m_interrupted; }
 
 private:
     std::atomic<bool> m_interrupted{false};
@@ -79,7 +80,9 @@ struct Submitted {
 
 // Sends a finished PDF to the printer found as one job named `jobName`. A
 // job created but not finished is cancelled, also when its number comes
-// after the deadline. A printer that asks for a password gets it from
+// after the deadline or never comes (the job is then found by its name). A
+// job that could not be cancelled because it had already printed counts
+// as accepted. A printer that asks for a password gets it from
 // `prompt`, three times at most; without a prompt it gets none.
 Submitted SubmitDocument(const Printer &printer, const QString &jobName, const QByteArray &pdf,
                          const SharedDeadline &deadline, const PasswordPrompt &prompt = {});

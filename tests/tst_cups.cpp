@@ -159,7 +159,8 @@ private slots:
     void silentServerBoundsTheRun_data();
     void silentServerBoundsTheRun();
     void terminatedWhileTheServiceIsSilent();
-    void interruptCancelsTheJobMade();
+    void interruptLeavesNoJob_data();
+    void interruptLeavesNoJob();
     void schedulerGoneBetweenRuns();
     void cleanup();
 
@@ -731,6 +732,7 @@ enum class Answer { Declines, RightPassword, WrongPassword };
 } // namespace
 
 Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(Held)
 
 // The same queue printed to from the window: the user is asked, with the
 // login name filled in. The right password prints, asked for once in the
@@ -867,15 +869,28 @@ void CupsTest::terminatedWhileTheServiceIsSilent()
     // cleanup() finds the temporary folder empty.
 }
 
-// Ctrl+C while the page is on its way, the job made and waiting for its
-// document: the run cancels the job, then ends as interrupted.
-void CupsTest::interruptCancelsTheJobMade()
+void CupsTest::interruptLeavesNoJob_data()
 {
-    const DocumentHoldingServer holding(PrivateCups::Folder() + QStringLiteral("/cups.sock"));
+    QTest::addColumn<Held>("held");
+    QTest::addColumn<bool>("printed"); // else cancelled, and the run ends as interrupted
+    QTest::newRow("the job made, its document on the way") << Held::Document << false;
+    QTest::newRow("the job made, its number not yet told") << Held::CreateJobAnswer << false;
+    QTest::newRow("the document in, the answer not yet told") << Held::SendDocumentAnswer << true;
+}
+
+// Ctrl+C while the page is on its way leaves no job behind: a job that
+// waits for its document is cancelled, also when the run never learnt its
+// number, and the run ends as interrupted; a page the printer already has
+// prints, and the run ends as a printed one and says so.
+void CupsTest::interruptLeavesNoJob()
+{
+    QFETCH(Held, held);
+    QFETCH(bool, printed);
+    const DocumentHoldingServer holding(PrivateCups::Folder() + QStringLiteral("/cups.sock"), held);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("CUPS_SERVER"), holding.Address());
     // The run's job is told from any other by its title.
-    const QString title = QStringLiteral("Interrupted %1").arg(QCoreApplication::applicationPid());
+    const QString title = QStringLiteral("Interrupted %1 %2").arg(QCoreApplication::applicationPid()).arg(int(held));
     const auto jobs = [this, &title] {
         std::vector<PrivateCups::Job> made = m_cups.Jobs();
         std::erase_if(made, [&title](const PrivateCups::Job &job) { return job.title != title; });
@@ -887,15 +902,25 @@ void CupsTest::interruptCancelsTheJobMade()
     QVERIFY(velvorn.waitForStarted(5000));
     QTRY_VERIFY_WITH_TIMEOUT(holding.HoldsDocument(), 15000);
     QCOMPARE(jobs().size(), size_t(1));
-    QVERIFY2(jobs().front().active, "the job ended before the interrupt");
+    if (printed)
+        QTRY_VERIFY_WITH_TIMEOUT(jobs().front().completed, 15000);
+    else
+        QVERIFY2(jobs().front().active, "the job ended before the interrupt");
     ::kill(pid_t(velvorn.processId()), SIGINT);
     QVERIFY(velvorn.waitForFinished(10000));
-    QCOMPARE(velvorn.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(QString::fromUtf8(velvorn.readAllStandardError()), QString());
+    const QString said = QString::fromUtf8(velvorn.readAllStandardError());
     const std::vector<PrivateCups::Job> ended = jobs();
     QCOMPARE(ended.size(), size_t(1));
     QVERIFY2(!ended.front().active, "the job waits for its document for ever");
-    QVERIFY(!ended.front().completed);
+    QCOMPARE(ended.front().completed, printed);
+    if (printed) {
+        QCOMPARE(velvorn.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(velvorn.exitCode(), 0);
+        QVERIFY2(said.contains(QStringLiteral("already with the printer")), qPrintable(said));
+    } else {
+        QCOMPARE(velvorn.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(said, QString());
+    }
 }
 
 void CupsTest::cleanup()

@@ -445,6 +445,10 @@ das Fenster.
         <source>%1 &quot;%2&quot;: not a regular file</source>
         <translation>%1 „%2“: keine normale Datei</translation>
     </message>
+    <message>
+        <source>interrupted when the page was already with the printer: it prints</source>
+        <translation>unterbrochen, als die Seite schon beim Drucker war: sie wird gedruckt</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

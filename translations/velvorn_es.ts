@@ -445,6 +445,10 @@ la ventana.
         <source>%1 &quot;%2&quot;: not a regular file</source>
         <translation>%1 «%2»: no es un archivo normal</translation>
     </message>
+    <message>
+        <source>interrupted when the page was already with the printer: it prints</source>
+        <translation>interrumpido cuando la página ya estaba en la impresora: se imprime</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

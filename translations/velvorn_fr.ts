@@ -445,6 +445,10 @@ la fenêtre.
         <source>%1 &quot;%2&quot;: not a regular file</source>
         <translation>%1 « %2 » : pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>interrupted when the page was already with the printer: it prints</source>
+        <translation>interrompu alors que la page était déjà à l&apos;imprimante : elle s&apos;imprime</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -445,6 +445,10 @@ finestra.
         <source>%1 &quot;%2&quot;: not a regular file</source>
         <translation>%1 «%2»: non è un file normale</translation>
     </message>
+    <message>
+        <source>interrupted when the page was already with the printer: it prints</source>
+        <translation>interrotto quando la pagina era già alla stampante: viene stampata</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -445,6 +445,10 @@ a janela.
         <source>%1 &quot;%2&quot;: not a regular file</source>
         <translation>%1 “%2”: não é um arquivo comum</translation>
     </message>
+    <message>
+        <source>interrupted when the page was already with the printer: it prints</source>
+        <translation>interrompido quando a página já estava na impressora: ela será impressa</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

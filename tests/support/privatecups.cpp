@@ -240,8 +240,8 @@ void SlowThenSilentServer::Relay()
     ::close(scheduler);
 }
 
-DocumentHoldingServer::DocumentHoldingServer(const QString &schedulerSocket)
-    : m_schedulerSocket(QFile::encodeName(schedulerSocket)), m_listener(ListenOnLoopback(m_port))
+DocumentHoldingServer::DocumentHoldingServer(const QString &schedulerSocket, Held held)
+    : m_schedulerSocket(QFile::encodeName(schedulerSocket)), m_held(held), m_listener(ListenOnLoopback(m_port))
 {
     m_acceptor = std::thread([this] { Accept(); });
 }
@@ -279,7 +279,7 @@ void DocumentHoldingServer::Relay(int client)
         ::close(client);
         return;
     }
-    RequestGate gate;
+    RequestGate gate(m_held);
     char chunk[65536];
     while (!m_stop) {
         pollfd ready[2] = {{client, POLLIN, 0}, {scheduler, POLLIN, 0}};
@@ -295,7 +295,8 @@ void DocumentHoldingServer::Relay(int client)
             if (gate.Holding())
                 m_holding = true;
         }
-        if (ready[1].revents & (POLLIN | POLLHUP)) {
+        // A held answer stays with the scheduler, unread.
+        if ((ready[1].revents & (POLLIN | POLLHUP)) && !gate.HoldingAnswers()) {
             const ssize_t got = ::recv(scheduler, chunk, sizeof chunk, 0);
             if (got <= 0)
                 break;
@@ -343,7 +344,8 @@ QByteArray RequestGate::Pass(const QByteArray &received)
             if (m_pending.size() < body + 4)
                 break;
             const int operation = (uchar(m_pending[body + 2]) << 8) | uchar(m_pending[body + 3]);
-            if (operation == kPrintJob || operation == kSendDocument) {
+            m_operation = operation;
+            if (m_held == Held::Document && (operation == kPrintJob || operation == kSendDocument)) {
                 m_part = Part::Held;
                 m_pending.clear();
                 break;
@@ -354,6 +356,8 @@ QByteArray RequestGate::Pass(const QByteArray &received)
         }
         case Part::Body:
             moved = PassCounted(passed, Part::Head);
+            if (m_part == Part::Head)
+                Passed();
             break;
         case Part::ChunkSize: {
             const qsizetype line = m_pending.indexOf("\r\n");
@@ -377,8 +381,10 @@ QByteArray RequestGate::Pass(const QByteArray &received)
             if (line < 0)
                 break;
             passed += Take(line + 2);
-            if (line == 0)
+            if (line == 0) {
                 m_part = Part::Head;
+                Passed();
+            }
             moved = true;
             break;
         }
@@ -388,6 +394,12 @@ QByteArray RequestGate::Pass(const QByteArray &received)
         }
     }
     return passed;
+}
+
+void RequestGate::Passed()
+{
+    m_holdingAnswers = m_holdingAnswers || (m_held == Held::CreateJobAnswer && m_operation == kCreateJob)
+                       || (m_held == Held::SendDocumentAnswer && m_operation == kSendDocument);
 }
 
 bool RequestGate::PassCounted(QByteArray &passed, Part next)

@@ -122,25 +122,38 @@ private:
     std::thread m_relay;
 };
 
-// Reads a client's HTTP requests as they come and lets through all but a
-// request that carries a document (Print-Job or Send-Document): of that one
-// only the head goes on, so the scheduler, which has made the job, waits for
-// its document for ever, whatever way the client's writes are cut up.
+// What a relay to the scheduler holds back: a request that carries a
+// document (of which only the head goes on, so the scheduler, which has made
+// the job, waits for its document for ever), or the scheduler's answer to a
+// Create-Job or a Send-Document request that went on whole.
+enum class Held { Document, CreateJobAnswer, SendDocumentAnswer };
+
+// Reads a client's HTTP requests as they come and tells what of them goes
+// on and when the answers stop, whatever way the client's writes are cut up.
 class RequestGate {
 public:
+    explicit RequestGate(Held held = Held::Document) : m_held(held) {}
     // What of `received` goes on to the scheduler.
     QByteArray Pass(const QByteArray &received);
-    bool Holding() const { return m_part == Part::Held; }
+    // A document is held back, or the answers from now on are.
+    bool Holding() const { return m_part == Part::Held || m_holdingAnswers; }
+    bool HoldingAnswers() const { return m_holdingAnswers; }
 
 private:
     static constexpr int kPrintJob = 0x0002;
+    static constexpr int kCreateJob = 0x0005;
     static constexpr int kSendDocument = 0x0006;
+    // A request has gone on whole: its answer is held if it is the one.
+    void Passed();
     enum class Part { Head, Operation, Body, ChunkSize, ChunkData, Trailer, Held };
 
     QByteArray Take(qsizetype size);
     // Passes what is left of a counted part, then goes on to `next`.
     bool PassCounted(QByteArray &passed, Part next);
 
+    Held m_held;
+    int m_operation = 0; // of the request under way
+    bool m_holdingAnswers = false;
     QByteArray m_pending; // received, neither passed nor dropped yet
     Part m_part = Part::Head;
     bool m_chunked = false;
@@ -148,17 +161,18 @@ private:
 };
 
 // A print server on a loopback port that relays every connection to the
-// private scheduler through a RequestGate: a document is held back, and
-// other connections, such as one that cancels the job, go through. It ends
-// with the object.
+// private scheduler through a RequestGate: a document, or an answer, is held
+// back, and other connections, such as one that cancels the job, go
+// through. It ends with the object.
 class DocumentHoldingServer {
 public:
-    explicit DocumentHoldingServer(const QString &schedulerSocket);
+    explicit DocumentHoldingServer(const QString &schedulerSocket, Held held = Held::Document);
     DocumentHoldingServer(const DocumentHoldingServer &) = delete;
     DocumentHoldingServer &operator=(const DocumentHoldingServer &) = delete;
     ~DocumentHoldingServer();
     QString Address() const; // 127.0.0.1:PORT
-    // A client has begun to send a document, and it is held.
+    // A client has begun to send a document, and it is held; or the answer
+    // the server holds is due.
     bool HoldsDocument() const { return m_holding; }
 
 private:
@@ -166,6 +180,7 @@ private:
     void Relay(int client);
 
     QByteArray m_schedulerSocket;
+    Held m_held;
     int m_port = 0;
     int m_listener = -1;
     std::atomic<bool> m_stop{false};
