@@ -377,8 +377,10 @@ void CupsTest::jobNameWithControlCharacters()
     QVERIFY(m_cups.WaitForCompletedJobs(before + 1));
     std::vector<PrivateCups::Job> jobs = m_cups.Jobs();
     std::sort(jobs.begin(), jobs.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
-    QCOMPARE(jobs.back().title, QStringLiteral("tab here  bell"));
-    QCOMPARE(f.window.LastPrintTitle(), QStringLiteral("tab\there\a\nbell"));
+    // The title is printable before it is used: a tab and a line break are
+    // spaces, a bell goes, in the job's name as on the page.
+    QCOMPARE(jobs.back().title, QStringLiteral("tab here bell"));
+    QCOMPARE(f.window.LastPrintTitle(), QStringLiteral("tab here bell"));
 }
 
 void CupsTest::serviceSilentAfterOk()
