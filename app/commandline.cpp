@@ -7,6 +7,8 @@
 #include "app/readwork.h"
 #include "app/terminal.h"
 
+#include <new>
+
 namespace CommandLine {
 
 int RunWithoutWindow(const Arguments &arguments)
@@ -15,8 +17,16 @@ int RunWithoutWindow(const Arguments &arguments)
     Problem problem;
     Parsed parsed{options, {}, {}};
     if (Parse(problem, arguments.own, parsed)) {
-        if (const std::optional<Work> work = ReadWork(problem, parsed))
-            return Do(*work, parsed);
+        if (const std::optional<Work> work = ReadWork(problem, parsed)) {
+            // Memory that runs out ends the work as a failure, which leaves
+            // the old file as it was and nothing of the new one.
+            try {
+                return Do(*work, parsed);
+            } catch (const std::bad_alloc &) {
+                Complain(Messages::tr("not enough memory to finish"));
+                return kFailed;
+            }
+        }
     }
     Complain(problem.message);
     return kBadInput;

@@ -18,6 +18,8 @@
 #include <span>
 #include <vector>
 
+#include <sys/mman.h>
+
 namespace CommandLine {
 namespace {
 
@@ -216,6 +218,16 @@ void ShowHelp(const QCommandLineParser &parser)
 }
 
 } // namespace
+
+bool RoomToWork()
+{
+    constexpr size_t kRoom = size_t(16) << 20;
+    void *room = ::mmap(nullptr, kRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED)
+        return false;
+    ::munmap(room, kRoom);
+    return true;
+}
 
 int Do(const Work &work, const Parsed &parsed)
 {

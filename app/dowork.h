@@ -9,4 +9,11 @@ namespace CommandLine {
 
 int Do(const Work &work, const Parsed &parsed);
 
+// Whether the program may still take the room its work needs: the largest,
+// a book, takes about 10 MB beyond what the program has when it starts.
+// Under a tight limit on its memory the font library crashes rather than
+// fails when it runs out while it loads, so the room is asked for first
+// and a run without it fails with a word instead.
+bool RoomToWork();
+
 } // namespace CommandLine

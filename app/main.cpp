@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
+#include "app/dowork.h"
+#include "app/options.h"
+#include "app/terminal.h"
 #include "app/finderapp.h"
 #include "app/translations.h"
 
@@ -92,6 +95,12 @@ int main(int argc, char *argv[])
     if (CommandLine::CheckQtOptions(arguments, false) != CommandLine::kDone)
         return RefuseInUsersLanguage(argv[0], [&arguments] { return CommandLine::CheckQtOptions(arguments); });
     if (CommandLine::WorksWithoutWindow(arguments)) {
+        if (!CommandLine::RoomToWork()) {
+            return RefuseInUsersLanguage(argv[0], [] {
+                CommandLine::Complain(CommandLine::Messages::tr("not enough memory to finish"));
+                return CommandLine::kFailed;
+            });
+        }
         // A practice sheet needs no display, whatever the desktop's platform:
         // the page is drawn off screen.
         qputenv("QT_QPA_PLATFORM", "offscreen");

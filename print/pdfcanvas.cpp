@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <new>
 #include <numeric>
 #include <vector>
 
@@ -78,7 +79,13 @@ QString FontKey(const QRawFont &font)
 
 cairo_status_t Append(void *closure, const unsigned char *data, unsigned int length)
 {
-    static_cast<QByteArray *>(closure)->append(reinterpret_cast<const char *>(data), qsizetype(length));
+    // No exception may pass through cairo: memory that runs out is cairo's
+    // own kind of failure.
+    try {
+        static_cast<QByteArray *>(closure)->append(reinterpret_cast<const char *>(data), qsizetype(length));
+    } catch (const std::bad_alloc &) {
+        return CAIRO_STATUS_NO_MEMORY;
+    }
     return CAIRO_STATUS_SUCCESS;
 }
 
@@ -166,6 +173,10 @@ public:
         cairo_show_page(m_context.get());
         const bool drawn = cairo_status(m_context.get()) == CAIRO_STATUS_SUCCESS;
         m_context.reset();
+        if (!drawn) {
+            Abort();
+            return std::nullopt;
+        }
         cairo_surface_finish(m_surface.get());
         const bool written = cairo_surface_status(m_surface.get()) == CAIRO_STATUS_SUCCESS;
         m_surface.reset();
@@ -177,6 +188,11 @@ public:
     }
     void Abort() override
     {
+        // A document that failed for want of memory is left unfinished and
+        // unfreed: cairo 1.16 fails an assertion finishing one whose
+        // structure it could not complete.
+        if (m_context && cairo_status(m_context.get()) == CAIRO_STATUS_NO_MEMORY)
+            (void)m_surface.release();
         m_context.reset();
         if (m_surface)
             cairo_surface_finish(m_surface.get());

@@ -245,6 +245,7 @@ private slots:
     void titlesInEveryFormat_data();
     void titlesInEveryFormat();
     void messagesShowControlCharacters();
+    void lowMemoryFailsWithAWord();
     void valuesAreNeverQtOptions_data();
     void valuesAreNeverQtOptions();
     void qtOptionsChecked_data();
@@ -916,7 +917,7 @@ void CommandLineTest::titlesInEveryFormat()
     QFETCH(QString, title);
     QFETCH(QString, read);
     QTemporaryDir folder;
-    for (const QString &format : {"pdf", "png", "svg", "txt"}) {
+    for (const QString format : {"pdf", "png", "svg", "txt"}) {
         const Outcome run = Velvorn({"--export", "sheet." + format, "--title", title}, folder.path());
         QVERIFY2(run.status == 0, qPrintable(format + ": " + run.err));
     }
@@ -947,6 +948,38 @@ void CommandLineTest::messagesShowControlCharacters()
     QCOMPARE(run.status, 1);
     QVERIFY2(run.err.contains(QStringLiteral("bad\\x1b]0;X\\x07.pdf")), qPrintable(run.err));
     QVERIFY(!run.err.contains(QChar(0x1b)) && !run.err.contains(QChar(0x07)));
+}
+
+// Under a tight limit on its memory, from the least the program starts in
+// to well past what a book needs, an export succeeds or fails with a line
+// and status 1: it never crashes, and leaves nothing behind.
+void CommandLineTest::lowMemoryFailsWithAWord()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer needs more address space than any limit tried");
+#endif
+    QTemporaryDir folder;
+    const auto runUnder = [&folder](int kilobytes, const QByteArray &arguments) {
+        return VelvornInShell(folder.path(), "ulimit -v " + QByteArray::number(kilobytes) + " && exec \"$0\" "
+                                                 + arguments);
+    };
+    // The least limit the program starts in at all, to within a megabyte.
+    int low = 16 << 10;
+    int high = 1 << 20;
+    while (high - low > 1024) {
+        const int middle = (low + high) / 2;
+        (runUnder(middle, "--version").status == 0 ? high : low) = middle;
+    }
+    for (int limit = high; limit < high + (32 << 10); limit += 2048) {
+        for (const QByteArray arguments : {"--export book.pdf --chord all --key all", "--export page.png"}) {
+            const Outcome run = runUnder(limit, arguments);
+            const QString at = QStringLiteral("%1 KB, %2: %3").arg(limit).arg(QString::fromLatin1(arguments), run.err);
+            QVERIFY2(run.status == 0 || (run.status == 1 && run.err.count('\n') == 1), qPrintable(at));
+            // No temporary file beside the target.
+            QVERIFY2(QDir(folder.path()).entryList({QStringLiteral(".*")}, QDir::Hidden | QDir::Files).isEmpty(),
+                     qPrintable(at));
+        }
+    }
 }
 
 void CommandLineTest::valuesAreNeverQtOptions_data()

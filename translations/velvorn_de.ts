@@ -449,6 +449,10 @@ das Fenster.
         <source>interrupted when the page was already with the printer: it prints</source>
         <translation>unterbrochen, als die Seite schon beim Drucker war: sie wird gedruckt</translation>
     </message>
+    <message>
+        <source>not enough memory to finish</source>
+        <translation>nicht genug Speicher, um fertig zu werden</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -449,6 +449,10 @@ la ventana.
         <source>interrupted when the page was already with the printer: it prints</source>
         <translation>interrumpido cuando la página ya estaba en la impresora: se imprime</translation>
     </message>
+    <message>
+        <source>not enough memory to finish</source>
+        <translation>no hay memoria suficiente para terminar</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -449,6 +449,10 @@ la fenêtre.
         <source>interrupted when the page was already with the printer: it prints</source>
         <translation>interrompu alors que la page était déjà à l&apos;imprimante : elle s&apos;imprime</translation>
     </message>
+    <message>
+        <source>not enough memory to finish</source>
+        <translation>pas assez de mémoire pour terminer</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -449,6 +449,10 @@ finestra.
         <source>interrupted when the page was already with the printer: it prints</source>
         <translation>interrotto quando la pagina era già alla stampante: viene stampata</translation>
     </message>
+    <message>
+        <source>not enough memory to finish</source>
+        <translation>memoria insufficiente per finire</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -449,6 +449,10 @@ a janela.
         <source>interrupted when the page was already with the printer: it prints</source>
         <translation>interrompido quando a página já estava na impressora: ela será impressa</translation>
     </message>
+    <message>
+        <source>not enough memory to finish</source>
+        <translation>memória insuficiente para terminar</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>
