@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -18,7 +19,11 @@
 // at again when its time would have come. Some of the print service's steps
 // (finding a host, a TLS handshake) cannot be interrupted; work still running
 // at the deadline is left to end by itself, owning everything it uses, and
-// what it answers is dropped. Needs the application object.
+// what it answers is dropped. A deadline that ended because the run was
+// interrupted is different: the work then gives up of itself and tidies up
+// (a job it made is cancelled), which is waited for, up to ten seconds, so
+// that the program does not end in the middle of it. Needs the application
+// object.
 template <typename Work, typename Deadline>
 auto RunAnswering(Work work, const Deadline &deadline) -> std::optional<decltype(work())>
 {
@@ -50,11 +55,14 @@ auto RunAnswering(Work work, const Deadline &deadline) -> std::optional<decltype
     }).detach();
     QTimer due;
     due.setSingleShot(true);
+    std::optional<QDeadlineTimer> tidying;
     QObject::connect(&due, &QTimer::timeout, &loop, [&] {
-        if (deadline.HasExpired())
+        if (deadline.Interrupted() && !tidying)
+            tidying = QDeadlineTimer(10000);
+        if (tidying ? tidying->hasExpired() : deadline.HasExpired())
             loop.quit();
         else
-            due.start(int(std::clamp<qint64>(deadline.RemainingTime(), 1, 60000)));
+            due.start(int(std::clamp<qint64>(tidying ? 50 : deadline.RemainingTime(), 1, 60000)));
     });
     due.start(int(std::clamp<qint64>(deadline.RemainingTime(), 1, 60000)));
     if (!shared->done)

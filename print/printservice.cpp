@@ -83,6 +83,9 @@ Submitted SubmitDocument(const Printer &printer, const QString &jobName, const Q
     if (!cups.loaded || !printer.destination)
         return {0, OwnReason(kNoLibrary)};
     const PrintDestination &destination = *printer.destination;
+    // A run interrupted before its page left makes no job at all.
+    if (deadline->Interrupted())
+        return {0, {}};
     const QByteArray title = jobName.toUtf8();
     int job = 0;
     QString problem;
