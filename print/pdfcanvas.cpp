@@ -232,9 +232,11 @@ private:
     // The character of `text` that each glyph of each run stands for, a
     // glyph a character: each glyph is its font's own for a character not
     // taken by another glyph. None where a glyph is no character's own, as
-    // where shaping joined or changed them.
+    // where shaping joined or changed them, or where marks sit on letters.
     static std::optional<std::vector<QString>> CharactersOf(const QList<QGlyphRun> &runs, const QString &text)
     {
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isMark() || c.isSurrogate(); }))
+            return std::nullopt;
         std::vector<QString> characters;
         std::vector<bool> taken(size_t(text.size()), false);
         for (const QGlyphRun &run : runs) {
@@ -251,6 +253,8 @@ private:
             }
             characters.push_back(ofRun);
         }
+        if (std::find(taken.begin(), taken.end(), false) != taken.end())
+            return std::nullopt;
         return characters;
     }
     // Prepared once a document: a book draws the same texts on every page.
@@ -276,24 +280,27 @@ private:
                 out.glyphs.push_back({indexes[i], positions[i].x(), positions[i].y()});
             if (characters) {
                 // Drawn from the left, each glyph with its character; a
-                // right-to-left run's text is read from its right.
+                // right-to-left run's text is read from its right, its
+                // clusters in the text's order mapping its glyphs from the
+                // end.
                 const QString &ofRun = (*characters)[size_t(r)];
                 std::vector<qsizetype> order(size_t(indexes.size()));
                 std::iota(order.begin(), order.end(), 0);
                 std::stable_sort(order.begin(), order.end(),
                                  [&positions](qsizetype a, qsizetype b) { return positions[a].x() < positions[b].x(); });
                 std::vector<cairo_glyph_t> seen;
-                for (const qsizetype i : order) {
+                for (const qsizetype i : order)
                     seen.push_back(out.glyphs[size_t(i)]);
-                    out.clusters.push_back({int(QString(ofRun[i]).toUtf8().size()), 1});
-                }
                 out.glyphs = std::move(seen);
                 if (run.isRightToLeft()) {
                     std::reverse(order.begin(), order.end());
                     out.flags = CAIRO_TEXT_CLUSTER_FLAG_BACKWARD;
                 }
-                for (const qsizetype i : order)
-                    out.utf8 += QString(ofRun[i]).toUtf8();
+                for (const qsizetype i : order) {
+                    const QByteArray character = QString(ofRun[i]).toUtf8();
+                    out.utf8 += character;
+                    out.clusters.push_back({int(character.size()), 1});
+                }
             } else {
                 // The words go with the first run; the others stand for none.
                 if (prepared.empty())
