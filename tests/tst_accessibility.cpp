@@ -103,7 +103,6 @@ private slots:
     void listsKeepTheirChoiceCurrent();
     void changesSayWhatTheChartHolds();
     void keysSayAStringOrAFret();
-    void keysSayAnyString();
     void keysJumpToAControl_data();
     void keysJumpToAControl();
     void radioGroupIsOneTabStop();
@@ -692,7 +691,8 @@ void AccessibilityTest::changesSayWhatTheChartHolds()
 }
 
 // Ctrl+L says the focus cell's string with the frets of its notes,
-// Ctrl+Shift+L its fret across the strings, wherever the focus is.
+// Ctrl+Shift+L its fret across the strings, and Ctrl+1 ... Ctrl+6 string
+// 1 ... 6 in either display mode, wherever the focus is.
 void AccessibilityTest::keysSayAStringOrAFret()
 {
     VELVORN_SHOW_WINDOW(f);
@@ -718,22 +718,10 @@ void AccessibilityTest::keysSayAStringOrAFret()
     const QImage before = f.window.grab().toImage();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
     QCOMPARE(f.window.grab().toImage(), before);
-}
-
-// Ctrl+1 ... Ctrl+6 say string 1 ... 6 with the frets of its notes, in
-// either display mode, wherever the focus is.
-void AccessibilityTest::keysSayAnyString()
-{
-    VELVORN_SHOW_WINDOW(f);
-    f.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
-    SpokenNotice *chart = NoticeNamed(f, QStringLiteral("Chart"));
-    ClickItem(f.Keys(), 2); // A
-    Click(f.Radio(Id::Scales));
-    ClickItem(f.Scales(), 8); // Minor Pentatonic
+    const QString string3 = chart->Text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_6, Qt::ControlModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_3, Qt::ControlModifier);
-    QCOMPARE(chart->Text(), QStringLiteral("String 3, G: G at fret 0, A at fret 2, C at fret 5, D at fret 7, "
-                                           "E at fret 9, G at fret 12, A at fret 14"));
+    QCOMPARE(chart->Text(), string3);
     Click(f.Radio(Id::Numbers));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_6, Qt::ControlModifier);
     QCOMPARE(chart->Text(), QStringLiteral("String 6, E: 5 at fret 0, flat 7 at fret 3, 1 at fret 5, "
