@@ -950,12 +950,22 @@ void CommandLineTest::messagesShowControlCharacters()
     QVERIFY(!run.err.contains(QChar(0x1b)) && !run.err.contains(QChar(0x07)));
 }
 
+// gcc says it builds with the address sanitizer in a macro, clang through
+// __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define VELVORN_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELVORN_ADDRESS_SANITIZER
+#endif
+#endif
+
 // Under a tight limit on its memory, from the least the program starts in
 // to well past what a book needs, an export succeeds or fails with a line
 // and status 1: it never crashes, and leaves nothing behind.
 void CommandLineTest::lowMemoryFailsWithAWord()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VELVORN_ADDRESS_SANITIZER)
     QSKIP("the address sanitizer needs more address space than any limit tried");
 #endif
     QTemporaryDir folder;
