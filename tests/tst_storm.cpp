@@ -38,7 +38,8 @@ void StormTest::randomActionsKeepEveryInvariant()
           "%ld kB after 60,000", seed, actions, prints, warm, later);
     // What the window says and shows is made for the moment and not kept.
     if (kMemoryGrowthVisible && later > 0)
-        QVERIFY2(later - warm <= 160, qPrintable(QStringLiteral("grew by %1 kB").arg(later - warm)));
+        QVERIFY2(later - warm <= 160,
+                 qPrintable(QStringLiteral("grew by %1 kB, seed %2").arg(later - warm).arg(seed)));
 }
 
 QTEST_MAIN(StormTest)

@@ -47,8 +47,8 @@ printf '%s\n' "ServerRoot $folder/cups" "RequestRoot $folder/cups/spool" "TempDi
 /usr/sbin/cupsd -f -c "$folder/cups/cupsd.conf" -s "$folder/cups/cups-files.conf" &
 cupsd=$!
 export CUPS_SERVER="$folder/cups/cups.sock"
-# Until it says it runs, at most a minute.
-for _ in $(seq 600); do
+# Until it says it runs, at most three minutes.
+for _ in $(seq 1800); do
     [[ "$(lpstat -r 2>/dev/null)" == "scheduler is running" ]] && break
     sleep 0.1
 done
@@ -58,9 +58,14 @@ lpadmin -d walk
 
 dbus-run-session -- bash -c '
     folder="$0"; program="$1"; here="$2"
-    # Waits up to a minute for a command to succeed: each server is waited
-    # for by what it does, not for a fixed time.
-    await() { for _ in $(seq 600); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done; echo "never: $*"; exit 1; }
+    # Waits up to three minutes for a command to succeed: each server is
+    # waited for by what it does, not for a fixed time, and a machine busy
+    # building besides may take long. What the servers said is shown when
+    # one never answers.
+    await() {
+        for _ in $(seq 1800); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+        echo "never: $*"; tail -n 20 "$folder"/bus.log "$folder"/openbox.log "$folder"/orca.log 2>/dev/null; exit 1
+    }
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$folder/bus.log" 2>&1 &
     openbox >"$folder/openbox.log" 2>&1 &
     await dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress

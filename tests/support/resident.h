@@ -4,9 +4,15 @@
 #include <QFile>
 #include <QList>
 
+#include <malloc.h>
+
 // The process's resident memory, in kilobytes; 0 where it cannot be read.
+// What the allocator holds free is handed back first, so that what is
+// counted is what the program keeps, not how freed memory happened to lie
+// (which depends on how a busy machine scheduled the work).
 inline long ResidentKilobytes()
 {
+    ::malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/statm"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
