@@ -18,8 +18,8 @@ QString ShownEntryName(const model::FinderState &state)
 
 namespace {
 
-// The document's title: as given, printable, else the chord's or scale's name, or for
-// a book of them all "Chords" or "Scales".
+// The document's title: as given (made printable), else the chord's or
+// scale's name, or for a book of them all "Chords" or "Scales".
 bool ReadTitle(Problem &problem, const Parsed &parsed, const model::SheetRequest &request, QString &title)
 {
     if (parsed.IsSet(parsed.options.title))

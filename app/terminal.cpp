@@ -11,7 +11,7 @@ namespace CommandLine {
 namespace {
 
 // A control character as a C string writes it, so that a message shows it
-// rather than passing it to the terminal: "\n", "\x1B".
+// rather than passing it to the terminal: "\n", "\x1b".
 QString Visible(char32_t character)
 {
     switch (character) {

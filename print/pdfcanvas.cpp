@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/canvases.h"
+#include "print/glyphcharacters.h"
 
 #include <QRawFont>
 
@@ -229,34 +230,6 @@ private:
         // the drawing then gets the words as they are written, not reversed.
         cairo_text_cluster_flags_t flags = cairo_text_cluster_flags_t(0);
     };
-    // The character of `text` that each glyph of each run stands for, a
-    // glyph a character: each glyph is its font's own for a character not
-    // taken by another glyph. None where a glyph is no character's own, as
-    // where shaping joined or changed them, or where marks sit on letters.
-    static std::optional<std::vector<QString>> CharactersOf(const QList<QGlyphRun> &runs, const QString &text)
-    {
-        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isMark() || c.isSurrogate(); }))
-            return std::nullopt;
-        std::vector<QString> characters;
-        std::vector<bool> taken(size_t(text.size()), false);
-        for (const QGlyphRun &run : runs) {
-            const QList<quint32> own = run.rawFont().glyphIndexesForString(text);
-            QString ofRun;
-            for (const quint32 glyph : run.glyphIndexes()) {
-                qsizetype at = 0;
-                while (at < text.size() && (taken[size_t(at)] || own.value(at) != glyph))
-                    ++at;
-                if (at == text.size())
-                    return std::nullopt;
-                taken[size_t(at)] = true;
-                ofRun += text[at];
-            }
-            characters.push_back(ofRun);
-        }
-        if (std::find(taken.begin(), taken.end(), false) != taken.end())
-            return std::nullopt;
-        return characters;
-    }
     // Prepared once a document: a book draws the same texts on every page.
     const std::vector<PreparedRun> &Prepared(const QList<QGlyphRun> &runs, const QString &text, const QString &readAs)
     {
@@ -267,7 +240,7 @@ private:
             return found->second;
         std::vector<PreparedRun> prepared;
         const std::optional<std::vector<QString>> characters =
-            text == readAs ? CharactersOf(runs, text) : std::nullopt;
+            text == readAs ? CharactersOfGlyphs(runs, text) : std::nullopt;
         for (qsizetype r = 0; r < runs.size(); ++r) {
             const QGlyphRun &run = runs[r];
             PreparedRun out;

@@ -297,6 +297,18 @@ namespace {
 
 // A press (and release) of Enter as the window system would deliver it to
 // whatever has the focus: posted, to be handled when its turn comes.
+// Print with the focus in the active window, as a keyboard user has it; or
+// nothing when the window did not become active.
+QWidget *FocusOnPrint(FinderWindow &f)
+{
+    QWidget *print = f.window.GetDlgItem(Id::Print);
+    f.window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&f.window))
+        return nullptr;
+    print->setFocus(Qt::TabFocusReason);
+    return print;
+}
+
 void PostEnter(QWidget *to, bool repeat)
 {
     QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
@@ -322,10 +334,8 @@ void PrintJobTest::oneConfirmationOneJob()
 {
     QFETCH(bool, typedAhead);
     VELVORN_SHOW_WINDOW(f);
-    QWidget *print = f.window.GetDlgItem(Id::Print);
-    f.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
-    print->setFocus(Qt::TabFocusReason);
+    QWidget *print = FocusOnPrint(f);
+    QVERIFY(print);
     int prompts = 0;
     // Any prompt that opens is confirmed, as a held or repeated Enter would.
     QTimer confirmer;
@@ -373,10 +383,8 @@ void PrintJobTest::oneConfirmationOneJob()
 void PrintJobTest::heldEnterActsOnce()
 {
     VELVORN_SHOW_WINDOW(f);
-    QWidget *print = f.window.GetDlgItem(Id::Print);
-    f.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
-    print->setFocus(Qt::TabFocusReason);
+    QWidget *print = FocusOnPrint(f);
+    QVERIFY(print);
     int prompts = 0;
     bool stayedOpen = false;
     QTimer watcher;
