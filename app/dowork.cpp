@@ -4,6 +4,7 @@
 #include "app/commandline.h"
 #include "app/exportfile.h"
 #include "app/readrequest.h"
+#include "app/readshapes.h"
 #include "app/terminal.h"
 #include "print/defaultprinter.h"
 #include "print/printrun.h"
@@ -26,8 +27,7 @@ namespace {
 // A book page's title, "G Major", with the name in the user's language.
 QString BookPageTitle(const model::SheetPage &page)
 {
-    const auto &keys = model::pitchNames(page.state.spelling, page.state.names);
-    return ModelText(keys[size_t(page.state.key)]) + QLatin1Char(' ') + ShownEntryName(page.state);
+    return KeyedEntryName(page.state);
 }
 
 // The request's pages as the page device draws them; a single sheet has
@@ -241,6 +241,10 @@ int Do(const Work &work, const Parsed &parsed)
     case Work::Action::List:
         for (const QString &name : work.names)
             WriteLine(name);
+        if (work.names.isEmpty() && !work.nothingFound.isEmpty()) {
+            Complain(work.nothingFound);
+            return kFailed;
+        }
         return kDone;
     case Work::Action::Print:
         return PrintOnDefaultPrinter(ChartPages(work.request, work.title, work.look), work.title);

@@ -32,8 +32,14 @@ struct Options {
         Help(QT_TRANSLATE_NOOP("CommandLine", "Shows the version and exits."))};
     QCommandLineOption list{
         QStringLiteral("list"),
-        Help(QT_TRANSLATE_NOOP("CommandLine", "Prints the names of the tunings, chords, scales or keys.")),
-        QStringLiteral("tunings|chords|scales|keys")};
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Prints the names of the tunings, chords, scales or keys; the chords "
+                                              "of a key with --scale; or the shapes of a chord, easiest first.")),
+        QStringLiteral("tunings|chords|scales|keys|shapes")};
+    QCommandLineOption name{
+        QStringLiteral("name"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Names the chord that six frets make, low string first: \"x 0 2 2 1 0\" "
+                                              "or x02210.")),
+        QStringLiteral("FRETS")};
     QCommandLineOption exportTo{
         QStringLiteral("export"),
         Help(QT_TRANSLATE_NOOP("CommandLine", "Writes the printed page to FILE (.pdf, .png or .svg), a book of pages "
@@ -97,6 +103,13 @@ struct Options {
         QStringLiteral("legend"),
         Help(QT_TRANSLATE_NOOP("CommandLine", "Adds the notes and degrees, the string names and the position dots, "
                                               "and boxes the root."))};
+    QCommandLineOption shapes{
+        QStringLiteral("shapes"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Draws the chord's shapes as chord boxes instead of the chart."))};
+    QCommandLineOption span{
+        QStringLiteral("span"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "The frets a hand spans in a shape, 3 to 6 (default 4).")),
+        QStringLiteral("N")};
     QCommandLineOption title{
         QStringLiteral("title"),
         Help(QT_TRANSLATE_NOOP("CommandLine", "The page's title (default: the chord's or scale's name); a book's "
@@ -105,9 +118,10 @@ struct Options {
 
     std::vector<const QCommandLineOption *> All() const
     {
-        return {&help,    &version, &list,    &exportTo, &print,     &paper,     &tuning,
-                &key,     &chord,   &scale,   &include,  &exclude,   &numbers,   &flats,
-                &fileNames, &noteNames, &leftHanded, &frets, &legend, &title};
+        return {&help,      &version,   &list,       &name,  &exportTo, &print,  &paper,
+                &tuning,    &key,       &chord,      &scale, &include,  &exclude, &numbers,
+                &flats,     &fileNames, &noteNames,  &leftHanded, &frets, &legend, &shapes,
+                &span,      &title};
     }
 };
 

@@ -14,7 +14,7 @@ namespace CommandLine {
 namespace {
 
 // Qt's own options that take a value, and those that take none. Given with
-// one dash or two; the program's --title is its own.
+// one dash or two; the program's --title and --name are its own.
 constexpr const char *kQtValueOptions[] = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
     "qwindowicon", "qwindowtitle", "session", "display", "geometry", "name", "style", "stylesheet",
@@ -33,7 +33,7 @@ std::optional<bool> QtOption(const QByteArray &argument)
     const bool joined = equals >= 0;
     if (joined)
         name.truncate(equals);
-    if (twoDashes && name == "title")
+    if (twoDashes && (name == "title" || name == "name"))
         return std::nullopt;
     for (const char *option : kQtValueOptions) {
         if (name == option)
@@ -132,7 +132,7 @@ bool WorksWithoutWindow(const Arguments &arguments)
             break;
         const qsizetype equals = argument.indexOf('=');
         const QByteArray name = equals < 0 ? argument : argument.left(equals);
-        for (const char *action : {"--export", "--print", "--list", "--help", "-h", "--version"}) {
+        for (const char *action : {"--export", "--print", "--list", "--name", "--help", "-h", "--version"}) {
             if (name == action)
                 return true;
         }

@@ -2,6 +2,7 @@
 #include "app/readwork.h"
 
 #include "app/readrequest.h"
+#include "app/readshapes.h"
 #include "print/pagetitle.h"
 #include "text/modeltext.h"
 
@@ -84,12 +85,17 @@ QStringList NamesWithShortNames(std::span<const model::CatalogueEntry> catalogue
 }
 
 // The names that --list writes, one a line.
-bool ReadList(Problem &problem, const Parsed &parsed, QStringList &names)
+bool ReadList(Problem &problem, const Parsed &parsed, Found &found)
 {
     const Options &o = parsed.options;
     const QString what = parsed.Value(o.list).toLower();
+    if (what == QLatin1String("shapes"))
+        return ReadShapeList(problem, parsed, found);
+    if (what == QLatin1String("chords") && parsed.IsSet(o.scale))
+        return ReadKeyChords(problem, parsed, found);
+    QStringList &names = found.lines;
     if (!RefuseAny(problem, parsed, {&o.tuning, &o.key, &o.chord, &o.scale, &o.include, &o.exclude, &o.numbers,
-                                     &o.title, &o.paper, &o.leftHanded, &o.frets, &o.legend},
+                                     &o.title, &o.paper, &o.leftHanded, &o.frets, &o.legend, &o.shapes, &o.span},
                    Messages::tr("%1 does not go with --list")))
         return false;
     model::NameSystem system = model::NameSystem::Letters;
@@ -104,7 +110,7 @@ bool ReadList(Problem &problem, const Parsed &parsed, QStringList &names)
         names = KeyNames(parsed.IsSet(o.flats) ? model::Spelling::Flats : model::Spelling::Sharps, system);
     else
         return problem.Refuse(Messages::tr("unknown list \"%1\"; %2"), parsed.Value(o.list),
-                              Messages::tr("the lists are: tunings, chords, scales, keys"));
+                              Messages::tr("the lists are: tunings, chords, scales, keys, shapes"));
     if (what != QLatin1String("keys")
         && !RefuseAny(problem, parsed, {&o.flats, &o.fileNames, &o.noteNames},
                       Messages::tr("%1 goes with --list keys only")))
@@ -131,21 +137,32 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
     const bool exporting = parsed.IsSet(o.exportTo);
     const bool printing = parsed.IsSet(o.print);
     const bool listing = parsed.IsSet(o.list);
-    if (int(exporting) + int(printing) + int(listing) != 1) {
-        problem.Say(Messages::tr("give one of --export, --print and --list"));
+    const bool naming = parsed.IsSet(o.name);
+    if (int(exporting) + int(printing) + int(listing) + int(naming) != 1) {
+        problem.Say(Messages::tr("give one of --export, --print, --list and --name"));
         return std::nullopt;
     }
-    if (listing) {
+    if (listing || naming) {
         work.action = Work::Action::List;
-        return ReadList(problem, parsed, work.names) ? std::optional(work) : std::nullopt;
+        Found found;
+        if (!(naming ? ReadChordName(problem, parsed, found) : ReadList(problem, parsed, found)))
+            return std::nullopt;
+        work.names = found.lines;
+        work.nothingFound = found.nothing;
+        return work;
     }
     // The printer's own paper decides what it prints on.
     if (!RefuseAny(problem, parsed, {&o.fileNames}, Messages::tr("%1 goes with --list keys only"))
         || (printing && !RefuseAny(problem, parsed, {&o.paper},
                                    Messages::tr("%1 goes with --export only; the printer prints on its own paper"))))
         return std::nullopt;
+    work.shapes = parsed.IsSet(o.shapes);
+    if ((!work.shapes
+         && !RefuseAny(problem, parsed, {&o.span}, Messages::tr("%1 goes with --shapes and --list shapes")))
+        || (work.shapes && !RefuseAny(problem, parsed, {&o.scale}, Messages::tr("%1 does not go with --shapes"))))
+        return std::nullopt;
     if (!ReadRequest(problem, parsed, work.request) || !ReadLook(problem, parsed, work.look)
-        || !ReadTitle(problem, parsed, work.request, work.title))
+        || !ReadSpan(problem, parsed, work.span) || !ReadTitle(problem, parsed, work.request, work.title))
         return std::nullopt;
     if (printing) {
         work.action = Work::Action::Print;

@@ -20,11 +20,14 @@ namespace CommandLine {
 struct Work {
     enum class Action { Help, Version, List, Print, Export } action = Action::Help;
     QStringList names; // to list
+    QString nothingFound; // said instead, as a failure, when a list of shapes or chord names is empty
     model::SheetRequest request;
     PageLook look;
     QString title;
     PageDevice::Format format = PageDevice::Format::Pdf;
     bool textSheet = false; // a text sheet rather than the page
+    bool shapes = false;    // chord boxes rather than the chart
+    int span = 0;           // the frets a hand spans in a chord box's shapes
     QPageSize::PageSizeId paper = QPageSize::A4;
 };
 

@@ -1,0 +1,365 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/chordshapes.h"
+
+#include <algorithm>
+#include <bitset>
+#include <tuple>
+
+namespace model {
+
+namespace {
+
+constexpr int kFingers = 4;
+constexpr int kPerfectFifth = 7;
+
+struct FrettedNote {
+    int fret;
+    int string;
+};
+
+// Fingers for notes sorted by fret, low strings first on a fret, from
+// `first` on: each on its own fret above the index's where four fingers
+// allow ("x 3 2 0 1 0" gives 3 2 1), one after another otherwise.
+bool placeFingers(const std::vector<FrettedNote> &notes, int indexFret, int first, StringFrets &fingers)
+{
+    for (const bool byFret : {true, false}) {
+        int previous = first - 1;
+        bool fits = true;
+        for (const FrettedNote &note : notes) {
+            const int finger = byFret ? std::max(previous + 1, 1 + note.fret - indexFret) : previous + 1;
+            if (finger > kFingers) {
+                fits = false;
+                break;
+            }
+            fingers[size_t(note.string)] = finger;
+            previous = finger;
+        }
+        if (fits)
+            return true;
+    }
+    return false;
+}
+
+// Semitones above the root, for a formula's notes and the root itself.
+std::bitset<kPitchCount> chordOffsets(const Formula &formula)
+{
+    std::bitset<kPitchCount> offsets;
+    offsets.set(0);
+    for (int offset : formula)
+        offsets.set(size_t(offset));
+    return offsets;
+}
+
+// Which notes of a chord may be missing: none, or the fifth of a four-note
+// chord.
+std::bitset<kPitchCount> mayBeMissing(const Formula &formula)
+{
+    std::bitset<kPitchCount> optional;
+    if (formula.size() == 3 && std::find(formula.begin(), formula.end(), kPerfectFifth) != formula.end())
+        optional.set(kPerfectFifth);
+    return optional;
+}
+
+int effortOf(const ChordShape &shape)
+{
+    int muted = 0, mutedBetween = 0;
+    const auto sounding = [&shape](int string) { return shape.frets[size_t(string)] != kMuted; };
+    int lowest = kStringCount, highest = -1;
+    for (int string = 0; string < kStringCount; ++string) {
+        if (sounding(string)) {
+            lowest = std::min(lowest, string);
+            highest = std::max(highest, string);
+        } else {
+            ++muted;
+        }
+    }
+    for (int string = lowest + 1; string < highest; ++string)
+        mutedBetween += sounding(string) ? 0 : 1;
+    const int position = shape.position();
+    const int highestFret = *std::max_element(shape.frets.begin(), shape.frets.end());
+    const int stretch = position > 0 ? highestFret - position : 0;
+    return 2 * shape.fingering.count() + (shape.fingering.barre.fret ? 3 : 0) + std::max(0, position - 1)
+           + 2 * std::max(0, stretch - 1) + 3 * (mutedBetween + muted) + (shape.rootInBass ? 0 : 6);
+}
+
+class ShapeSearch {
+public:
+    ShapeSearch(const std::array<PitchClass, kStringCount> &openNotes, PitchClass root, const Formula &formula,
+                const ShapeLimits &limits)
+        : m_openNotes(openNotes), m_root(root), m_limits(limits), m_chord(chordOffsets(formula)),
+          m_optional(mayBeMissing(formula)), m_leastStrings(formula.size() == 2 ? 3 : 4)
+    {
+    }
+
+    std::vector<ChordShape> Run()
+    {
+        if (isPitchClass(m_root))
+            Choose(0, kHighestFret + 1, 0);
+        return std::move(m_shapes);
+    }
+
+private:
+    bool InChord(int string, int fret) const
+    {
+        const PitchClass open = m_openNotes[size_t(string)];
+        return isPitchClass(open) && m_chord.test(size_t(semitonesAbove(m_root, (open + fret) % kPitchCount)));
+    }
+
+    // Every choice for `string` and the strings above it, the fretted
+    // notes so far lying from `low` to `high`.
+    void Choose(int string, int low, int high)
+    {
+        if (string == kStringCount) {
+            Keep();
+            return;
+        }
+        m_frets[size_t(string)] = kMuted;
+        Choose(string + 1, low, high);
+        if (m_limits.frets.first == 0 && InChord(string, 0)) {
+            m_frets[size_t(string)] = 0;
+            Choose(string + 1, low, high);
+        }
+        for (int fret = std::max(1, m_limits.frets.first); fret <= m_limits.frets.last; ++fret) {
+            const int newLow = std::min(low, fret), newHigh = std::max(high, fret);
+            if (newHigh - newLow + 1 > m_limits.span)
+                continue;
+            if (InChord(string, fret)) {
+                m_frets[size_t(string)] = fret;
+                Choose(string + 1, newLow, newHigh);
+            }
+        }
+    }
+
+    void Keep()
+    {
+        std::bitset<kPitchCount> heard;
+        int strings = 0;
+        PitchClass bass = kNoPitch;
+        for (int string = 0; string < kStringCount; ++string) {
+            const int fret = m_frets[size_t(string)];
+            if (fret == kMuted)
+                continue;
+            const PitchClass note = (m_openNotes[size_t(string)] + fret) % kPitchCount;
+            if (bass == kNoPitch)
+                bass = note;
+            heard.set(size_t(semitonesAbove(m_root, note)));
+            ++strings;
+        }
+        if (strings < m_leastStrings || ((m_chord & ~heard) & ~m_optional).any())
+            return;
+        const std::optional<Fingering> fingering = fingerFrets(m_frets);
+        if (!fingering)
+            return;
+        ChordShape shape{m_frets, *fingering, bass, bass == m_root, 0};
+        shape.effort = effortOf(shape);
+        m_shapes.push_back(shape);
+    }
+
+    const std::array<PitchClass, kStringCount> &m_openNotes;
+    const PitchClass m_root;
+    const ShapeLimits m_limits;
+    const std::bitset<kPitchCount> m_chord;
+    const std::bitset<kPitchCount> m_optional;
+    const int m_leastStrings;
+    StringFrets m_frets{};
+    std::vector<ChordShape> m_shapes;
+};
+
+int soundingCount(const StringFrets &frets)
+{
+    return int(std::count_if(frets.begin(), frets.end(), [](int fret) { return fret != kMuted; }));
+}
+
+} // namespace
+
+int Fingering::count() const
+{
+    std::bitset<kFingers + 1> used;
+    for (int finger : fingers)
+        used.set(size_t(finger));
+    used.reset(0);
+    return int(used.count());
+}
+
+int ChordShape::position() const
+{
+    int lowest = 0;
+    for (int fret : frets) {
+        if (fret > 0 && (lowest == 0 || fret < lowest))
+            lowest = fret;
+    }
+    return lowest;
+}
+
+std::optional<Fingering> fingerFrets(const StringFrets &frets)
+{
+    std::vector<FrettedNote> fretted;
+    for (int string = 0; string < kStringCount; ++string) {
+        if (frets[size_t(string)] > 0)
+            fretted.push_back({frets[size_t(string)], string});
+    }
+    std::sort(fretted.begin(), fretted.end(), [](const FrettedNote &a, const FrettedNote &b) {
+        return std::tie(a.fret, a.string) < std::tie(b.fret, b.string);
+    });
+    Fingering fingering;
+    if (fretted.empty())
+        return fingering;
+    const int indexFret = fretted.front().fret;
+    if (fretted.size() <= size_t(kFingers)) {
+        if (placeFingers(fretted, indexFret, 1, fingering.fingers))
+            return fingering;
+        return std::nullopt;
+    }
+    Barre barre{indexFret, kStringCount, -1};
+    for (const FrettedNote &note : fretted) {
+        if (note.fret == indexFret) {
+            barre.from = std::min(barre.from, note.string);
+            barre.to = std::max(barre.to, note.string);
+        }
+    }
+    if (barre.from == barre.to)
+        return std::nullopt;
+    for (int string = barre.from; string <= barre.to; ++string) {
+        if (frets[size_t(string)] <= 0)
+            return std::nullopt; // the barre would sound or stop an open or muted string
+    }
+    std::vector<FrettedNote> above;
+    for (const FrettedNote &note : fretted) {
+        if (note.fret == indexFret)
+            fingering.fingers[size_t(note.string)] = 1;
+        else
+            above.push_back(note);
+    }
+    if (!placeFingers(above, indexFret, 2, fingering.fingers))
+        return std::nullopt;
+    fingering.barre = barre;
+    return fingering;
+}
+
+std::vector<ChordShape> chordShapes(const std::array<PitchClass, kStringCount> &openNotes, PitchClass root,
+                                    const Formula &formula, const ShapeLimits &limits)
+{
+    std::vector<ChordShape> shapes = ShapeSearch(openNotes, root, formula, limits).Run();
+    std::stable_sort(shapes.begin(), shapes.end(), [](const ChordShape &a, const ChordShape &b) {
+        return std::make_tuple(a.effort, -soundingCount(a.frets), a.position())
+               < std::make_tuple(b.effort, -soundingCount(b.frets), b.position());
+    });
+    return shapes;
+}
+
+std::string shapeLine(const ChordShape &shape)
+{
+    std::string frets, fingers;
+    for (int string = 0; string < kStringCount; ++string) {
+        const int fret = shape.frets[size_t(string)];
+        const int finger = shape.fingering.fingers[size_t(string)];
+        const char *space = string == 0 ? "" : " ";
+        frets += space + (fret == kMuted ? std::string("x") : std::to_string(fret));
+        fingers += space + (finger == 0 ? std::string("-") : std::to_string(finger));
+    }
+    return frets + "  " + fingers;
+}
+
+TypedFrets readFrets(std::string_view typed)
+{
+    std::vector<std::string_view> words;
+    const bool spaced = typed.find_first_of(" \t") != std::string_view::npos;
+    size_t at = 0;
+    while (at < typed.size()) {
+        if (typed[at] == ' ' || typed[at] == '\t') {
+            ++at;
+            continue;
+        }
+        const size_t end = spaced ? std::min(typed.find_first_of(" \t", at), typed.size()) : at + 1;
+        words.push_back(typed.substr(at, end - at));
+        at = end;
+    }
+    TypedFrets read;
+    for (const std::string_view word : words) {
+        const bool muted = word == "x" || word == "X";
+        const bool digits = !word.empty() && word.size() <= 3
+                            && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!muted && !digits) {
+            read.problem = FretsProblem::NotAFret;
+            return read;
+        }
+    }
+    if (words.size() != size_t(kStringCount)) {
+        read.problem = FretsProblem::NotSixStrings;
+        return read;
+    }
+    for (int string = 0; string < kStringCount; ++string) {
+        const std::string_view word = words[size_t(string)];
+        if (word == "x" || word == "X") {
+            read.frets[size_t(string)] = kMuted;
+            continue;
+        }
+        const int fret = std::stoi(std::string(word));
+        if (fret > kHighestFret) {
+            read.problem = FretsProblem::FretTooHigh;
+            return read;
+        }
+        read.frets[size_t(string)] = fret;
+    }
+    return read;
+}
+
+std::vector<PitchClass> soundingNotes(const std::array<PitchClass, kStringCount> &openNotes,
+                                      const StringFrets &frets)
+{
+    std::vector<PitchClass> notes;
+    for (int string = 0; string < kStringCount; ++string) {
+        if (frets[size_t(string)] != kMuted && isPitchClass(openNotes[size_t(string)]))
+            notes.push_back((openNotes[size_t(string)] + frets[size_t(string)]) % kPitchCount);
+    }
+    return notes;
+}
+
+std::vector<ChordName> namesOfNotes(const std::vector<PitchClass> &sounding)
+{
+    std::vector<ChordName> names;
+    if (sounding.empty())
+        return names;
+    for (PitchClass root = 0; root < kPitchCount; ++root) {
+        std::bitset<kPitchCount> heard;
+        for (PitchClass note : sounding)
+            heard.set(size_t(semitonesAbove(root, note)));
+        for (size_t row = 0; row < ChordCatalogue.size(); ++row) {
+            const Formula &formula = ChordCatalogue[row].formula;
+            const std::bitset<kPitchCount> chord = chordOffsets(formula);
+            const std::bitset<kPitchCount> missing = chord & ~heard;
+            if ((heard & ~chord).any() || (missing & ~mayBeMissing(formula)).any())
+                continue;
+            names.push_back({root, int(row), sounding.front(), missing.none()});
+        }
+    }
+    std::stable_sort(names.begin(), names.end(), [](const ChordName &a, const ChordName &b) {
+        return std::make_tuple(!a.whole, a.bass != a.root, a.chord) < std::make_tuple(!b.whole, b.bass != b.root, b.chord);
+    });
+    return names;
+}
+
+std::vector<KeyChord> chordsOfKey(PitchClass key, const Formula &scale)
+{
+    std::vector<KeyChord> chords;
+    if (!isPitchClass(key))
+        return chords;
+    const std::bitset<kPitchCount> inScale = chordOffsets(scale);
+    std::vector<int> degrees{0};
+    degrees.insert(degrees.end(), scale.begin(), scale.end());
+    for (size_t degree = 0; degree < degrees.size(); ++degree) {
+        for (size_t row = 0; row < ChordCatalogue.size(); ++row) {
+            bool fits = true;
+            for (int offset = 0; offset < kPitchCount; ++offset) {
+                if (chordOffsets(ChordCatalogue[row].formula).test(size_t(offset))
+                    && !inScale.test(size_t((degrees[degree] + offset) % kPitchCount)))
+                    fits = false;
+            }
+            if (fits)
+                chords.push_back({int(degree) + 1, (key + degrees[degree]) % kPitchCount, int(row)});
+        }
+    }
+    return chords;
+}
+
+} // namespace model
