@@ -241,8 +241,8 @@ std::vector<ChordShape> chordShapes(const std::array<PitchClass, kStringCount> &
 {
     std::vector<ChordShape> shapes = ShapeSearch(openNotes, root, formula, limits).Run();
     std::stable_sort(shapes.begin(), shapes.end(), [](const ChordShape &a, const ChordShape &b) {
-        return std::make_tuple(a.effort, -soundingCount(a.frets), a.position())
-               < std::make_tuple(b.effort, -soundingCount(b.frets), b.position());
+        return std::make_tuple(a.effort, -soundingCount(a.frets), !a.rootInBass, a.position())
+               < std::make_tuple(b.effort, -soundingCount(b.frets), !b.rootInBass, b.position());
     });
     return shapes;
 }

@@ -44,6 +44,8 @@ private slots:
     void badInput();
     void sheets_data();
     void sheets();
+    void chordNames_data();
+    void chordNames();
 };
 
 void ReadWorkTest::lists_data()
@@ -74,6 +76,13 @@ void ReadWorkTest::lists_data()
     QTest::newRow("German keys") << QStringList{"keys", "--note-names", "german"} << "G|G#|A|A#|H|C|C#|D|D#|E|F|F#";
     QTest::newRow("German flat keys") << QStringList{"keys", "--note-names", "german", "--flats"}
                                       << "G|Ab|A|B|H|C|Db|D|Eb|E|F|Gb";
+    // E minor on frets 0-1 is the open E, G and B strings alone: all four,
+    // or three with the root in the bass, or three from G up.
+    QTest::newRow("shapes") << QStringList{"shapes", "--chord", "Em", "--frets", "0-1"}
+                            << "0 x x 0 0 0  - - - - - -|0 x x 0 0 x  - - - - - -|x x x 0 0 0  - - - - - -";
+    QTest::newRow("the chords of a whole-tone key")
+        << QStringList{"chords", "--key", "C", "--scale", "whole tone", "--flats"}
+        << "1 C Augmented|2 D Augmented|3 E Augmented|4 Gb Augmented|5 Ab Augmented|6 Bb Augmented";
     QTest::newRow("solfege keys for file names") << QStringList{"keys", "--note-names", "solfege", "--file-names"}
                                                  << "Sol|Sols|La|Las|Si|Do|Dos|Re|Res|Mi|Fa|Fas";
 }
@@ -94,7 +103,7 @@ void ReadWorkTest::lists()
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--note-names")); at >= 0)
         noteNames = arguments.mid(at, 2);
     const QString option = list == "keys" ? "--key" : list == "chords" ? "--chord" : list == "scales" ? "--scale" : "";
-    if (option.isEmpty())
+    if (option.isEmpty() || arguments.contains(QStringLiteral("--scale")))
         return;
     const QStringList lines = names.split(QLatin1Char('|'));
     for (int row = 0; row < lines.size(); ++row) {
@@ -128,6 +137,16 @@ void ReadWorkTest::badInput_data()
     QTest::newRow("chord and scale") << QStringList{"--export", out, "--chord", "Major", "--scale", "Blues"}
                                      << "--chord" << "--scale";
     QTest::newRow("export and print") << QStringList{"--export", out, "--print"} << "--export" << "--print";
+    QTest::newRow("a list and a name") << QStringList{"--name", "x02210", "--list", "keys"} << "--name" << "--list";
+    QTest::newRow("a fret above 24") << QStringList{"--name", "x 0 2 2 1 25"} << "\"x 0 2 2 1 25\"" << "x02210";
+    QTest::newRow("seven frets") << QStringList{"--name", "x022100"} << "\"x022100\"" << "six strings";
+    QTest::newRow("a key with a name") << QStringList{"--name", "x02210", "--key", "A"} << "--key" << "--name";
+    QTest::newRow("a span too narrow") << QStringList{"--list", "shapes", "--span", "2"} << "\"2\"" << "3 to 6";
+    QTest::newRow("a span without shapes") << QStringList{"--export", out, "--span", "4"} << "--span" << "--shapes";
+    QTest::newRow("shapes of a scale") << QStringList{"--list", "shapes", "--scale", "blues"} << "--scale"
+                                       << "--list shapes";
+    QTest::newRow("the chords of every key") << QStringList{"--list", "chords", "--scale", "major", "--key", "all"}
+                                             << "one key" << "book";
     QTest::newRow("empty title") << QStringList{"--export", out, "--title", ""} << "title" << "empty";
     QTest::newRow("unknown extension") << QStringList{"--export", "sheet.odt"} << "\"sheet.odt\"" << ".svg";
     QTest::newRow("paper for a text sheet") << QStringList{"--export", "sheet.txt", "--paper", "a4"} << "--paper"
@@ -231,6 +250,38 @@ void ReadWorkTest::sheets()
     QCOMPARE(read.work->request.state.chosen, chosen);
     QCOMPARE(read.work->request.isBook(), book);
     QCOMPARE(read.work->textSheet, textSheet);
+}
+
+void ReadWorkTest::chordNames_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<bool>("nothingSaid");
+    QTest::newRow("A minor, which is C6 without its fifth over A")
+        << QStringList{"--name", "x 0 2 2 1 0"} << "A Minor|C Major 6th/A" << false;
+    QTest::newRow("run together, in German names") << QStringList{"--name", "x24432", "--note-names", "german"}
+                                                   << "H Minor|D Major 6th/H" << false;
+    QTest::newRow("solfege") << QStringList{"--name", "x 3 2 0 1 0", "--note-names", "solfege"} << "Do Major"
+                             << false;
+    QTest::newRow("flats, in DADGAD") << QStringList{"--name", "x 1 0 3 x 3", "--tuning", "dadgad", "--flats"}
+                                      << "Bb Major" << false;
+    QTest::newRow("B minor has no D on frets 1-2")
+        << QStringList{"--list", "shapes", "--chord", "Bm", "--frets", "1-2", "--span", "3"} << "" << true;
+    QTest::newRow("two notes make no chord") << QStringList{"--name", "x x 0 2 x x"} << "" << true;
+}
+
+// The chords that frets make, and a list that finds nothing, which the run
+// says and fails with.
+void ReadWorkTest::chordNames()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, names);
+    QFETCH(bool, nothingSaid);
+    const Reading read = Read(arguments);
+    QVERIFY2(read.work, qPrintable(read.problem));
+    QCOMPARE(read.work->action, CommandLine::Work::Action::List);
+    QCOMPARE(read.work->names.join(QLatin1Char('|')), names);
+    QCOMPARE(!read.work->nothingFound.isEmpty(), nothingSaid);
 }
 
 QTEST_MAIN(ReadWorkTest)
