@@ -30,22 +30,31 @@ QString BookPageTitle(const model::SheetPage &page)
     return KeyedEntryName(page.state);
 }
 
-// The request's pages as the page device draws them; a single sheet has
-// `sheetTitle`.
-std::vector<ChartPage> ChartPages(const model::SheetRequest &request, const QString &sheetTitle,
-                                  const PageLook &look)
+// The limits of a chord's shapes: the span asked for, on the sheet's frets.
+model::ShapeLimits ShapeLimitsOf(const Work &work)
+{
+    return {work.span, work.look.frets};
+}
+
+// The work's pages as the page device draws them, the chart or the chord's
+// boxes; a single sheet has the work's title.
+std::vector<ChartPage> ChartPages(const Work &work)
 {
     std::vector<ChartPage> pages;
     const model::Speech &speech = UsersSpeech(); // what a reader of the tagged page hears
-    for (const model::SheetPage &page : model::sheetPages(request)) {
+    for (const model::SheetPage &page : model::sheetPages(work.request)) {
         QStringList bookmark;
         for (const std::string &entry : page.bookmark)
             bookmark << ModelText(entry);
         // The chord or scale of a book's contents as its title names it.
-        if (request.allEntries)
+        if (work.request.allEntries)
             bookmark.first() = ShownEntryName(page.state);
+        std::optional<model::ShapeSheet> shapes;
+        if (work.shapes)
+            shapes = model::shapeSheet(page.state, ShapeLimitsOf(work), speech, UsersShapeWords());
         pages.push_back({model::computeView(page.state, model::StringSet().set(), speech),
-                         page.title.empty() ? sheetTitle : BookPageTitle(page), look, bookmark});
+                         page.title.empty() ? work.title : BookPageTitle(page), work.look, bookmark,
+                         std::move(shapes)});
     }
     return pages;
 }
@@ -178,16 +187,20 @@ int Export(const QByteArray &path, PageDevice::Format format, QPageSize::PageSiz
 
 // The sheets as text, a blank line between the pages of a book, written
 // whole or not at all.
-int ExportText(const QByteArray &path, const model::SheetRequest &request, const PageLook &look,
-               const QString &sheetTitle)
+int ExportText(const QByteArray &path, const Work &work)
 {
     std::string sheets;
-    for (const model::SheetPage &page : model::sheetPages(request)) {
+    const PageLook &look = work.look;
+    for (const model::SheetPage &page : model::sheetPages(work.request)) {
         if (!sheets.empty())
             sheets += '\n';
-        sheets += model::textSheet(model::computeView(page.state),
-                                   ToModel(page.title.empty() ? sheetTitle : BookPageTitle(page)), look.frets,
-                                   look.leftHanded, look.legend, UsersSheetWords());
+        const model::FinderView view = model::computeView(page.state);
+        const std::string title = ToModel(page.title.empty() ? work.title : BookPageTitle(page));
+        sheets += work.shapes ? model::shapeTextSheet(model::shapeSheet(page.state, ShapeLimitsOf(work), UsersSpeech(),
+                                                                        UsersShapeWords()),
+                                                      view, title, UsersSheetWords())
+                              : model::textSheet(view, title, look.frets, look.leftHanded, look.legend,
+                                                 UsersSheetWords());
     }
     if (const QString writeError = WriteFileWhole(path, QByteArray::fromStdString(sheets)); !writeError.isEmpty()) {
         Complain(Messages::tr("cannot write \"%1\": %2").arg(QString::fromLocal8Bit(path), writeError));
@@ -247,12 +260,11 @@ int Do(const Work &work, const Parsed &parsed)
         }
         return kDone;
     case Work::Action::Print:
-        return PrintOnDefaultPrinter(ChartPages(work.request, work.title, work.look), work.title);
+        return PrintOnDefaultPrinter(ChartPages(work), work.title);
     case Work::Action::Export:
         if (work.textSheet)
-            return ExportText(parsed.exportPath, work.request, work.look, work.title);
-        return Export(parsed.exportPath, work.format, work.paper, ChartPages(work.request, work.title, work.look),
-                      work.title);
+            return ExportText(parsed.exportPath, work);
+        return Export(parsed.exportPath, work.format, work.paper, ChartPages(work), work.title);
     }
     return kFailed;
 }

@@ -3,6 +3,7 @@
 
 #include "app/readrequest.h"
 #include "app/readwork.h"
+#include "model/chordnames.h"
 #include "text/modeltext.h"
 
 namespace CommandLine {

@@ -159,7 +159,9 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
     work.shapes = parsed.IsSet(o.shapes);
     if ((!work.shapes
          && !RefuseAny(problem, parsed, {&o.span}, Messages::tr("%1 goes with --shapes and --list shapes")))
-        || (work.shapes && !RefuseAny(problem, parsed, {&o.scale}, Messages::tr("%1 does not go with --shapes"))))
+        || (work.shapes
+            && !RefuseAny(problem, parsed, {&o.scale, &o.include, &o.exclude, &o.legend},
+                          Messages::tr("%1 does not go with --shapes"))))
         return std::nullopt;
     if (!ReadRequest(problem, parsed, work.request) || !ReadLook(problem, parsed, work.look)
         || !ReadSpan(problem, parsed, work.span) || !ReadTitle(problem, parsed, work.request, work.title))

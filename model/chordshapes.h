@@ -99,32 +99,4 @@ TypedFrets readFrets(std::string_view typed);
 std::vector<PitchClass> soundingNotes(const std::array<PitchClass, kStringCount> &openNotes,
                                       const StringFrets &frets);
 
-// A name of the catalogue that fits sounding notes: a chord on a root,
-// with the bass note, which names an inversion where it is not the root.
-struct ChordName {
-    PitchClass root = kNoPitch;
-    int chord = -1; // row of the chord list
-    PitchClass bass = kNoPitch;
-    bool whole = true; // every note of the chord sounds, the fifth too
-
-    bool operator==(const ChordName &) const = default;
-};
-// Every chord of the list whose notes the sounding notes are, with none
-// foreign (a four-note chord may lack its fifth), best first: whole chords
-// first, then those with the root in the bass, then in the list's order.
-std::vector<ChordName> namesOfNotes(const std::vector<PitchClass> &sounding);
-
-// A chord that belongs to a key: on a degree of the scale (1 for its root),
-// every note of the chord in the scale.
-struct KeyChord {
-    int degree = 1;
-    PitchClass root = kNoPitch;
-    int chord = -1; // row of the chord list
-
-    bool operator==(const KeyChord &) const = default;
-};
-// For each degree of the scale from the key, the chords of the list on it
-// whose every note is in the scale, in the list's order.
-std::vector<KeyChord> chordsOfKey(PitchClass key, const Formula &scale);
-
 } // namespace model

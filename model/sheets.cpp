@@ -109,10 +109,8 @@ std::string column(std::string_view text, size_t width = 5)
     return cell;
 }
 
-} // namespace
-
-std::string textSheet(const FinderView &view, std::string_view title, const FretRange &frets, bool leftHanded,
-                      bool legend, const SheetWords &words)
+// A text sheet's head: the title, the key and the tuning.
+std::string sheetHead(const FinderView &view, std::string_view title, const SheetWords &words)
 {
     std::string sheet;
     for (const std::string &line : wrapped(title, kTextSheetWidth))
@@ -122,7 +120,15 @@ std::string textSheet(const FinderView &view, std::string_view title, const Fret
     for (std::string_view open : view.openNotes)
         tuning += std::string(open) + ' ';
     tuning.pop_back();
-    sheet += tuning + '\n';
+    return sheet + tuning + '\n';
+}
+
+} // namespace
+
+std::string textSheet(const FinderView &view, std::string_view title, const FretRange &frets, bool leftHanded,
+                      bool legend, const SheetWords &words)
+{
+    std::string sheet = sheetHead(view, title, words);
     if (legend) {
         for (const std::string &line : wrapped(legendLine(view), kTextSheetWidth))
             sheet += line + '\n';
@@ -148,6 +154,21 @@ std::string textSheet(const FinderView &view, std::string_view title, const Fret
         sheet += trimmed(line) + '\n';
     }
     return sheet;
+}
+
+std::string shapeTextSheet(const ShapeSheet &sheet, const FinderView &view, std::string_view title,
+                           const SheetWords &words)
+{
+    std::string text = sheetHead(view, title, words);
+    for (const std::string &line : wrapped(sheet.count, kTextSheetWidth))
+        text += line + '\n';
+    for (const ShapeBox &box : sheet.boxes) {
+        text += '\n';
+        text += shapeLine(box.shape) + '\n'; // at most 30 characters
+        for (const std::string &line : wrapped(box.description, kTextSheetWidth))
+            text += line + '\n';
+    }
+    return text;
 }
 
 std::string defaultSheetTitle(const SheetRequest &request)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/finderview.h"
+#include "model/shapesheet.h"
 
 #include <string>
 #include <utility>
@@ -61,5 +62,11 @@ struct SheetWords {
 };
 std::string textSheet(const FinderView &view, std::string_view title, const FretRange &frets, bool leftHanded,
                       bool legend, const SheetWords &words = {});
+
+// A sheet of chord boxes as text, in lines as short: the title, the key,
+// the tuning and how many shapes it holds, then each box's frets and
+// fingers and what a reader hears of it, a blank line before each.
+std::string shapeTextSheet(const ShapeSheet &sheet, const FinderView &view, std::string_view title,
+                           const SheetWords &words = {});
 
 } // namespace model

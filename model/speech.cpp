@@ -35,12 +35,18 @@ const Speech &englishSpeech()
 
 std::string fillIn(std::string_view pattern, std::string_view first, std::string_view second)
 {
+    return fillInAll(pattern, {first, second});
+}
+
+std::string fillInAll(std::string_view pattern, std::initializer_list<std::string_view> parts)
+{
     std::string filled;
-    filled.reserve(pattern.size() + first.size() + second.size());
+    filled.reserve(pattern.size() + 16 * parts.size());
     for (size_t at = 0; at < pattern.size(); ++at) {
         const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
-        if (pattern[at] == '%' && (next == '1' || next == '2')) {
-            filled += next == '1' ? first : second;
+        const size_t part = size_t(next - '1');
+        if (pattern[at] == '%' && next >= '1' && next <= '9' && part < parts.size()) {
+            filled += parts.begin()[part];
             ++at;
         } else {
             filled += pattern[at];

@@ -4,6 +4,7 @@
 #include "model/pitch.h"
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,5 +52,7 @@ const Speech &englishSpeech();
 // `pattern` with %1 and %2 replaced by `first` and `second`; any other %
 // stays as it is.
 std::string fillIn(std::string_view pattern, std::string_view first, std::string_view second = {});
+// The same with %1 to %9 for the parts in order.
+std::string fillInAll(std::string_view pattern, std::initializer_list<std::string_view> parts);
 
 } // namespace model

@@ -215,25 +215,7 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
     device.GetFontDescription(printFont, printDescription);
     const int bandHeight = std::abs(printDescription.height);
 
-    if (fonts.title.IsEmpty()) {
-        LogFont titleDescription = printDescription;
-        titleDescription.height *= 2;
-        titleDescription.width = 0;
-        fonts.title.Attach(device, device.CreateFontIndirect(titleDescription));
-    }
-    device.SelectFont(fonts.title.Handle());
-    // The title is centred where the page's rule puts it, and stays on the
-    // printable area on either side of that.
-    const int room = 2 * std::min(page.TitleCenterX,
-                                  device.GetDeviceCaps(PrintDevice::Cap::HorzRes) - page.TitleCenterX);
-    FontObject shrunkTitle;
-    const QString shown = FitTitle(device, PrintableTitle(title), room, printDescription, shrunkTitle);
-    const QSize titleExtent = Extent(device, shown);
-    device.BeginStructure(PrintDevice::Structure::Heading);
-    const bool titled = device.TextOut(page.TitleCenterX - titleExtent.width() / 2, page.TitleTop, shown);
-    device.EndStructure();
-    device.SelectFont(printFont);
-    if (!titled)
+    if (!DrawPageTitle(device, title, page.TitleCenterX, page.TitleTop, printFont, fonts.title))
         return false;
     // The side column first, so that a reader has it before the chart
     // rather than among its rows.

@@ -37,6 +37,7 @@ public:
     virtual void DrawLine(const QPoint &from, const QPoint &to) = 0;
     virtual void BeginStructure(PrintDevice::Structure) {}
     virtual void EndStructure() {}
+    virtual void BeginFigure(const QString & /*description*/) { BeginStructure(PrintDevice::Structure::Figure); }
     // A contents entry for `page` (from 1) under `parent`, or 0.
     virtual int AddBookmark(const QString &, int /*parent*/, int /*page*/) { return 0; }
     // The finished document, or nothing when it could not be made whole.

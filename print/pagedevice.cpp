@@ -214,6 +214,12 @@ void PageDevice::BeginStructure(Structure structure)
         m_canvas->BeginStructure(structure);
 }
 
+void PageDevice::BeginFigure(const QString &description)
+{
+    if (m_canvas->Active())
+        m_canvas->BeginFigure(description);
+}
+
 void PageDevice::EndStructure()
 {
     if (m_canvas->Active())

@@ -54,6 +54,7 @@ public:
     bool LineTo(int x, int y) override;
     void BeginStructure(Structure structure) override;
     void EndStructure() override;
+    void BeginFigure(const QString &description) override;
     bool TextOutReadAs(int x, int y, const QString &text, const QString &readAs, bool hidden) override;
     int AddBookmark(const QString &label, int parent) override;
     int StartDoc(const QString &documentName) override;

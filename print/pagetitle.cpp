@@ -3,6 +3,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -64,3 +65,25 @@ QString FitTitle(PrintDevice &device, const QString &title, int room, const LogF
     return cut(low);
 }
 
+bool DrawPageTitle(PrintDevice &device, const QString &title, int centerX, int top, FontHandle printFont,
+                   FontObject &titleFont)
+{
+    LogFont printDescription;
+    device.GetFontDescription(printFont, printDescription);
+    if (titleFont.IsEmpty()) {
+        LogFont titleDescription = printDescription;
+        titleDescription.height *= 2;
+        titleDescription.width = 0;
+        titleFont.Attach(device, device.CreateFontIndirect(titleDescription));
+    }
+    device.SelectFont(titleFont.Handle());
+    const int room = 2 * std::min(centerX, device.GetDeviceCaps(PrintDevice::Cap::HorzRes) - centerX);
+    FontObject shrunkTitle;
+    const QString shown = FitTitle(device, PrintableTitle(title), room, printDescription, shrunkTitle);
+    const int width = device.GetTextExtent(shown).value_or(QSize()).width();
+    device.BeginStructure(PrintDevice::Structure::Heading);
+    const bool titled = device.TextOut(centerX - width / 2, top, shown);
+    device.EndStructure();
+    device.SelectFont(printFont);
+    return titled;
+}

@@ -19,3 +19,10 @@ QString PrintableTitle(const QString &title);
 // is left as it is, in the title font.
 QString FitTitle(PrintDevice &device, const QString &title, int room, const LogFont &printDescription,
                  FontObject &shrunk);
+
+// Draws the title as a heading in twice the print font, made once into
+// `titleFont` and kept for the document's next pages, centred on `centerX`
+// and kept on the printable area; the print font is selected after it.
+// False when the device fails to draw it.
+bool DrawPageTitle(PrintDevice &device, const QString &title, int centerX, int top, FontHandle printFont,
+                   FontObject &titleFont);

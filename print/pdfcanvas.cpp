@@ -49,6 +49,8 @@ const char *TagName(PrintDevice::Structure structure)
         return "TH";
     case PrintDevice::Structure::Cell:
         return "TD";
+    case PrintDevice::Structure::Figure:
+        return "Figure";
     }
     return "Span";
 }

@@ -60,9 +60,12 @@ public:
 
     // The page's structure for a reader that follows it, such as a screen
     // reader in a PDF viewer; a device without structure ignores it.
-    enum class Structure { Heading, Paragraph, Table, Row, HeaderCell, Cell };
+    enum class Structure { Heading, Paragraph, Table, Row, HeaderCell, Cell, Figure };
     virtual void BeginStructure(Structure) {}
     virtual void EndStructure() {}
+    // A figure, such as a chord box, that a reader hears as `description`
+    // where the device can say so; ended by EndStructure.
+    virtual void BeginFigure(const QString & /*description*/) { BeginStructure(Structure::Figure); }
     // Draws `text` as TextOut does, to be read as `readAs` ("flat 3" for
     // "b3") where the device can tell a reader. A hidden text is there only
     // for a reader: a device that cannot hide it leaves it out.

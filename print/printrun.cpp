@@ -2,6 +2,7 @@
 #include "print/printrun.h"
 
 #include "print/chartpage.h"
+#include "print/shapepage.h"
 
 #include <QCoreApplication>
 
@@ -74,7 +75,11 @@ PrintResult PrintPages(PrintDevice &device, std::span<const ChartPage> pages, co
             return {PageOutcome::NotStarted, device.DeliveryProblem()};
         }
         AddBookmarks(device, page.bookmark, contents, entries);
-        if (!DrawChartPage(device, page.view, page.title, layout, printFont, fonts, page.look)) {
+        const bool drawn =
+            page.shapes ? DrawShapePage(device, *page.shapes, page.view, page.title, layout, printFont, fonts,
+                                        page.look.leftHanded)
+                        : DrawChartPage(device, page.view, page.title, layout, printFont, fonts, page.look);
+        if (!drawn) {
             // Nothing of a half-drawn page may come out of the printer.
             device.AbortDoc();
             return {PageOutcome::Failed, {}};

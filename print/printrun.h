@@ -6,10 +6,12 @@
 #include "print/printdevice.h"
 
 #include "model/finderview.h"
+#include "model/shapesheet.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 
 struct ScreenFont;
@@ -58,6 +60,8 @@ struct ChartPage {
     // Its place in the document's contents, from the top level down: a
     // new entry wherever it differs from the page before's.
     QStringList bookmark = {};
+    // The chord's boxes, drawn instead of the chart.
+    std::optional<model::ShapeSheet> shapes = {};
 };
 // Every page in one document named `documentTitle`; nothing comes out of
 // it unless every page is drawn whole.

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamWriter>
 
+#include <vector>
+
 namespace {
 
 QString Number(double value)
@@ -84,6 +86,24 @@ public:
         m_xml.writeCharacters(text);
         m_xml.writeEndElement();
     }
+    // A figure is a group with its description for a reader; the other
+    // structures leave no trace in the picture.
+    void BeginStructure(PrintDevice::Structure) override { m_groups.push_back(false); }
+    void BeginFigure(const QString &description) override
+    {
+        m_xml.writeStartElement(QStringLiteral("g"));
+        m_xml.writeAttribute(QStringLiteral("role"), QStringLiteral("img"));
+        m_xml.writeAttribute(QStringLiteral("aria-label"), description);
+        m_groups.push_back(true);
+    }
+    void EndStructure() override
+    {
+        if (m_groups.empty())
+            return;
+        if (m_groups.back())
+            m_xml.writeEndElement();
+        m_groups.pop_back();
+    }
     void DrawLine(const QPoint &from, const QPoint &to) override
     {
         m_xml.writeEmptyElement(QStringLiteral("line"));
@@ -116,6 +136,7 @@ private:
     QBuffer m_document;
     QXmlStreamWriter m_xml;
     bool m_active = false;
+    std::vector<bool> m_groups; // the structures open, true for a figure's group
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // Chord shapes: the voicings a hand can hold, checked against the rules
 // tried on every fret of every string; a chord named from its frets; the
 // chords of a key, written out from music theory.
+#include "model/chordnames.h"
 #include "model/chordshapes.h"
 
 #include <QTest>

@@ -6,6 +6,7 @@
 #include <string_view>
 
 namespace model {
+struct ShapeWords;
 struct SheetWords;
 struct Speech;
 }
@@ -31,3 +32,6 @@ const model::Speech &UsersSpeech();
 // The words of a sheet, printed or as text, in the user's language: kept
 // with the speech, and made again with it.
 const model::SheetWords &UsersSheetWords();
+// The words of a sheet of chord boxes in the user's language, kept as the
+// sheet's words are.
+const model::ShapeWords &UsersShapeWords();

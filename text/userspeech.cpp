@@ -62,10 +62,19 @@ public:
         m_sheetWords.tuning = Keep("Page", page.tuning);
         m_sheetWords.notes = Keep("Page", page.notes);
         m_sheetWords.fret = Keep("Text sheet", page.fret);
+
+        const model::ShapeWords boxes;
+        m_shapeWords = boxes;
+        for (std::string_view model::ShapeWords::*word :
+             {&model::ShapeWords::count, &model::ShapeWords::openPosition, &model::ShapeWords::atFret,
+              &model::ShapeWords::barre, &model::ShapeWords::muted, &model::ShapeWords::open,
+              &model::ShapeWords::fretted, &model::ShapeWords::described})
+            m_shapeWords.*word = Keep("Chord boxes", boxes.*word);
     }
 
     const model::Speech &Speech() const { return m_speech; }
     const model::SheetWords &SheetWords() const { return m_sheetWords; }
+    const model::ShapeWords &ShapeWords() const { return m_shapeWords; }
     bool SameWords(const TranslatedSpeech &other) const { return m_texts == other.m_texts; }
 
 private:
@@ -81,6 +90,7 @@ private:
     std::vector<std::string_view> m_scaleNames;
     model::Speech m_speech;
     model::SheetWords m_sheetWords;
+    model::ShapeWords m_shapeWords;
 };
 
 // Notes that the user's language changed, which installing or removing a
@@ -137,4 +147,11 @@ const model::SheetWords &UsersSheetWords()
     static const model::SheetWords english;
     const TranslatedSpeech *words = CurrentWords();
     return words ? words->SheetWords() : english;
+}
+
+const model::ShapeWords &UsersShapeWords()
+{
+    static const model::ShapeWords english;
+    const TranslatedSpeech *words = CurrentWords();
+    return words ? words->ShapeWords() : english;
 }

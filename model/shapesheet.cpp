@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/shapesheet.h"
+
+#include <algorithm>
+
+namespace model {
+
+namespace {
+
+// Strings are numbered from the thinnest, as players count them.
+std::string stringNumber(int string)
+{
+    return std::to_string(kStringCount - string);
+}
+
+std::string describe(const ChordShape &shape, std::string_view chord, const ShapeWords &words)
+{
+    const bool openStrings = std::find(shape.frets.begin(), shape.frets.end(), 0) != shape.frets.end();
+    std::string where = openStrings || shape.position() == 0
+                            ? std::string(words.openPosition)
+                            : fillIn(words.atFret, std::to_string(shape.position()));
+    const Barre &barre = shape.fingering.barre;
+    if (barre.fret)
+        where += std::string(words.separator) + fillIn(words.barre, stringNumber(barre.from), stringNumber(barre.to));
+    std::string strings;
+    for (int string = 0; string < kStringCount; ++string) {
+        const int fret = shape.frets[size_t(string)];
+        if (string > 0)
+            strings += words.separator;
+        if (fret == kMuted)
+            strings += fillIn(words.muted, stringNumber(string));
+        else if (fret == 0)
+            strings += fillIn(words.open, stringNumber(string));
+        else
+            strings += fillInAll(words.fretted, {stringNumber(string), std::to_string(fret),
+                                                 std::to_string(shape.fingering.fingers[size_t(string)])});
+    }
+    return fillInAll(words.described, {chord, where, strings});
+}
+
+} // namespace
+
+ShapeSheet shapeSheet(const FinderState &state, const ShapeLimits &limits, const Speech &speech,
+                      const ShapeWords &words)
+{
+    ShapeSheet sheet;
+    sheet.frets = std::max(kBoxFrets, limits.span);
+    const CatalogueEntry *chord = state.source == Source::Chords ? chosenEntry(state) : nullptr;
+    if (!chord || !isPitchClass(state.key))
+        return sheet;
+    const std::vector<ChordShape> shapes = chordShapes(state.openNotes, state.key, chord->formula, limits);
+    sheet.found = int(shapes.size());
+    const size_t row = size_t(chord - ChordCatalogue.data());
+    const std::string chordName =
+        fillIn(speech.keyWithName, speech.noteNames(state.spelling, state.names)[size_t(state.key)],
+               row < speech.chordNames.size() ? speech.chordNames[row] : chord->name);
+    const PitchNameTable &names = pitchNames(state.spelling, state.names);
+    for (const ChordShape &shape : shapes) {
+        if (int(sheet.boxes.size()) == kBoxesPerSheet)
+            break;
+        ShapeBox box{shape, 1, {}, describe(shape, chordName, words)};
+        const int highest = *std::max_element(shape.frets.begin(), shape.frets.end());
+        if (highest > sheet.frets)
+            box.firstFret = shape.position();
+        for (int string = 0; string < kStringCount; ++string) {
+            const int fret = shape.frets[size_t(string)];
+            if (fret == kMuted)
+                continue;
+            const PitchClass note = (state.openNotes[size_t(string)] + fret) % kPitchCount;
+            box.notes[size_t(string)] = state.naming == Naming::Degrees
+                                            ? DegreeLabel[size_t(semitonesAbove(state.key, note))]
+                                            : names[size_t(note)];
+        }
+        sheet.boxes.push_back(std::move(box));
+    }
+    sheet.count = fillIn(words.count, std::to_string(sheet.boxes.size()), std::to_string(sheet.found));
+    return sheet;
+}
+
+} // namespace model

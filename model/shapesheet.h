@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/chordshapes.h"
+#include "model/finderview.h"
+#include "model/speech.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace model {
+
+// The words of a sheet of chord boxes, English by default; the text layer
+// gives them in the user's language.
+struct ShapeWords {
+    std::string_view count = VELVORN_NAME("Chord boxes", "%1 of %2 shapes, easiest first");
+    std::string_view openPosition = VELVORN_NAME("Chord boxes", "open position");
+    std::string_view atFret = VELVORN_NAME("Chord boxes", "fret %1");
+    std::string_view barre = VELVORN_NAME("Chord boxes", "barre from string %1 to string %2");
+    std::string_view muted = VELVORN_NAME("Chord boxes", "string %1 muted");
+    std::string_view open = VELVORN_NAME("Chord boxes", "string %1 open");
+    std::string_view fretted = VELVORN_NAME("Chord boxes", "string %1 fret %2 finger %3");
+    // The chord, where the hand is, then each string.
+    std::string_view described = VELVORN_NAME("Chord boxes", "%1, %2: %3");
+    std::string_view separator = ", ";
+};
+
+// The chord boxes one sheet holds, whatever its paper: four across and six
+// down.
+inline constexpr int kBoxesPerSheet = 24;
+// A box shows at least this many frets, and the span when it is wider.
+inline constexpr int kBoxFrets = 4;
+
+// One chord box: the shape, the frets it shows, what sounds on each string
+// and what a reader hears of it.
+struct ShapeBox {
+    ChordShape shape;
+    int firstFret = 1; // the box's top fret; 1 draws the nut
+    // Under each string, low string first: the note, or its degree above
+    // the key; empty for a muted string.
+    std::array<std::string_view, kStringCount> notes{};
+    std::string description; // "A Minor 7th, open position: string 6 muted, ..."
+};
+
+// A sheet of a chord's boxes, easiest first.
+struct ShapeSheet {
+    std::vector<ShapeBox> boxes;
+    int frets = kBoxFrets; // the fret rows of every box
+    int found = 0;         // the shapes there are, boxes or not
+    std::string count;     // "24 of 221 shapes, easiest first"
+};
+
+// The sheet of the state's chord in its key and tuning, named and spoken
+// as the state and `speech` say.
+ShapeSheet shapeSheet(const FinderState &state, const ShapeLimits &limits, const Speech &speech = englishSpeech(),
+                      const ShapeWords &words = {});
+
+} // namespace model
