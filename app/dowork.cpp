@@ -244,6 +244,10 @@ bool RoomToWork()
 
 int Do(const Work &work, const Parsed &parsed)
 {
+    if (!work.nothingFound.isEmpty()) {
+        Complain(work.nothingFound);
+        return kFailed;
+    }
     switch (work.action) {
     case Work::Action::Help:
         ShowHelp(parsed.parser);
@@ -254,10 +258,6 @@ int Do(const Work &work, const Parsed &parsed)
     case Work::Action::List:
         for (const QString &name : work.names)
             WriteLine(name);
-        if (work.names.isEmpty() && !work.nothingFound.isEmpty()) {
-            Complain(work.nothingFound);
-            return kFailed;
-        }
         return kDone;
     case Work::Action::Print:
         return PrintOnDefaultPrinter(ChartPages(work), work.title);

@@ -36,6 +36,15 @@ QString KeyedEntryName(const model::FinderState &state)
     return NoteName(state, state.key) + QLatin1Char(' ') + ShownEntryName(state);
 }
 
+QString NoShapes(const model::FinderState &state, const model::ShapeLimits &limits)
+{
+    return Messages::tr("%1 has no shape a hand can hold in this tuning on frets %2 to %3 within a span of %4 frets")
+        .arg(KeyedEntryName(state))
+        .arg(limits.frets.first)
+        .arg(limits.frets.last)
+        .arg(limits.span);
+}
+
 bool ReadSpan(Problem &problem, const Parsed &parsed, int &span)
 {
     span = model::kUsualSpan;
@@ -69,12 +78,7 @@ bool ReadShapeList(Problem &problem, const Parsed &parsed, Found &found)
              state.openNotes, state.key, model::ChordCatalogue[size_t(state.chosen)].formula, limits))
         found.lines << ModelText(model::shapeLine(shape));
     if (found.lines.isEmpty())
-        found.nothing = Messages::tr("%1 has no shape a hand can hold in this tuning on frets %2 to %3 within a "
-                                     "span of %4 frets")
-                            .arg(KeyedEntryName(state))
-                            .arg(limits.frets.first)
-                            .arg(limits.frets.last)
-                            .arg(limits.span);
+        found.nothing = NoShapes(state, limits);
     return true;
 }
 

@@ -21,6 +21,9 @@ struct Found {
 // "A Minor", a chord or scale with its key, in the user's language.
 QString KeyedEntryName(const model::FinderState &state);
 
+// What a run says when the chord has no shape within the limits.
+QString NoShapes(const model::FinderState &state, const model::ShapeLimits &limits);
+
 // The frets a hand spans in a shape, from --span.
 bool ReadSpan(Problem &problem, const Parsed &parsed, int &span);
 

@@ -166,6 +166,13 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
     if (!ReadRequest(problem, parsed, work.request) || !ReadLook(problem, parsed, work.look)
         || !ReadSpan(problem, parsed, work.span) || !ReadTitle(problem, parsed, work.request, work.title))
         return std::nullopt;
+    // A single sheet of boxes with none on it is not made.
+    const model::FinderState &state = work.request.state;
+    const model::ShapeLimits limits{work.span, work.look.frets};
+    if (work.shapes && !work.request.isBook()
+        && model::chordShapes(state.openNotes, state.key, model::ChordCatalogue[size_t(state.chosen)].formula, limits)
+               .empty())
+        work.nothingFound = NoShapes(state, limits);
     if (printing) {
         work.action = Work::Action::Print;
         return work;

@@ -20,7 +20,9 @@ namespace CommandLine {
 struct Work {
     enum class Action { Help, Version, List, Print, Export } action = Action::Help;
     QStringList names; // to list
-    QString nothingFound; // said instead, as a failure, when a list of shapes or chord names is empty
+    // Said instead, as a failure, when a list of shapes or chord names, or a
+    // sheet of boxes, would be empty.
+    QString nothingFound;
     model::SheetRequest request;
     PageLook look;
     QString title;

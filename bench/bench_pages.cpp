@@ -5,6 +5,7 @@
 // pages once, outside the timing. Each benchmark reports its document's size
 // in bytes.
 #include "model/catalogue.h"
+#include "model/chordshapes.h"
 #include "model/finderview.h"
 #include "model/sheets.h"
 #include "print/chartpage.h"
@@ -222,6 +223,42 @@ std::vector<ChartPage> ScaleBookWithLegend()
     return ScalePages(0, int(model::ScaleCatalogue.size()), PageLook{{0, model::kHighestFret}, false, true});
 }
 
+// Every chord in every key, as the chart or as its chord boxes: the boxes'
+// floor is the chart book of the same chords.
+std::vector<ChartPage> ChordPages(bool shapes)
+{
+    model::SheetRequest request;
+    request.allKeys = true;
+    request.allEntries = true;
+    std::vector<ChartPage> pages;
+    for (const model::SheetPage &page : model::sheetPages(request)) {
+        ChartPage drawn{model::computeView(page.state), ModelText(page.title)};
+        if (shapes)
+            drawn.shapes = model::shapeSheet(page.state, {});
+        pages.push_back(std::move(drawn));
+    }
+    return pages;
+}
+
+// What --list shapes works out for one chord: the chord with the most
+// shapes in standard tuning, each as its line.
+void BM_ShapeList(benchmark::State &state)
+{
+    const model::FinderState standard = model::firstState();
+    const model::Formula &majorSeventh = model::ChordCatalogue[size_t(model::findEntry(model::ChordCatalogue,
+                                                                                        "Major 7th"))].formula;
+    size_t lines = 0;
+    for (auto _ : state) {
+        lines = 0;
+        for (const model::ChordShape &shape : model::chordShapes(standard.openNotes, standard.key, majorSeventh))
+            lines += model::shapeLine(shape).size();
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+void BM_ChordShapesBook(benchmark::State &state) { Book(state, [] { return ChordPages(true); }); }
+void BM_ChordChartBook(benchmark::State &state) { Book(state, [] { return ChordPages(false); }); }
+
 void BM_PageIntoPdf(benchmark::State &state) { Book(state, FirstPage); }
 void BM_PageIntoPdfFloor(benchmark::State &state) { Floor(state, FirstPage); }
 void BM_BluesBook(benchmark::State &state) { Book(state, BluesBook); }
@@ -279,6 +316,9 @@ BENCHMARK(BM_ScaleBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaleBookFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaleBookWithLegend)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaleBookWithLegendFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShapeList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChordShapesBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChordChartBook)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

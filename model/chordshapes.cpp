@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <span>
 #include <tuple>
 
 namespace model {
@@ -21,7 +22,7 @@ struct FrettedNote {
 // Fingers for notes sorted by fret, low strings first on a fret, from
 // `first` on: each on its own fret above the index's where four fingers
 // allow ("x 3 2 0 1 0" gives 3 2 1), one after another otherwise.
-bool placeFingers(const std::vector<FrettedNote> &notes, int indexFret, int first, StringFrets &fingers)
+bool placeFingers(std::span<const FrettedNote> notes, int indexFret, int first, StringFrets &fingers)
 {
     for (const bool byFret : {true, false}) {
         int previous = first - 1;
@@ -68,69 +69,62 @@ public:
     ShapeSearch(const std::array<PitchClass, kStringCount> &openNotes, PitchClass root, const Formula &formula,
                 const ShapeLimits &limits)
         : m_openNotes(openNotes), m_root(root), m_limits(limits), m_chord(chordOffsets(formula)),
-          m_optional(mayBeMissing(formula)), m_leastStrings(formula.size() == 2 ? 3 : 4)
+          m_needed(m_chord & ~mayBeMissing(formula)), m_leastStrings(formula.size() == 2 ? 3 : 4)
     {
-    }
-
-    std::vector<ChordShape> Run()
-    {
-        if (isPitchClass(m_root))
-            Choose(0, kHighestFret + 1, 0);
-        return std::move(m_shapes);
-    }
-
-private:
-    bool InChord(int string, int fret) const
-    {
-        const PitchClass open = m_openNotes[size_t(string)];
-        return isPitchClass(open) && m_chord.test(size_t(semitonesAbove(m_root, (open + fret) % kPitchCount)));
-    }
-
-    // Every choice for `string` and the strings above it, the fretted
-    // notes so far lying from `low` to `high`.
-    void Choose(int string, int low, int high)
-    {
-        if (string == kStringCount) {
-            Keep();
-            return;
-        }
-        m_frets[size_t(string)] = kMuted;
-        Choose(string + 1, low, high);
-        if (m_limits.frets.first == 0 && InChord(string, 0)) {
-            m_frets[size_t(string)] = 0;
-            Choose(string + 1, low, high);
-        }
-        for (int fret = std::max(1, m_limits.frets.first); fret <= m_limits.frets.last; ++fret) {
-            const int newLow = std::min(low, fret), newHigh = std::max(high, fret);
-            if (newHigh - newLow + 1 > m_limits.span)
+        // The frets of each string that sound a note of the chord.
+        for (int string = 0; string < kStringCount; ++string) {
+            const PitchClass open = openNotes[size_t(string)];
+            if (!isPitchClass(open) || !isPitchClass(root))
                 continue;
-            if (InChord(string, fret)) {
-                m_frets[size_t(string)] = fret;
-                Choose(string + 1, newLow, newHigh);
+            for (int fret = limits.frets.first; fret <= limits.frets.last; ++fret) {
+                if (m_chord.test(size_t(semitonesAbove(root, (open + fret) % kPitchCount))))
+                    m_inChord[size_t(string)].push_back(fret);
             }
         }
     }
 
-    void Keep()
+    std::vector<ChordShape> Run()
     {
-        std::bitset<kPitchCount> heard;
-        int strings = 0;
-        PitchClass bass = kNoPitch;
-        for (int string = 0; string < kStringCount; ++string) {
-            const int fret = m_frets[size_t(string)];
-            if (fret == kMuted)
-                continue;
-            const PitchClass note = (m_openNotes[size_t(string)] + fret) % kPitchCount;
-            if (bass == kNoPitch)
-                bass = note;
-            heard.set(size_t(semitonesAbove(m_root, note)));
-            ++strings;
+        Choose(0, kHighestFret + 1, 0, {}, 0);
+        return std::move(m_shapes);
+    }
+
+private:
+    // Every choice for `string` and the strings above it, the fretted
+    // notes so far lying from `low` to `high`, sounding `heard` (semitones
+    // above the root) on `sounding` strings.
+    void Choose(int string, int low, int high, std::bitset<kPitchCount> heard, int sounding)
+    {
+        if (string == kStringCount) {
+            Keep(heard, sounding);
+            return;
         }
-        if (strings < m_leastStrings || ((m_chord & ~heard) & ~m_optional).any())
+        if (sounding + (kStringCount - string) < m_leastStrings)
+            return;
+        m_frets[size_t(string)] = kMuted;
+        Choose(string + 1, low, high, heard, sounding);
+        for (const int fret : m_inChord[size_t(string)]) {
+            const int newLow = fret > 0 ? std::min(low, fret) : low;
+            const int newHigh = std::max(high, fret);
+            if (fret > 0 && newHigh - newLow + 1 > m_limits.span)
+                continue;
+            m_frets[size_t(string)] = fret;
+            std::bitset<kPitchCount> now = heard;
+            now.set(size_t(semitonesAbove(m_root, (m_openNotes[size_t(string)] + fret) % kPitchCount)));
+            Choose(string + 1, newLow, newHigh, now, sounding + 1);
+        }
+    }
+
+    void Keep(const std::bitset<kPitchCount> &heard, int sounding)
+    {
+        if (sounding < m_leastStrings || (m_needed & ~heard).any())
             return;
         const std::optional<Fingering> fingering = fingerFrets(m_frets);
         if (!fingering)
             return;
+        const int lowest = int(std::find_if(m_frets.begin(), m_frets.end(), [](int f) { return f != kMuted; })
+                               - m_frets.begin());
+        const PitchClass bass = (m_openNotes[size_t(lowest)] + m_frets[size_t(lowest)]) % kPitchCount;
         ChordShape shape{m_frets, *fingering, bass, bass == m_root, 0};
         shape.effort = effortOf(shape);
         m_shapes.push_back(shape);
@@ -140,8 +134,9 @@ private:
     const PitchClass m_root;
     const ShapeLimits m_limits;
     const std::bitset<kPitchCount> m_chord;
-    const std::bitset<kPitchCount> m_optional;
+    const std::bitset<kPitchCount> m_needed;
     const int m_leastStrings;
+    std::array<std::vector<int>, kStringCount> m_inChord;
     StringFrets m_frets{};
     std::vector<ChordShape> m_shapes;
 };
@@ -174,11 +169,13 @@ int ChordShape::position() const
 
 std::optional<Fingering> fingerFrets(const StringFrets &frets)
 {
-    std::vector<FrettedNote> fretted;
+    std::array<FrettedNote, kStringCount> held{};
+    size_t count = 0;
     for (int string = 0; string < kStringCount; ++string) {
         if (frets[size_t(string)] > 0)
-            fretted.push_back({frets[size_t(string)], string});
+            held[count++] = {frets[size_t(string)], string};
     }
+    const std::span<FrettedNote> fretted(held.data(), count);
     std::sort(fretted.begin(), fretted.end(), [](const FrettedNote &a, const FrettedNote &b) {
         return std::tie(a.fret, a.string) < std::tie(b.fret, b.string);
     });
@@ -204,14 +201,15 @@ std::optional<Fingering> fingerFrets(const StringFrets &frets)
         if (frets[size_t(string)] <= 0)
             return std::nullopt; // the barre would sound or stop an open or muted string
     }
-    std::vector<FrettedNote> above;
+    std::array<FrettedNote, kStringCount> above{};
+    size_t aboveCount = 0;
     for (const FrettedNote &note : fretted) {
         if (note.fret == indexFret)
             fingering.fingers[size_t(note.string)] = 1;
         else
-            above.push_back(note);
+            above[aboveCount++] = note;
     }
-    if (!placeFingers(above, indexFret, 2, fingering.fingers))
+    if (!placeFingers({above.data(), aboveCount}, indexFret, 2, fingering.fingers))
         return std::nullopt;
     fingering.barre = barre;
     return fingering;
@@ -220,11 +218,20 @@ std::optional<Fingering> fingerFrets(const StringFrets &frets)
 std::vector<ChordShape> chordShapes(const std::array<PitchClass, kStringCount> &openNotes, PitchClass root,
                                     const Formula &formula, const ShapeLimits &limits)
 {
-    std::vector<ChordShape> shapes = ShapeSearch(openNotes, root, formula, limits).Run();
-    std::stable_sort(shapes.begin(), shapes.end(), [](const ChordShape &a, const ChordShape &b) {
-        return std::make_tuple(a.effort, -soundingCount(a.frets), !a.rootInBass, a.position())
-               < std::make_tuple(b.effort, -soundingCount(b.frets), !b.rootInBass, b.position());
-    });
+    const std::vector<ChordShape> found = ShapeSearch(openNotes, root, formula, limits).Run();
+    // Each shape's rank worked out once, then sorted: the shapes are many.
+    using Rank = std::tuple<int, int, bool, int, size_t>;
+    std::vector<Rank> ranks;
+    ranks.reserve(found.size());
+    for (size_t index = 0; index < found.size(); ++index) {
+        const ChordShape &shape = found[index];
+        ranks.emplace_back(shape.effort, -soundingCount(shape.frets), !shape.rootInBass, shape.position(), index);
+    }
+    std::sort(ranks.begin(), ranks.end());
+    std::vector<ChordShape> shapes;
+    shapes.reserve(found.size());
+    for (const Rank &rank : ranks)
+        shapes.push_back(found[std::get<4>(rank)]);
     return shapes;
 }
 

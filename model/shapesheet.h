@@ -17,7 +17,7 @@ namespace model {
 struct ShapeWords {
     std::string_view count = VELVORN_NAME("Chord boxes", "%1 of %2 shapes, easiest first");
     std::string_view openPosition = VELVORN_NAME("Chord boxes", "open position");
-    std::string_view atFret = VELVORN_NAME("Chord boxes", "fret %1");
+    std::string_view atFret = VELVORN_NAME("Chord boxes", "at fret %1");
     std::string_view barre = VELVORN_NAME("Chord boxes", "barre from string %1 to string %2");
     std::string_view muted = VELVORN_NAME("Chord boxes", "string %1 muted");
     std::string_view open = VELVORN_NAME("Chord boxes", "string %1 open");
@@ -27,9 +27,9 @@ struct ShapeWords {
     std::string_view separator = ", ";
 };
 
-// The chord boxes one sheet holds, whatever its paper: four across and six
-// down.
-inline constexpr int kBoxesPerSheet = 24;
+// The chord boxes one sheet holds, whatever its paper: three across and
+// four down, each as large as a chord book prints it.
+inline constexpr int kBoxesPerSheet = 12;
 // A box shows at least this many frets, and the span when it is wider.
 inline constexpr int kBoxFrets = 4;
 

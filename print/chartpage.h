@@ -53,8 +53,6 @@ bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &
 struct PageFonts {
     FontObject title;
     FontObject cell;
-    FontObject dot; // a chord box's dots, made for its string pitch
-    int dotStringPitch = 0;
     // What the cell font was fitted to: the names and the rows' height.
     model::Spelling cellSpelling = model::Spelling::Sharps;
     model::NameSystem cellNames = model::NameSystem::Letters;

@@ -35,6 +35,12 @@ public:
     virtual void DrawText(const QPointF &baseline, const QList<QGlyphRun> &runs, const QString &text,
                           const QString &readAs, bool hidden) = 0;
     virtual void DrawLine(const QPoint &from, const QPoint &to) = 0;
+    virtual void DrawLines(std::span<const QLine> lines)
+    {
+        for (const QLine &line : lines)
+            DrawLine(line.p1(), line.p2());
+    }
+    virtual void Fill(PrintDevice::Shape shape, std::span<const QRect> boxes) = 0;
     virtual void BeginStructure(PrintDevice::Structure) {}
     virtual void EndStructure() {}
     virtual void BeginFigure(const QString & /*description*/) { BeginStructure(PrintDevice::Structure::Figure); }

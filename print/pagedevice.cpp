@@ -208,6 +208,22 @@ bool PageDevice::LineTo(int x, int y)
     return true;
 }
 
+bool PageDevice::DrawLines(std::span<const QLine> lines)
+{
+    if (!m_canvas->Active())
+        return false;
+    m_canvas->DrawLines(lines);
+    return true;
+}
+
+bool PageDevice::Fill(Shape shape, std::span<const QRect> boxes)
+{
+    if (!m_canvas->Active())
+        return false;
+    m_canvas->Fill(shape, boxes);
+    return true;
+}
+
 void PageDevice::BeginStructure(Structure structure)
 {
     if (m_canvas->Active())

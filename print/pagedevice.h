@@ -52,6 +52,8 @@ public:
     bool TextOut(int x, int y, const QString &text) override;
     void MoveTo(int x, int y) override;
     bool LineTo(int x, int y) override;
+    bool DrawLines(std::span<const QLine> lines) override;
+    bool Fill(Shape shape, std::span<const QRect> boxes) override;
     void BeginStructure(Structure structure) override;
     void EndStructure() override;
     void BeginFigure(const QString &description) override;

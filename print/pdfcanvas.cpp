@@ -9,6 +9,7 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <numbers>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -148,6 +149,57 @@ public:
         cairo_move_to(context, from.x(), from.y());
         cairo_line_to(context, to.x(), to.y());
         cairo_stroke(context);
+    }
+    // One path, stroked or filled once: each drawing operation costs cairo
+    // far more than each line of a path.
+    void DrawLines(std::span<const QLine> lines) override
+    {
+        cairo_t *context = m_context.get();
+        for (const QLine &line : lines) {
+            cairo_move_to(context, line.x1(), line.y1());
+            cairo_line_to(context, line.x2(), line.y2());
+        }
+        cairo_stroke(context);
+    }
+    void Fill(PrintDevice::Shape shape, std::span<const QRect> boxes) override
+    {
+        cairo_t *context = m_context.get();
+        if (shape == PrintDevice::Shape::Ellipse && FillDots(boxes))
+            return;
+        for (const QRect &box : boxes) {
+            if (shape == PrintDevice::Shape::Rectangle) {
+                cairo_rectangle(context, box.x(), box.y(), box.width(), box.height());
+                continue;
+            }
+            cairo_new_sub_path(context);
+            cairo_save(context);
+            cairo_translate(context, box.x() + box.width() / 2.0, box.y() + box.height() / 2.0);
+            cairo_scale(context, box.width() / 2.0, box.height() / 2.0);
+            cairo_arc(context, 0, 0, 1, 0, 2 * std::numbers::pi);
+            cairo_restore(context);
+        }
+        cairo_fill(context);
+    }
+    // Circles of one size as the round ends of lines of no length, one
+    // stroke for all: a few numbers each rather than four curves.
+    bool FillDots(std::span<const QRect> boxes)
+    {
+        if (boxes.empty() || std::any_of(boxes.begin(), boxes.end(), [&boxes](const QRect &box) {
+                return box.width() != box.height() || box.size() != boxes.front().size();
+            }))
+            return false;
+        cairo_t *context = m_context.get();
+        cairo_save(context);
+        cairo_set_line_width(context, boxes.front().width());
+        cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
+        for (const QRect &box : boxes) {
+            const double x = box.x() + box.width() / 2.0, y = box.y() + box.height() / 2.0;
+            cairo_move_to(context, x, y);
+            cairo_line_to(context, x, y);
+        }
+        cairo_stroke(context);
+        cairo_restore(context);
+        return true;
     }
     void BeginStructure(PrintDevice::Structure structure) override
     {

@@ -42,6 +42,19 @@ public:
             m_painter.drawGlyphRun(baseline, run);
     }
     void DrawLine(const QPoint &from, const QPoint &to) override { m_painter.drawLine(from, to); }
+    void Fill(PrintDevice::Shape shape, std::span<const QRect> boxes) override
+    {
+        m_painter.save();
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(Qt::black);
+        for (const QRect &box : boxes) {
+            if (shape == PrintDevice::Shape::Rectangle)
+                m_painter.drawRect(QRectF(box));
+            else
+                m_painter.drawEllipse(QRectF(box));
+        }
+        m_painter.restore();
+    }
     std::optional<QByteArray> End() override
     {
         if (!m_painter.end())

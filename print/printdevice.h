@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLine>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <optional>
+#include <span>
 
 // The description of a font on a device: a negative height is the character
 // height, a positive one the cell height, both in device pixels.
@@ -57,6 +60,20 @@ public:
     virtual bool TextOut(int x, int y, const QString &text) = 0;
     virtual void MoveTo(int x, int y) = 0;
     virtual bool LineTo(int x, int y) = 0;
+    // Many lines at once, which a device may draw as one path.
+    virtual bool DrawLines(std::span<const QLine> lines)
+    {
+        for (const QLine &line : lines) {
+            MoveTo(line.x1(), line.y1());
+            if (!LineTo(line.x2(), line.y2()))
+                return false;
+        }
+        return true;
+    }
+    // Fills rectangles, or the ellipses inside them, in black; false where
+    // the device cannot.
+    enum class Shape { Rectangle, Ellipse };
+    virtual bool Fill(Shape /*shape*/, std::span<const QRect> /*boxes*/) { return false; }
 
     // The page's structure for a reader that follows it, such as a screen
     // reader in a PDF viewer; a device without structure ignores it.

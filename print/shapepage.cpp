@@ -5,30 +5,24 @@
 #include "print/pagetitle.h"
 #include "text/modeltext.h"
 
+#include <QLine>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
-constexpr int kBoxColumns = 4;
+constexpr int kBoxColumns = 3;
 constexpr int kBoxRows = model::kBoxesPerSheet / kBoxColumns;
 
 QSize Extent(PrintDevice &device, const QString &text)
 {
     return device.GetTextExtent(text).value_or(QSize());
-}
-
-// A bar `thickness` pixels high, centred on `y`, of lines a pixel apart: the
-// devices draw hairlines only.
-void DrawBar(PrintDevice &device, int left, int right, int y, int thickness)
-{
-    for (int line = -thickness / 2; line <= thickness / 2; ++line) {
-        device.MoveTo(left, y + line);
-        device.LineTo(right, y + line);
-    }
 }
 
 // Where a box's parts go, in device pixels.
@@ -39,45 +33,68 @@ struct BoxPlace {
     int nutY = 0;        // the top line of the grid
     int fretPitch = 0;   // from one fret line to the next
     int band = 0;        // the print font's height
-    int thickLine = 0;   // the nut's and a barre's height
+    int nut = 0;         // the nut's thickness
 };
 
-// A text centred on (x, y), silent: the box's description says it all.
-bool DrawCentred(PrintDevice &device, int x, int y, const QString &text)
-{
-    const QSize extent = Extent(device, text);
-    return device.TextOutReadAs(x - extent.width() / 2, y - extent.height() / 2, text, QString(), false);
-}
+// The box's texts: the first read as the box's whole description, the
+// rest silent, since the description says all they show.
+class BoxTexts {
+public:
+    BoxTexts(PrintDevice &device, const QString &description) : m_device(device), m_readAs(description) {}
 
-bool DrawBox(PrintDevice &device, const model::ShapeBox &box, int frets, const BoxPlace &at, FontHandle printFont,
-             FontHandle dotFont, bool leftHanded)
+    bool Draw(int x, int y, const QString &text) { return m_device.TextOutReadAs(x, y, text, Next(), false); }
+    // A text centred on (x, y).
+    bool DrawCentred(int x, int y, const QString &text)
+    {
+        const QSize extent = Extent(m_device, text);
+        return Draw(x - extent.width() / 2, y - extent.height() / 2, text);
+    }
+
+private:
+    QString Next() { return std::exchange(m_readAs, QString()); }
+
+    PrintDevice &m_device;
+    QString m_readAs;
+};
+
+// The lines and filled shapes of a page's boxes, drawn together: a device
+// draws a path of many at about the cost of one.
+struct BoxGraphics {
+    std::vector<QLine> lines;
+    std::vector<QRect> bars; // nuts and barres
+    std::vector<QRect> dots;
+};
+
+// A box: its grid, nut, barre and dots into `graphics`, its texts drawn.
+bool DrawBox(PrintDevice &device, const model::ShapeBox &box, int frets, const BoxPlace &at, bool leftHanded,
+             BoxGraphics &graphics)
 {
+    BoxTexts texts(device, ComposedText(box.description));
     const auto stringX = [&at, leftHanded](int string) {
         return at.left + (leftHanded ? model::kStringCount - 1 - string : string) * at.stringPitch;
     };
     const int right = at.left + (model::kStringCount - 1) * at.stringPitch;
     const int bottom = at.nutY + frets * at.fretPitch;
-    for (int string = 0; string < model::kStringCount; ++string) {
-        device.MoveTo(stringX(string), at.nutY);
-        device.LineTo(stringX(string), bottom);
-    }
-    for (int fret = 0; fret <= frets; ++fret) {
-        device.MoveTo(at.left, at.nutY + fret * at.fretPitch);
-        device.LineTo(right, at.nutY + fret * at.fretPitch);
-    }
+    for (int string = 0; string < model::kStringCount; ++string)
+        graphics.lines.emplace_back(stringX(string), at.nutY, stringX(string), bottom);
+    for (int fret = 0; fret <= frets; ++fret)
+        graphics.lines.emplace_back(at.left, at.nutY + fret * at.fretPitch, right, at.nutY + fret * at.fretPitch);
+    const QString firstFret = QString::number(box.firstFret);
     if (box.firstFret == 1)
-        DrawBar(device, at.left, right, at.nutY - at.thickLine / 2, at.thickLine);
-    else if (!device.TextOutReadAs(at.left - at.stringPitch / 2 - Extent(device, QString::number(box.firstFret)).width(),
-                                   at.nutY + at.fretPitch / 2 - at.band / 2, QString::number(box.firstFret),
-                                   QString(), false))
+        graphics.bars.emplace_back(at.left, at.nutY - at.nut, right - at.left + 1, at.nut);
+    else if (!texts.Draw(at.left - at.stringPitch / 2 - Extent(device, firstFret).width(),
+                         at.nutY + at.fretPitch / 2 - at.band / 2, firstFret))
         return false;
     const model::ChordShape &shape = box.shape;
-    const auto fretCentre = [&](int fret) { return at.nutY + (fret - box.firstFret) * at.fretPitch + at.fretPitch / 2; };
-    const model::Barre &barre = shape.fingering.barre;
-    if (barre.fret) {
+    const auto fretCentre = [&](int fret) {
+        return at.nutY + (fret - box.firstFret) * at.fretPitch + at.fretPitch / 2;
+    };
+    const int dot = at.stringPitch * 3 / 5;
+    if (const model::Barre &barre = shape.fingering.barre; barre.fret) {
+        // A bar between the barre's outer dots, which round its ends.
         const int from = std::min(stringX(barre.from), stringX(barre.to));
         const int to = std::max(stringX(barre.from), stringX(barre.to));
-        DrawBar(device, from, to, fretCentre(barre.fret), at.thickLine * 2);
+        graphics.bars.emplace_back(from, fretCentre(barre.fret) - dot * 3 / 8, to - from, dot * 3 / 4);
     }
     const int fingersY = bottom + at.band;
     const int notesY = fingersY + at.band + at.band / 4;
@@ -86,51 +103,17 @@ bool DrawBox(PrintDevice &device, const model::ShapeBox &box, int frets, const B
         const int x = stringX(string);
         bool drawn = true;
         if (fret <= 0) {
-            drawn = DrawCentred(device, x, at.marksTop + at.band / 2,
-                                fret == 0 ? QStringLiteral("o") : QStringLiteral("x"));
+            drawn = texts.DrawCentred(x, at.marksTop + at.band / 2, fret == 0 ? QStringLiteral("o") : QStringLiteral("x"));
         } else {
-            device.SelectFont(dotFont);
-            drawn = DrawCentred(device, x, fretCentre(fret), QStringLiteral("\u25CF"));
-            device.SelectFont(printFont);
-            drawn = drawn
-                    && DrawCentred(device, x, fingersY,
-                                   QString::number(shape.fingering.fingers[size_t(string)]));
+            graphics.dots.emplace_back(x - dot / 2, fretCentre(fret) - dot / 2, dot, dot);
+            drawn = texts.DrawCentred(x, fingersY, QString::number(shape.fingering.fingers[size_t(string)]));
         }
         if (drawn && !box.notes[size_t(string)].empty())
-            drawn = DrawCentred(device, x, notesY, ModelText(box.notes[size_t(string)]));
+            drawn = texts.DrawCentred(x, notesY, ModelText(box.notes[size_t(string)]));
         if (!drawn)
             return false;
     }
     return true;
-}
-
-// A text in lines no wider than `width`, broken at spaces.
-QStringList LinesWithin(PrintDevice &device, const QString &text, int width)
-{
-    QStringList lines;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!lines.isEmpty() && Extent(device, lines.last() + QLatin1Char(' ') + word).width() <= width)
-            lines.last() += QLatin1Char(' ') + word;
-        else
-            lines << word;
-    }
-    return lines;
-}
-
-// The dot font, made for the boxes' string pitch and kept for the next pages.
-FontHandle DotFont(PrintDevice &device, FontHandle printFont, PageFonts &fonts, int stringPitch)
-{
-    if (fonts.dotStringPitch != stringPitch)
-        fonts.dot.DeleteObject();
-    if (fonts.dot.IsEmpty()) {
-        LogFont description;
-        device.GetFontDescription(printFont, description);
-        description.height = -stringPitch;
-        description.width = 0;
-        fonts.dot.Attach(device, device.CreateFontIndirect(description));
-        fonts.dotStringPitch = stringPitch;
-    }
-    return fonts.dot.Handle();
 }
 
 } // namespace
@@ -173,29 +156,23 @@ bool DrawShapePage(PrintDevice &device, const model::ShapeSheet &sheet, const mo
     at.band = band;
     at.stringPitch = cellWidth * 11 / 100;
     at.fretPitch = std::min(at.stringPitch * 5 / 4, (cellHeight - 5 * band) / sheet.frets);
-    at.thickLine = std::max(2, device.GetDeviceCaps(PrintDevice::Cap::LogPixelsY) / 48);
-    const FontHandle dotFont = DotFont(device, printFont, fonts, at.stringPitch);
-    if (!dotFont)
-        return false;
+    at.nut = std::max(2, device.GetDeviceCaps(PrintDevice::Cap::LogPixelsY) / 48);
+    BoxGraphics graphics;
     for (size_t index = 0; index < sheet.boxes.size(); ++index) {
         const int column = int(index) % kBoxColumns, row = int(index) / kBoxColumns;
         at.left = column * cellWidth + (cellWidth - 5 * at.stringPitch) / 2;
         at.marksTop = gridTop + row * cellHeight;
         at.nutY = at.marksTop + band + band / 2;
         const model::ShapeBox &box = sheet.boxes[index];
-        // For a reader only: what the box shows, said in words.
-        const QString description = ComposedText(box.description);
-        device.BeginFigure(description);
-        int lineTop = at.marksTop;
-        for (const QString &line : LinesWithin(device, description, cellWidth * 9 / 10)) {
-            device.TextOutReadAs(column * cellWidth, lineTop, line, line, true);
-            lineTop += band;
-        }
-        const bool drawn = DrawBox(device, box, sheet.frets, at, printFont, dotFont, leftHanded);
+        device.BeginFigure(ComposedText(box.description));
+        const bool drawn = DrawBox(device, box, sheet.frets, at, leftHanded, graphics);
         device.EndStructure();
         if (!drawn)
             return false;
     }
+    if (!device.DrawLines(graphics.lines) || !device.Fill(PrintDevice::Shape::Rectangle, graphics.bars)
+        || !device.Fill(PrintDevice::Shape::Ellipse, graphics.dots))
+        return false;
     if (initialFont)
         device.SelectFont(initialFont);
     return true;

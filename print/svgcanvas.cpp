@@ -15,6 +15,24 @@ QString Number(double value)
     return QString::number(value, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
 }
 
+// A filled rectangle or ellipse, black as the page's group says.
+void WriteShape(QXmlStreamWriter &xml, PrintDevice::Shape shape, const QRect &box)
+{
+    if (shape == PrintDevice::Shape::Rectangle) {
+        xml.writeEmptyElement(QStringLiteral("rect"));
+        xml.writeAttribute(QStringLiteral("x"), QString::number(box.x()));
+        xml.writeAttribute(QStringLiteral("y"), QString::number(box.y()));
+        xml.writeAttribute(QStringLiteral("width"), QString::number(box.width()));
+        xml.writeAttribute(QStringLiteral("height"), QString::number(box.height()));
+    } else {
+        xml.writeEmptyElement(QStringLiteral("ellipse"));
+        xml.writeAttribute(QStringLiteral("cx"), Number(box.x() + box.width() / 2.0));
+        xml.writeAttribute(QStringLiteral("cy"), Number(box.y() + box.height() / 2.0));
+        xml.writeAttribute(QStringLiteral("rx"), Number(box.width() / 2.0));
+        xml.writeAttribute(QStringLiteral("ry"), Number(box.height() / 2.0));
+    }
+}
+
 class SvgCanvas final : public PageCanvas {
 public:
     explicit SvgCanvas(const Paper &paper)
@@ -85,6 +103,11 @@ public:
             m_xml.writeAttribute(QStringLiteral("aria-label"), readAs);
         m_xml.writeCharacters(text);
         m_xml.writeEndElement();
+    }
+    void Fill(PrintDevice::Shape shape, std::span<const QRect> boxes) override
+    {
+        for (const QRect &box : boxes)
+            WriteShape(m_xml, shape, box);
     }
     // A figure is a group with its description for a reader; the other
     // structures leave no trace in the picture.

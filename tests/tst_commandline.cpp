@@ -273,6 +273,8 @@ private slots:
     void windowTakesWhatFitsIt();
     void sharedMachine_data();
     void sharedMachine();
+    void chordBoxes();
+    void chordBoxesMirrored();
     void interruptedBookLeavesNoFile_data();
     void interruptedBookLeavesNoFile();
 
@@ -1416,6 +1418,10 @@ void CommandLineTest::bookmarks_data()
     QTest::newRow("every scale in every key") << QStringList{"--scale", "all", "--key", "all"}
                                               << "Ionian Mode (Major) 1 [G 1, G# 2, A 3";
     QTest::newRow("a single sheet") << QStringList{"--chord", "minor"} << "";
+    QTest::newRow("the chord boxes of every chord in a key")
+        << QStringList{"--shapes", "--chord", "all", "--key", "C"}
+        << "Major 1, Major 6th 2, Major 7th 3, Dominant 7th 4, Suspended 2nd 5, Suspended 4th 6, Minor 7, "
+           "Minor 6th 8, Minor 7th 9, Augmented 10, Diminished 11, Diminished 7th 12, Half Diminished 7th 13";
 }
 
 // A book's contents: an entry a chord or scale with its keys under it, or
@@ -2045,6 +2051,89 @@ void CommandLineTest::interruptedBookLeavesNoFile()
     QVERIFY2(left == expected, qPrintable(QStringLiteral("%1, and the folder holds: %2")
                                               .arg(finished ? QStringLiteral("finished") : QStringLiteral("killed"),
                                                    left.isEmpty() ? QStringLiteral("nothing") : left.join(u' '))));
+}
+
+// A sheet of chord boxes: twelve figures, each read as what it shows, the
+// easiest first; the same as text, for a braille display.
+void CommandLineTest::chordBoxes()
+{
+    const QString pdf = Path(QStringLiteral("boxes.pdf"));
+    const Outcome run = Velvorn({"--export", pdf, "--shapes", "--chord", "Am7"}, m_folder.path());
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QStringList tree;
+    for (const QString &line : ShownText(pdf).split('\n')) {
+        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith('"'))
+            tree << line.section(QLatin1Char('('), 0, 0).trimmed();
+    }
+    QStringList expected{"Document", "H1", "P"};
+    for (int box = 0; box < 12; ++box)
+        expected << "Figure";
+    QCOMPARE(tree, expected);
+    // The open A minor 7th, held with two fingers, comes first.
+    const QString openShape = QStringLiteral("A Minor 7th, open position: string 6 muted, string 5 open, string 4 fret 2 "
+                                             "finger 2, string 3 open, string 2 fret 1 finger 1, string 1 open");
+    const QString raw = Tool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"});
+    QVERIFY2(raw.startsWith(QStringLiteral("Minor 7th\nKey: A. Tuning: E A D G B E. 12 of ")), qPrintable(raw));
+    QVERIFY2(raw.section('\n', 2).startsWith(openShape), qPrintable(raw));
+    QCOMPARE(raw.count(QStringLiteral("A Minor 7th, ")), 12);
+    // F's barre, said as a player says it.
+    QCOMPARE(Velvorn({"--export", pdf, "--shapes", "--chord", "F"}, m_folder.path()).status, 0);
+    QVERIFY(Tool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"})
+                .contains(QStringLiteral("F Major, at fret 1, barre from string 6 to string 1: string 6 fret 1 finger 1, "
+                                         "string 5 fret 3 finger 3, string 4 fret 3 finger 4, string 3 fret 2 finger 2, "
+                                         "string 2 fret 1 finger 1, string 1 fret 1 finger 1")));
+
+    const QString text = Path(QStringLiteral("boxes.txt"));
+    QCOMPARE(Velvorn({"--export", text, "--shapes", "--chord", "Am7"}, m_folder.path()).status, 0);
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromUtf8(file.readAll());
+    for (const QString &line : sheet.split('\n'))
+        QVERIFY2(line.size() <= 40, qPrintable(line));
+    const QStringList boxes = sheet.split(QStringLiteral("\n\n"));
+    QCOMPARE(boxes.size(), 13);
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("Minor 7th\nKey: A\nTuning: E A D G B E\n12 of ")), qPrintable(boxes[0]));
+    QCOMPARE(boxes[1].section('\n', 0, 0), QStringLiteral("x 0 2 0 1 0  - - 2 - 1 -"));
+    QCOMPARE(boxes[1].section('\n', 1).simplified(), openShape);
+
+    // A chord no hand holds on those frets: said, and nothing written.
+    const QString none = Path(QStringLiteral("none.pdf"));
+    const Outcome empty = Velvorn({"--export", none, "--shapes", "--chord", "Bm", "--frets", "1-2"}, m_folder.path());
+    QCOMPARE(empty.status, 1);
+    QVERIFY2(empty.err.contains(QStringLiteral("B Minor has no shape")), qPrintable(empty.err));
+    QVERIFY(!QFile::exists(none));
+}
+
+// Left-handed, the boxes are mirrored: F's barre shape, its notes and
+// fingers under the strings from the high string.
+void CommandLineTest::chordBoxesMirrored()
+{
+    const auto firstBox = [this](const QStringList &extra) {
+        const QString svg = Path(QStringLiteral("boxes.svg"));
+        const Outcome run = Velvorn(QStringList{"--export", svg, "--shapes", "--chord", "F", "--paper", "letter"} + extra,
+                                    m_folder.path());
+        QFile file(svg);
+        if (run.status != 0 || !file.open(QIODevice::ReadOnly))
+            return QStringList{run.err};
+        // Single letters and digits in the leftmost third, by row, left to right.
+        QMap<double, QMap<double, QString>> rows;
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("text"))
+                continue;
+            const double x = xml.attributes().value("x").toString().section(' ', 0, 0).toDouble();
+            const double y = xml.attributes().value("y").toDouble();
+            const QString shown = xml.readElementText();
+            if (x < 400 && shown.size() == 1 && QStringLiteral("FAC1234").contains(shown))
+                rows[y][x] = shown;
+        }
+        QStringList firstRows;
+        for (auto row = rows.cbegin(); row != rows.cend() && firstRows.size() < 2; ++row)
+            firstRows << QStringList(row->values()).join(' ');
+        return firstRows;
+    };
+    QCOMPARE(firstBox({}), (QStringList{"1 3 4 2 1 1", "F C F A C F"}));
+    QCOMPARE(firstBox({"--left-handed"}), (QStringList{"1 1 2 4 3 1", "F C A F C F"}));
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -115,6 +115,13 @@ void TestPrintDevice::MoveTo(int x, int y)
     m_pen = {x, y};
 }
 
+bool TestPrintDevice::Fill(Shape shape, std::span<const QRect> boxes)
+{
+    for (const QRect &box : boxes)
+        m_log.fills.emplace_back(shape, box);
+    return true;
+}
+
 bool TestPrintDevice::LineTo(int x, int y)
 {
     m_log.lines.push_back({m_pen, {x, y}});

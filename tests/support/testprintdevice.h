@@ -40,6 +40,7 @@ struct PrintLog {
     };
     std::vector<Text> texts;
     std::vector<Line> lines;
+    std::vector<std::pair<PrintDevice::Shape, QRect>> fills;
     QStringList calls; // StartDoc, StartPage, EndPage, EndDoc, AbortDoc in order
     QString documentName;
     int devicesMade = 0;
@@ -70,6 +71,7 @@ public:
     bool TextOut(int x, int y, const QString &text) override;
     void MoveTo(int x, int y) override;
     bool LineTo(int x, int y) override;
+    bool Fill(Shape shape, std::span<const QRect> boxes) override;
     int StartDoc(const QString &documentName) override;
     int StartPage() override;
     int EndPage() override;
