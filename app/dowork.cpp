@@ -221,10 +221,11 @@ void ShowHelp(const QCommandLineParser &parser)
                      .arg(QStringLiteral("velvorn ") + QCoreApplication::translate(qtParser, "[options]")));
     help += Help(QT_TRANSLATE_NOOP(
         "CommandLine",
-        "\nWith none of --export, --print, --list, --help and --version the window opens, in the\n"
-        "state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,\n"
+        "\nWith none of --export, --print, --list, --name, --help and --version the window opens,\n"
+        "in the state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,\n"
         "--note-names (letters or german) and --left-handed give.\n"
         "A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.\n"
+        "How to hold a chord: --list shapes --chord Am, --shapes with --export, --name x02210.\n"
         "Qt's own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to\n"
         "the window.\n"));
     std::fputs(help.toLocal8Bit().constData(), stdout);

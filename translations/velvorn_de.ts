@@ -59,6 +59,41 @@
     </message>
 </context>
 <context>
+    <name>Chord boxes</name>
+    <message>
+        <source>%1 of %2 shapes, easiest first</source>
+        <translation>%1 von %2 Griffen, die leichtesten zuerst</translation>
+    </message>
+    <message>
+        <source>open position</source>
+        <translation>offene Lage</translation>
+    </message>
+    <message>
+        <source>at fret %1</source>
+        <translation>im %1. Bund</translation>
+    </message>
+    <message>
+        <source>barre from string %1 to string %2</source>
+        <translation>Barré von Saite %1 bis Saite %2</translation>
+    </message>
+    <message>
+        <source>string %1 muted</source>
+        <translation>Saite %1 gedämpft</translation>
+    </message>
+    <message>
+        <source>string %1 open</source>
+        <translation>Saite %1 leer</translation>
+    </message>
+    <message>
+        <source>string %1 fret %2 finger %3</source>
+        <translation>Saite %1 Bund %2 Finger %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>Chords</name>
     <message>
         <source>Major</source>
@@ -122,10 +157,6 @@
     <message>
         <source>Shows the version and exits.</source>
         <translation>Zeigt die Version und beendet das Programm.</translation>
-    </message>
-    <message>
-        <source>Prints the names of the tunings, chords, scales or keys.</source>
-        <translation>Gibt die Namen der Stimmungen, Akkorde, Skalen oder Tonarten aus.</translation>
     </message>
     <message>
         <source>Writes the printed page to FILE (.pdf, .png or .svg), a book of pages to a .pdf, or a text sheet (.txt).</source>
@@ -194,24 +225,6 @@
     <message>
         <source>The page&apos;s title (default: the chord&apos;s or scale&apos;s name); a book&apos;s document title.</source>
         <translation>Der Titel der Seite (Vorgabe: der Name des Akkords oder der Skala); bei einem Buch der Titel des Dokuments.</translation>
-    </message>
-    <message>
-        <source>
-With none of --export, --print, --list, --help and --version the window opens, in the
-state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,
---note-names (letters or german) and --left-handed give.
-A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.
-Qt&apos;s own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to
-the window.
-</source>
-        <translation>
-Ohne --export, --print, --list, --help und --version öffnet sich das Fenster in dem
-Zustand, den --tuning, --key, --chord oder --scale, --include, --exclude, --numbers,
---note-names (letters oder german) und --left-handed angeben.
-Ein Akkord kann ein Symbol mit Grundton sein, das die Tonart setzt: --chord Am7, --chord F#m7b5.
-Qts eigene Optionen wie -style NAME, -platform NAME, -reverse oder -session ID gehen an
-das Fenster.
-</translation>
     </message>
     <message>
         <source>%1; see velvorn --help</source>
@@ -398,16 +411,8 @@ das Fenster.
         <translation>unbekannte Liste „%1“; %2</translation>
     </message>
     <message>
-        <source>the lists are: tunings, chords, scales, keys</source>
-        <translation>die Listen sind: tunings, chords, scales, keys</translation>
-    </message>
-    <message>
         <source>%1 goes with --list keys only</source>
         <translation>%1 passt nur zu --list keys</translation>
-    </message>
-    <message>
-        <source>give one of --export, --print and --list</source>
-        <translation>bitte eines von --export, --print und --list angeben</translation>
     </message>
     <message>
         <source>%1 goes with --export only; the printer prints on its own paper</source>
@@ -452,6 +457,106 @@ das Fenster.
     <message>
         <source>not enough memory to finish</source>
         <translation>nicht genug Speicher, um fertig zu werden</translation>
+    </message>
+    <message>
+        <source>
+With none of --export, --print, --list, --name, --help and --version the window opens,
+in the state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,
+--note-names (letters or german) and --left-handed give.
+A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.
+How to hold a chord: --list shapes --chord Am, --shapes with --export, --name x02210.
+Qt&apos;s own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to
+the window.
+</source>
+        <translation>
+Ohne --export, --print, --list, --name, --help und --version öffnet sich das Fenster in dem
+Zustand, den --tuning, --key, --chord oder --scale, --include, --exclude, --numbers,
+--note-names (letters oder german) und --left-handed angeben.
+Ein Akkord kann ein Symbol mit Grundton sein, das die Tonart setzt: --chord Am7, --chord F#m7b5.
+Wie man einen Akkord greift: --list shapes --chord Am, --shapes mit --export, --name x02210.
+Qts eigene Optionen wie -style NAME, -platform NAME, -reverse oder -session ID gehen an
+das Fenster.
+</translation>
+    </message>
+    <message>
+        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; or the shapes of a chord, easiest first.</source>
+        <translation>Gibt die Namen der Stimmungen, Akkorde, Skalen oder Tonarten aus; mit --scale die Akkorde einer Tonart; oder die Griffe eines Akkords, die leichtesten zuerst.</translation>
+    </message>
+    <message>
+        <source>Names the chord that six frets make, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
+        <translation>Nennt den Akkord, den sechs Bünde ergeben, tiefe Saite zuerst: „x 0 2 2 1 0“ oder x02210.</translation>
+    </message>
+    <message>
+        <source>Draws the chord&apos;s shapes as chord boxes instead of the chart.</source>
+        <translation>Zeichnet die Griffe des Akkords als Griffbilder statt des Diagramms.</translation>
+    </message>
+    <message>
+        <source>The frets a hand spans in a shape, 3 to 6 (default 4).</source>
+        <translation>Die Bünde, die eine Hand in einem Griff umspannt, 3 bis 6 (Vorgabe 4).</translation>
+    </message>
+    <message>
+        <source>%1 takes one key and one chord or scale; &quot;all&quot; makes a book</source>
+        <translation>%1 nimmt eine Tonart und einen Akkord oder eine Skala; „all“ ergibt ein Buch</translation>
+    </message>
+    <message>
+        <source>%1 has no shape a hand can hold in this tuning on frets %2 to %3 within a span of %4 frets</source>
+        <translation>%1 hat in dieser Stimmung auf den Bünden %2 bis %3 keinen Griff, den eine Hand in %4 Bünden greifen kann</translation>
+    </message>
+    <message>
+        <source>unknown span &quot;%1&quot;; %2</source>
+        <translation>unbekannte Spanne „%1“; %2</translation>
+    </message>
+    <message>
+        <source>give the frets a hand spans, from %1 to %2</source>
+        <translation>bitte die Bünde angeben, die eine Hand umspannt, von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list shapes</source>
+        <translation>%1 passt nicht zu --list shapes</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --name</source>
+        <translation>%1 passt nicht zu --name</translation>
+    </message>
+    <message>
+        <source>give a fret from 0 to 24 or x (muted) for each of the six strings, low string first, such as &quot;x 0 2 2 1 0&quot; or x02210</source>
+        <translation>bitte für jede der sechs Saiten einen Bund von 0 bis 24 oder x (gedämpft) angeben, tiefe Saite zuerst, etwa „x 0 2 2 1 0“ oder x02210</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; are not six; %2</source>
+        <translation>die Bünde „%1“ sind nicht sechs; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; go above fret 24; %2</source>
+        <translation>die Bünde „%1“ gehen über Bund 24 hinaus; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; hold something that is not a fret; %2</source>
+        <translation>die Bünde „%1“ enthalten etwas, das kein Bund ist; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; make no chord of the chord list</source>
+        <translation>die Bünde „%1“ ergeben keinen Akkord der Akkordliste</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list chords</source>
+        <translation>%1 passt nicht zu --list chords</translation>
+    </message>
+    <message>
+        <source>the lists are: tunings, chords, scales, keys, shapes</source>
+        <translation>die Listen sind: tunings, chords, scales, keys, shapes</translation>
+    </message>
+    <message>
+        <source>give one of --export, --print, --list and --name</source>
+        <translation>bitte eines von --export, --print, --list und --name angeben</translation>
+    </message>
+    <message>
+        <source>%1 goes with --shapes and --list shapes</source>
+        <translation>%1 passt zu --shapes und --list shapes</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --shapes</source>
+        <translation>%1 passt nicht zu --shapes</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,41 @@
     </message>
 </context>
 <context>
+    <name>Chord boxes</name>
+    <message>
+        <source>%1 of %2 shapes, easiest first</source>
+        <translation>%1 de %2 posiciones, las más fáciles primero</translation>
+    </message>
+    <message>
+        <source>open position</source>
+        <translation>posición abierta</translation>
+    </message>
+    <message>
+        <source>at fret %1</source>
+        <translation>en el traste %1</translation>
+    </message>
+    <message>
+        <source>barre from string %1 to string %2</source>
+        <translation>cejilla de la cuerda %1 a la cuerda %2</translation>
+    </message>
+    <message>
+        <source>string %1 muted</source>
+        <translation>cuerda %1 apagada</translation>
+    </message>
+    <message>
+        <source>string %1 open</source>
+        <translation>cuerda %1 al aire</translation>
+    </message>
+    <message>
+        <source>string %1 fret %2 finger %3</source>
+        <translation>cuerda %1 traste %2 dedo %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>Chords</name>
     <message>
         <source>Major</source>
@@ -122,10 +157,6 @@
     <message>
         <source>Shows the version and exits.</source>
         <translation>Muestra la versión y sale.</translation>
-    </message>
-    <message>
-        <source>Prints the names of the tunings, chords, scales or keys.</source>
-        <translation>Muestra los nombres de las afinaciones, acordes, escalas o tonalidades.</translation>
     </message>
     <message>
         <source>Writes the printed page to FILE (.pdf, .png or .svg), a book of pages to a .pdf, or a text sheet (.txt).</source>
@@ -194,24 +225,6 @@
     <message>
         <source>The page&apos;s title (default: the chord&apos;s or scale&apos;s name); a book&apos;s document title.</source>
         <translation>El título de la página (por defecto: el nombre del acorde o la escala); en un libro, el título del documento.</translation>
-    </message>
-    <message>
-        <source>
-With none of --export, --print, --list, --help and --version the window opens, in the
-state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,
---note-names (letters or german) and --left-handed give.
-A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.
-Qt&apos;s own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to
-the window.
-</source>
-        <translation>
-Sin --export, --print, --list, --help ni --version se abre la ventana, en el estado
-que dan --tuning, --key, --chord o --scale, --include, --exclude, --numbers,
---note-names (letters o german) y --left-handed.
-Un acorde puede ser un símbolo con su tónica, que fija la tonalidad: --chord Am7, --chord F#m7b5.
-Las opciones propias de Qt, como -style NAME, -platform NAME, -reverse o -session ID, van a
-la ventana.
-</translation>
     </message>
     <message>
         <source>%1; see velvorn --help</source>
@@ -398,16 +411,8 @@ la ventana.
         <translation>lista «%1» desconocida; %2</translation>
     </message>
     <message>
-        <source>the lists are: tunings, chords, scales, keys</source>
-        <translation>las listas son: tunings, chords, scales, keys</translation>
-    </message>
-    <message>
         <source>%1 goes with --list keys only</source>
         <translation>%1 solo va con --list keys</translation>
-    </message>
-    <message>
-        <source>give one of --export, --print and --list</source>
-        <translation>dé una de --export, --print y --list</translation>
     </message>
     <message>
         <source>%1 goes with --export only; the printer prints on its own paper</source>
@@ -452,6 +457,106 @@ la ventana.
     <message>
         <source>not enough memory to finish</source>
         <translation>no hay memoria suficiente para terminar</translation>
+    </message>
+    <message>
+        <source>
+With none of --export, --print, --list, --name, --help and --version the window opens,
+in the state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,
+--note-names (letters or german) and --left-handed give.
+A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.
+How to hold a chord: --list shapes --chord Am, --shapes with --export, --name x02210.
+Qt&apos;s own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to
+the window.
+</source>
+        <translation>
+Sin --export, --print, --list, --name, --help ni --version se abre la ventana, en el estado
+que dan --tuning, --key, --chord o --scale, --include, --exclude, --numbers,
+--note-names (letters o german) y --left-handed.
+Un acorde puede ser un símbolo con su tónica, que fija la tonalidad: --chord Am7, --chord F#m7b5.
+Cómo tomar un acorde: --list shapes --chord Am, --shapes con --export, --name x02210.
+Las opciones propias de Qt, como -style NAME, -platform NAME, -reverse o -session ID, van a
+la ventana.
+</translation>
+    </message>
+    <message>
+        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; or the shapes of a chord, easiest first.</source>
+        <translation>Muestra los nombres de las afinaciones, acordes, escalas o tonalidades; con --scale, los acordes de una tonalidad; o las posiciones de un acorde, las más fáciles primero.</translation>
+    </message>
+    <message>
+        <source>Names the chord that six frets make, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
+        <translation>Nombra el acorde que forman seis trastes, cuerda grave primero: «x 0 2 2 1 0» o x02210.</translation>
+    </message>
+    <message>
+        <source>Draws the chord&apos;s shapes as chord boxes instead of the chart.</source>
+        <translation>Dibuja las posiciones del acorde como diagramas de acorde en lugar de la tabla.</translation>
+    </message>
+    <message>
+        <source>The frets a hand spans in a shape, 3 to 6 (default 4).</source>
+        <translation>Los trastes que abarca una mano en una posición, de 3 a 6 (por omisión 4).</translation>
+    </message>
+    <message>
+        <source>%1 takes one key and one chord or scale; &quot;all&quot; makes a book</source>
+        <translation>%1 toma una tonalidad y un acorde o una escala; «all» hace un libro</translation>
+    </message>
+    <message>
+        <source>%1 has no shape a hand can hold in this tuning on frets %2 to %3 within a span of %4 frets</source>
+        <translation>%1 no tiene ninguna posición que una mano pueda tomar en esta afinación en los trastes %2 a %3 abarcando %4 trastes</translation>
+    </message>
+    <message>
+        <source>unknown span &quot;%1&quot;; %2</source>
+        <translation>abertura «%1» desconocida; %2</translation>
+    </message>
+    <message>
+        <source>give the frets a hand spans, from %1 to %2</source>
+        <translation>dé los trastes que abarca una mano, de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list shapes</source>
+        <translation>%1 no va con --list shapes</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --name</source>
+        <translation>%1 no va con --name</translation>
+    </message>
+    <message>
+        <source>give a fret from 0 to 24 or x (muted) for each of the six strings, low string first, such as &quot;x 0 2 2 1 0&quot; or x02210</source>
+        <translation>dé un traste de 0 a 24 o x (apagada) para cada una de las seis cuerdas, cuerda grave primero, como «x 0 2 2 1 0» o x02210</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; are not six; %2</source>
+        <translation>los trastes «%1» no son seis; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; go above fret 24; %2</source>
+        <translation>los trastes «%1» pasan del traste 24; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; hold something that is not a fret; %2</source>
+        <translation>los trastes «%1» contienen algo que no es un traste; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; make no chord of the chord list</source>
+        <translation>los trastes «%1» no forman ningún acorde de la lista de acordes</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list chords</source>
+        <translation>%1 no va con --list chords</translation>
+    </message>
+    <message>
+        <source>the lists are: tunings, chords, scales, keys, shapes</source>
+        <translation>las listas son: tunings, chords, scales, keys, shapes</translation>
+    </message>
+    <message>
+        <source>give one of --export, --print, --list and --name</source>
+        <translation>dé una de --export, --print, --list y --name</translation>
+    </message>
+    <message>
+        <source>%1 goes with --shapes and --list shapes</source>
+        <translation>%1 va con --shapes y --list shapes</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --shapes</source>
+        <translation>%1 no va con --shapes</translation>
     </message>
 </context>
 <context>

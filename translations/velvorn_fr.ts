@@ -59,6 +59,41 @@
     </message>
 </context>
 <context>
+    <name>Chord boxes</name>
+    <message>
+        <source>%1 of %2 shapes, easiest first</source>
+        <translation>%1 doigtés sur %2, les plus faciles d’abord</translation>
+    </message>
+    <message>
+        <source>open position</source>
+        <translation>position ouverte</translation>
+    </message>
+    <message>
+        <source>at fret %1</source>
+        <translation>à la case %1</translation>
+    </message>
+    <message>
+        <source>barre from string %1 to string %2</source>
+        <translation>barré de la corde %1 à la corde %2</translation>
+    </message>
+    <message>
+        <source>string %1 muted</source>
+        <translation>corde %1 étouffée</translation>
+    </message>
+    <message>
+        <source>string %1 open</source>
+        <translation>corde %1 à vide</translation>
+    </message>
+    <message>
+        <source>string %1 fret %2 finger %3</source>
+        <translation>corde %1 case %2 doigt %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
+</context>
+<context>
     <name>Chords</name>
     <message>
         <source>Major</source>
@@ -122,10 +157,6 @@
     <message>
         <source>Shows the version and exits.</source>
         <translation>Affiche la version et quitte.</translation>
-    </message>
-    <message>
-        <source>Prints the names of the tunings, chords, scales or keys.</source>
-        <translation>Affiche les noms des accordages, accords, gammes ou tonalités.</translation>
     </message>
     <message>
         <source>Writes the printed page to FILE (.pdf, .png or .svg), a book of pages to a .pdf, or a text sheet (.txt).</source>
@@ -194,24 +225,6 @@
     <message>
         <source>The page&apos;s title (default: the chord&apos;s or scale&apos;s name); a book&apos;s document title.</source>
         <translation>Le titre de la page (par défaut : le nom de l’accord ou de la gamme) ; pour un livre, le titre du document.</translation>
-    </message>
-    <message>
-        <source>
-With none of --export, --print, --list, --help and --version the window opens, in the
-state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,
---note-names (letters or german) and --left-handed give.
-A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.
-Qt&apos;s own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to
-the window.
-</source>
-        <translation>
-Sans --export, --print, --list, --help ni --version, la fenêtre s’ouvre dans l’état
-que donnent --tuning, --key, --chord ou --scale, --include, --exclude, --numbers,
---note-names (letters ou german) et --left-handed.
-Un accord peut être un symbole avec sa fondamentale, qui fixe la tonalité : --chord Am7, --chord F#m7b5.
-Les options propres à Qt, comme -style NAME, -platform NAME, -reverse ou -session ID, vont à
-la fenêtre.
-</translation>
     </message>
     <message>
         <source>%1; see velvorn --help</source>
@@ -398,16 +411,8 @@ la fenêtre.
         <translation>liste « %1 » inconnue ; %2</translation>
     </message>
     <message>
-        <source>the lists are: tunings, chords, scales, keys</source>
-        <translation>les listes sont : tunings, chords, scales, keys</translation>
-    </message>
-    <message>
         <source>%1 goes with --list keys only</source>
         <translation>%1 ne va qu’avec --list keys</translation>
-    </message>
-    <message>
-        <source>give one of --export, --print and --list</source>
-        <translation>donnez l’une des options --export, --print et --list</translation>
     </message>
     <message>
         <source>%1 goes with --export only; the printer prints on its own paper</source>
@@ -452,6 +457,106 @@ la fenêtre.
     <message>
         <source>not enough memory to finish</source>
         <translation>pas assez de mémoire pour terminer</translation>
+    </message>
+    <message>
+        <source>
+With none of --export, --print, --list, --name, --help and --version the window opens,
+in the state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,
+--note-names (letters or german) and --left-handed give.
+A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.
+How to hold a chord: --list shapes --chord Am, --shapes with --export, --name x02210.
+Qt&apos;s own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to
+the window.
+</source>
+        <translation>
+Sans --export, --print, --list, --name, --help ni --version, la fenêtre s’ouvre dans l’état
+que donnent --tuning, --key, --chord ou --scale, --include, --exclude, --numbers,
+--note-names (letters ou german) et --left-handed.
+Un accord peut être un symbole avec sa fondamentale, qui fixe la tonalité : --chord Am7, --chord F#m7b5.
+Comment tenir un accord : --list shapes --chord Am, --shapes avec --export, --name x02210.
+Les options propres à Qt, comme -style NAME, -platform NAME, -reverse ou -session ID, vont à
+la fenêtre.
+</translation>
+    </message>
+    <message>
+        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; or the shapes of a chord, easiest first.</source>
+        <translation>Affiche les noms des accordages, accords, gammes ou tonalités ; avec --scale, les accords d’une tonalité ; ou les doigtés d’un accord, les plus faciles d’abord.</translation>
+    </message>
+    <message>
+        <source>Names the chord that six frets make, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
+        <translation>Nomme l’accord que forment six cases, corde grave d’abord : « x 0 2 2 1 0 » ou x02210.</translation>
+    </message>
+    <message>
+        <source>Draws the chord&apos;s shapes as chord boxes instead of the chart.</source>
+        <translation>Dessine les doigtés de l’accord en diagrammes d’accord au lieu du tableau.</translation>
+    </message>
+    <message>
+        <source>The frets a hand spans in a shape, 3 to 6 (default 4).</source>
+        <translation>Les cases qu’une main couvre dans un doigté, de 3 à 6 (par défaut 4).</translation>
+    </message>
+    <message>
+        <source>%1 takes one key and one chord or scale; &quot;all&quot; makes a book</source>
+        <translation>%1 prend une tonalité et un accord ou une gamme ; « all » fait un livre</translation>
+    </message>
+    <message>
+        <source>%1 has no shape a hand can hold in this tuning on frets %2 to %3 within a span of %4 frets</source>
+        <translation>%1 n’a aucun doigté qu’une main puisse tenir dans cet accordage sur les cases %2 à %3 en couvrant %4 cases</translation>
+    </message>
+    <message>
+        <source>unknown span &quot;%1&quot;; %2</source>
+        <translation>écart « %1 » inconnu ; %2</translation>
+    </message>
+    <message>
+        <source>give the frets a hand spans, from %1 to %2</source>
+        <translation>donnez les cases qu’une main couvre, de %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list shapes</source>
+        <translation>%1 ne va pas avec --list shapes</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --name</source>
+        <translation>%1 ne va pas avec --name</translation>
+    </message>
+    <message>
+        <source>give a fret from 0 to 24 or x (muted) for each of the six strings, low string first, such as &quot;x 0 2 2 1 0&quot; or x02210</source>
+        <translation>donnez une case de 0 à 24 ou x (étouffée) pour chacune des six cordes, corde grave d’abord, comme « x 0 2 2 1 0 » ou x02210</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; are not six; %2</source>
+        <translation>les cases « %1 » ne sont pas six ; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; go above fret 24; %2</source>
+        <translation>les cases « %1 » dépassent la case 24 ; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; hold something that is not a fret; %2</source>
+        <translation>les cases « %1 » contiennent quelque chose qui n’est pas une case ; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; make no chord of the chord list</source>
+        <translation>les cases « %1 » ne forment aucun accord de la liste des accords</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list chords</source>
+        <translation>%1 ne va pas avec --list chords</translation>
+    </message>
+    <message>
+        <source>the lists are: tunings, chords, scales, keys, shapes</source>
+        <translation>les listes sont : tunings, chords, scales, keys, shapes</translation>
+    </message>
+    <message>
+        <source>give one of --export, --print, --list and --name</source>
+        <translation>donnez l’une des options --export, --print, --list et --name</translation>
+    </message>
+    <message>
+        <source>%1 goes with --shapes and --list shapes</source>
+        <translation>%1 va avec --shapes et --list shapes</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --shapes</source>
+        <translation>%1 ne va pas avec --shapes</translation>
     </message>
 </context>
 <context>

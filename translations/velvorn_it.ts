@@ -59,6 +59,41 @@
     </message>
 </context>
 <context>
+    <name>Chord boxes</name>
+    <message>
+        <source>%1 of %2 shapes, easiest first</source>
+        <translation>%1 di %2 posizioni, le più facili prima</translation>
+    </message>
+    <message>
+        <source>open position</source>
+        <translation>posizione aperta</translation>
+    </message>
+    <message>
+        <source>at fret %1</source>
+        <translation>al tasto %1</translation>
+    </message>
+    <message>
+        <source>barre from string %1 to string %2</source>
+        <translation>barré dalla corda %1 alla corda %2</translation>
+    </message>
+    <message>
+        <source>string %1 muted</source>
+        <translation>corda %1 smorzata</translation>
+    </message>
+    <message>
+        <source>string %1 open</source>
+        <translation>corda %1 a vuoto</translation>
+    </message>
+    <message>
+        <source>string %1 fret %2 finger %3</source>
+        <translation>corda %1 tasto %2 dito %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>Chords</name>
     <message>
         <source>Major</source>
@@ -122,10 +157,6 @@
     <message>
         <source>Shows the version and exits.</source>
         <translation>Mostra la versione ed esce.</translation>
-    </message>
-    <message>
-        <source>Prints the names of the tunings, chords, scales or keys.</source>
-        <translation>Elenca i nomi delle accordature, degli accordi, delle scale o delle tonalità.</translation>
     </message>
     <message>
         <source>Writes the printed page to FILE (.pdf, .png or .svg), a book of pages to a .pdf, or a text sheet (.txt).</source>
@@ -194,24 +225,6 @@
     <message>
         <source>The page&apos;s title (default: the chord&apos;s or scale&apos;s name); a book&apos;s document title.</source>
         <translation>Il titolo della pagina (predefinito: il nome dell’accordo o della scala); per un libro, il titolo del documento.</translation>
-    </message>
-    <message>
-        <source>
-With none of --export, --print, --list, --help and --version the window opens, in the
-state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,
---note-names (letters or german) and --left-handed give.
-A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.
-Qt&apos;s own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to
-the window.
-</source>
-        <translation>
-Senza --export, --print, --list, --help e --version si apre la finestra, nello stato
-dato da --tuning, --key, --chord o --scale, --include, --exclude, --numbers,
---note-names (letters o german) e --left-handed.
-Un accordo può essere un simbolo con la sua tonica, che imposta la tonalità: --chord Am7, --chord F#m7b5.
-Le opzioni proprie di Qt, come -style NAME, -platform NAME, -reverse o -session ID, vanno alla
-finestra.
-</translation>
     </message>
     <message>
         <source>%1; see velvorn --help</source>
@@ -398,16 +411,8 @@ finestra.
         <translation>elenco «%1» sconosciuto; %2</translation>
     </message>
     <message>
-        <source>the lists are: tunings, chords, scales, keys</source>
-        <translation>gli elenchi sono: tunings, chords, scales, keys</translation>
-    </message>
-    <message>
         <source>%1 goes with --list keys only</source>
         <translation>%1 va solo con --list keys</translation>
-    </message>
-    <message>
-        <source>give one of --export, --print and --list</source>
-        <translation>indicare uno tra --export, --print e --list</translation>
     </message>
     <message>
         <source>%1 goes with --export only; the printer prints on its own paper</source>
@@ -452,6 +457,106 @@ finestra.
     <message>
         <source>not enough memory to finish</source>
         <translation>memoria insufficiente per finire</translation>
+    </message>
+    <message>
+        <source>
+With none of --export, --print, --list, --name, --help and --version the window opens,
+in the state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,
+--note-names (letters or german) and --left-handed give.
+A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.
+How to hold a chord: --list shapes --chord Am, --shapes with --export, --name x02210.
+Qt&apos;s own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to
+the window.
+</source>
+        <translation>
+Senza --export, --print, --list, --name, --help e --version si apre la finestra, nello stato
+dato da --tuning, --key, --chord o --scale, --include, --exclude, --numbers,
+--note-names (letters o german) e --left-handed.
+Un accordo può essere un simbolo con la sua tonica, che imposta la tonalità: --chord Am7, --chord F#m7b5.
+Come tenere un accordo: --list shapes --chord Am, --shapes con --export, --name x02210.
+Le opzioni proprie di Qt, come -style NAME, -platform NAME, -reverse o -session ID, vanno alla
+finestra.
+</translation>
+    </message>
+    <message>
+        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; or the shapes of a chord, easiest first.</source>
+        <translation>Elenca i nomi delle accordature, degli accordi, delle scale o delle tonalità; con --scale, gli accordi di una tonalità; o le posizioni di un accordo, le più facili prima.</translation>
+    </message>
+    <message>
+        <source>Names the chord that six frets make, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
+        <translation>Nomina l’accordo formato da sei tasti, corda grave per prima: «x 0 2 2 1 0» o x02210.</translation>
+    </message>
+    <message>
+        <source>Draws the chord&apos;s shapes as chord boxes instead of the chart.</source>
+        <translation>Disegna le posizioni dell’accordo come diagrammi di accordo invece della tabella.</translation>
+    </message>
+    <message>
+        <source>The frets a hand spans in a shape, 3 to 6 (default 4).</source>
+        <translation>I tasti che una mano copre in una posizione, da 3 a 6 (predefinito 4).</translation>
+    </message>
+    <message>
+        <source>%1 takes one key and one chord or scale; &quot;all&quot; makes a book</source>
+        <translation>%1 prende una tonalità e un accordo o una scala; «all» fa un libro</translation>
+    </message>
+    <message>
+        <source>%1 has no shape a hand can hold in this tuning on frets %2 to %3 within a span of %4 frets</source>
+        <translation>%1 non ha alcuna posizione che una mano possa tenere in questa accordatura sui tasti da %2 a %3 coprendo %4 tasti</translation>
+    </message>
+    <message>
+        <source>unknown span &quot;%1&quot;; %2</source>
+        <translation>apertura «%1» sconosciuta; %2</translation>
+    </message>
+    <message>
+        <source>give the frets a hand spans, from %1 to %2</source>
+        <translation>indicare i tasti che una mano copre, da %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list shapes</source>
+        <translation>%1 non va con --list shapes</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --name</source>
+        <translation>%1 non va con --name</translation>
+    </message>
+    <message>
+        <source>give a fret from 0 to 24 or x (muted) for each of the six strings, low string first, such as &quot;x 0 2 2 1 0&quot; or x02210</source>
+        <translation>indicare un tasto da 0 a 24 o x (smorzata) per ciascuna delle sei corde, corda grave per prima, come «x 0 2 2 1 0» o x02210</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; are not six; %2</source>
+        <translation>i tasti «%1» non sono sei; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; go above fret 24; %2</source>
+        <translation>i tasti «%1» superano il tasto 24; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; hold something that is not a fret; %2</source>
+        <translation>i tasti «%1» contengono qualcosa che non è un tasto; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; make no chord of the chord list</source>
+        <translation>i tasti «%1» non formano alcun accordo dell’elenco degli accordi</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list chords</source>
+        <translation>%1 non va con --list chords</translation>
+    </message>
+    <message>
+        <source>the lists are: tunings, chords, scales, keys, shapes</source>
+        <translation>gli elenchi sono: tunings, chords, scales, keys, shapes</translation>
+    </message>
+    <message>
+        <source>give one of --export, --print, --list and --name</source>
+        <translation>indicare uno tra --export, --print, --list e --name</translation>
+    </message>
+    <message>
+        <source>%1 goes with --shapes and --list shapes</source>
+        <translation>%1 va con --shapes e --list shapes</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --shapes</source>
+        <translation>%1 non va con --shapes</translation>
     </message>
 </context>
 <context>

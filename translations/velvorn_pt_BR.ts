@@ -59,6 +59,41 @@
     </message>
 </context>
 <context>
+    <name>Chord boxes</name>
+    <message>
+        <source>%1 of %2 shapes, easiest first</source>
+        <translation>%1 de %2 formas, as mais fáceis primeiro</translation>
+    </message>
+    <message>
+        <source>open position</source>
+        <translation>posição aberta</translation>
+    </message>
+    <message>
+        <source>at fret %1</source>
+        <translation>na casa %1</translation>
+    </message>
+    <message>
+        <source>barre from string %1 to string %2</source>
+        <translation>pestana da corda %1 à corda %2</translation>
+    </message>
+    <message>
+        <source>string %1 muted</source>
+        <translation>corda %1 abafada</translation>
+    </message>
+    <message>
+        <source>string %1 open</source>
+        <translation>corda %1 solta</translation>
+    </message>
+    <message>
+        <source>string %1 fret %2 finger %3</source>
+        <translation>corda %1 casa %2 dedo %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>Chords</name>
     <message>
         <source>Major</source>
@@ -122,10 +157,6 @@
     <message>
         <source>Shows the version and exits.</source>
         <translation>Mostra a versão e sai.</translation>
-    </message>
-    <message>
-        <source>Prints the names of the tunings, chords, scales or keys.</source>
-        <translation>Lista os nomes das afinações, acordes, escalas ou tons.</translation>
     </message>
     <message>
         <source>Writes the printed page to FILE (.pdf, .png or .svg), a book of pages to a .pdf, or a text sheet (.txt).</source>
@@ -194,24 +225,6 @@
     <message>
         <source>The page&apos;s title (default: the chord&apos;s or scale&apos;s name); a book&apos;s document title.</source>
         <translation>O título da página (padrão: o nome do acorde ou da escala); num livro, o título do documento.</translation>
-    </message>
-    <message>
-        <source>
-With none of --export, --print, --list, --help and --version the window opens, in the
-state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,
---note-names (letters or german) and --left-handed give.
-A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.
-Qt&apos;s own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to
-the window.
-</source>
-        <translation>
-Sem --export, --print, --list, --help e --version, a janela se abre no estado
-dado por --tuning, --key, --chord ou --scale, --include, --exclude, --numbers,
---note-names (letters ou german) e --left-handed.
-Um acorde pode ser uma cifra com a tônica, que define o tom: --chord Am7, --chord F#m7b5.
-As opções do próprio Qt, como -style NAME, -platform NAME, -reverse ou -session ID, vão para
-a janela.
-</translation>
     </message>
     <message>
         <source>%1; see velvorn --help</source>
@@ -398,16 +411,8 @@ a janela.
         <translation>lista “%1” desconhecida; %2</translation>
     </message>
     <message>
-        <source>the lists are: tunings, chords, scales, keys</source>
-        <translation>as listas são: tunings, chords, scales, keys</translation>
-    </message>
-    <message>
         <source>%1 goes with --list keys only</source>
         <translation>%1 só combina com --list keys</translation>
-    </message>
-    <message>
-        <source>give one of --export, --print and --list</source>
-        <translation>dê uma de --export, --print e --list</translation>
     </message>
     <message>
         <source>%1 goes with --export only; the printer prints on its own paper</source>
@@ -452,6 +457,106 @@ a janela.
     <message>
         <source>not enough memory to finish</source>
         <translation>memória insuficiente para terminar</translation>
+    </message>
+    <message>
+        <source>
+With none of --export, --print, --list, --name, --help and --version the window opens,
+in the state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,
+--note-names (letters or german) and --left-handed give.
+A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.
+How to hold a chord: --list shapes --chord Am, --shapes with --export, --name x02210.
+Qt&apos;s own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to
+the window.
+</source>
+        <translation>
+Sem --export, --print, --list, --name, --help e --version, a janela se abre no estado
+dado por --tuning, --key, --chord ou --scale, --include, --exclude, --numbers,
+--note-names (letters ou german) e --left-handed.
+Um acorde pode ser uma cifra com a tônica, que define o tom: --chord Am7, --chord F#m7b5.
+Como fazer um acorde: --list shapes --chord Am, --shapes com --export, --name x02210.
+As opções do próprio Qt, como -style NAME, -platform NAME, -reverse ou -session ID, vão para
+a janela.
+</translation>
+    </message>
+    <message>
+        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; or the shapes of a chord, easiest first.</source>
+        <translation>Lista os nomes das afinações, acordes, escalas ou tons; com --scale, os acordes de um tom; ou as formas de um acorde, as mais fáceis primeiro.</translation>
+    </message>
+    <message>
+        <source>Names the chord that six frets make, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
+        <translation>Nomeia o acorde formado por seis casas, corda grave primeiro: “x 0 2 2 1 0” ou x02210.</translation>
+    </message>
+    <message>
+        <source>Draws the chord&apos;s shapes as chord boxes instead of the chart.</source>
+        <translation>Desenha as formas do acorde como diagramas de acorde em vez da tabela.</translation>
+    </message>
+    <message>
+        <source>The frets a hand spans in a shape, 3 to 6 (default 4).</source>
+        <translation>As casas que uma mão abrange numa forma, de 3 a 6 (padrão 4).</translation>
+    </message>
+    <message>
+        <source>%1 takes one key and one chord or scale; &quot;all&quot; makes a book</source>
+        <translation>%1 aceita um tom e um acorde ou escala; “all” faz um livro</translation>
+    </message>
+    <message>
+        <source>%1 has no shape a hand can hold in this tuning on frets %2 to %3 within a span of %4 frets</source>
+        <translation>%1 não tem forma que uma mão consiga fazer nesta afinação nas casas %2 a %3 abrangendo %4 casas</translation>
+    </message>
+    <message>
+        <source>unknown span &quot;%1&quot;; %2</source>
+        <translation>abertura “%1” desconhecida; %2</translation>
+    </message>
+    <message>
+        <source>give the frets a hand spans, from %1 to %2</source>
+        <translation>dê as casas que uma mão abrange, de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list shapes</source>
+        <translation>%1 não combina com --list shapes</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --name</source>
+        <translation>%1 não combina com --name</translation>
+    </message>
+    <message>
+        <source>give a fret from 0 to 24 or x (muted) for each of the six strings, low string first, such as &quot;x 0 2 2 1 0&quot; or x02210</source>
+        <translation>dê uma casa de 0 a 24 ou x (abafada) para cada uma das seis cordas, corda grave primeiro, como “x 0 2 2 1 0” ou x02210</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; are not six; %2</source>
+        <translation>as casas “%1” não são seis; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; go above fret 24; %2</source>
+        <translation>as casas “%1” passam da casa 24; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; hold something that is not a fret; %2</source>
+        <translation>as casas “%1” contêm algo que não é uma casa; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; make no chord of the chord list</source>
+        <translation>as casas “%1” não formam nenhum acorde da lista de acordes</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list chords</source>
+        <translation>%1 não combina com --list chords</translation>
+    </message>
+    <message>
+        <source>the lists are: tunings, chords, scales, keys, shapes</source>
+        <translation>as listas são: tunings, chords, scales, keys, shapes</translation>
+    </message>
+    <message>
+        <source>give one of --export, --print, --list and --name</source>
+        <translation>dê uma de --export, --print, --list e --name</translation>
+    </message>
+    <message>
+        <source>%1 goes with --shapes and --list shapes</source>
+        <translation>%1 combina com --shapes e --list shapes</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --shapes</source>
+        <translation>%1 não combina com --shapes</translation>
     </message>
 </context>
 <context>
