@@ -18,6 +18,8 @@ int RunWithoutWindow(const Arguments &arguments)
     Parsed parsed{options, {}, {}};
     if (Parse(problem, arguments.own, parsed)) {
         if (const std::optional<Work> work = ReadWork(problem, parsed)) {
+            for (const QString &note : problem.notes)
+                Complain(note);
             // Memory that runs out ends the work as a failure, which leaves
             // the old file as it was and nothing of the new one.
             try {

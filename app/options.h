@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <vector>
@@ -132,6 +133,9 @@ QString Dashed(const QCommandLineOption &option);
 // run before anything is written or sent.
 struct Problem {
     QString message;
+    // Said before the work is done: how something that could be read two
+    // ways was read.
+    QStringList notes;
 
     // `unknown` is a whole sentence with the value and what is valid:
     // "unknown paper \"%1\"; %2".

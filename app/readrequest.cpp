@@ -173,6 +173,14 @@ bool ReadChordOrScale(Problem &problem, const Parsed &parsed, model::SheetReques
         match = symbol.chord;
         if (model::isPitchClass(symbol.root))
             symbolRoot = symbol.root;
+        if (symbol.twoReadings) {
+            const model::CatalogueEntry &asNamed = catalogue[size_t(model::readEntry(catalogue, ToModel(typed)).row)];
+            problem.notes << Messages::tr("--chord \"%1\" is read as %2 %3, not as %4")
+                                 .arg(name,
+                                      ModelText(model::pitchNames(state.spelling, state.names)[size_t(symbol.root)]),
+                                      TranslatedName(kChordNames, catalogue[size_t(match.row)].name),
+                                      TranslatedName(kChordNames, asNamed.name));
+        }
     }
     state.chosen = match.row;
     const char *context = scales ? kScaleNames : kChordNames;

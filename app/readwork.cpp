@@ -117,7 +117,7 @@ bool ReadList(Problem &problem, const Parsed &parsed, Found &found)
         return false;
     if (parsed.IsSet(o.fileNames)) {
         for (QString &name : names)
-            name = ModelText(model::fileSafeName(ToModel(name)));
+            name = ModelText(model::fileSafeName(ToModel(name), system));
     }
     return true;
 }

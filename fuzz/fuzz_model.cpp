@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             for (const model::Spelling spelling : {model::Spelling::Sharps, model::Spelling::Flats}) {
                 const std::string_view name = model::pitchNames(spelling, system)[size_t(named)];
                 Require(model::parseNoteName(name, system) == named);
-                Require(model::parseNoteName(model::fileSafeName(name), system) == named);
+                Require(model::parseNoteName(model::fileSafeName(name, system), system) == named);
             }
         }
         std::array<model::PitchClass, model::kStringCount> open{};

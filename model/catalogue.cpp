@@ -149,12 +149,12 @@ int matchEntry(std::span<const CatalogueEntry> catalogue, std::string_view typed
     return readEntry(catalogue, typed).row;
 }
 
-ChordSymbol readChordSymbol(std::string_view typed, NameSystem system)
+namespace {
+
+// The longest note name at the start of `typed` with a chord's name after
+// it; no root when there is none.
+ChordSymbol rootAndChord(std::string_view typed, NameSystem system)
 {
-    typed = trimmed(typed);
-    ChordSymbol symbol{kNoPitch, readEntry(ChordCatalogue, typed)};
-    if (symbol.chord.row >= 0 || !symbol.chord.candidates.empty())
-        return symbol;
     // A root is at most a syllable and a sign of three bytes ("Sol\u266F").
     for (size_t length = std::min<size_t>(typed.size(), 6); length > 0; --length) {
         const PitchClass root = parseNoteName(typed.substr(0, length), system);
@@ -165,7 +165,23 @@ ChordSymbol readChordSymbol(std::string_view typed, NameSystem system)
         if (chord.row >= 0)
             return {root, chord};
     }
-    return symbol;
+    return {};
+}
+
+} // namespace
+
+ChordSymbol readChordSymbol(std::string_view typed, NameSystem system)
+{
+    typed = trimmed(typed);
+    ChordSymbol symbol{kNoPitch, readEntry(ChordCatalogue, typed)};
+    const bool named = symbol.chord.row >= 0 || !symbol.chord.candidates.empty();
+    if (named && system != NameSystem::Solfege)
+        return symbol;
+    ChordSymbol rooted = rootAndChord(typed, system);
+    if (!isPitchClass(rooted.root))
+        return symbol;
+    rooted.twoReadings = named;
+    return rooted;
 }
 
 } // namespace model

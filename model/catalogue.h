@@ -166,10 +166,12 @@ int matchEntry(std::span<const CatalogueEntry> catalogue, std::string_view typed
 struct ChordSymbol {
     PitchClass root = kNoPitch; // kNoPitch for a chord named without one
     EntryMatch chord;
+    bool twoReadings = false; // the whole text names a chord of its own too ("Dom7")
 };
-// The whole text is tried as a chord's name first, so that in solfege
-// "dom7" stays the dominant 7th; then the longest note name at its start
-// with a chord name after it, nothing after it being the major chord.
+// The whole text is tried as a chord's name first, then the longest note
+// name at its start with a chord name after it, nothing after it being the
+// major chord. In solfege the root comes first, as "Dom7" is Do minor 7th to
+// a player who names notes so; that it also names the dominant 7th is said.
 ChordSymbol readChordSymbol(std::string_view typed, NameSystem system = NameSystem::Letters);
 
 } // namespace model

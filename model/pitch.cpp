@@ -2,6 +2,7 @@
 #include "model/pitch.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace model {
@@ -130,6 +131,22 @@ PitchClass letterNote(char letter, NameSystem system, bool &takesSign)
     return isNoteLetter(l) ? naturalOf(l) : kNoPitch;
 }
 
+// A note as German writes it after its letter's `natural` note: "is" a
+// sharp, "es" a flat, "s" alone a flat after A and E (As, Es); nothing for
+// any other text. B is B flat already, and H takes the endings of B.
+std::optional<PitchClass> germanName(std::string_view typed, PitchClass natural)
+{
+    const char letter = lower(typed[0]);
+    const std::string ending = looseName(typed.substr(1));
+    if (ending.size() != typed.size() - 1 || letter == 'b')
+        return std::nullopt;
+    if (ending == "is")
+        return stepPitch(natural, true);
+    if ((ending == "es" && letter != 'a' && letter != 'e') || (ending == "s" && (letter == 'a' || letter == 'e')))
+        return stepPitch(natural, false);
+    return std::nullopt;
+}
+
 // A note read from a run of notes, and how many characters it took.
 struct NoteRead {
     PitchClass note;
@@ -238,8 +255,10 @@ private:
 
 } // namespace
 
-std::string fileSafeName(std::string_view name)
+std::string fileSafeName(std::string_view name, NameSystem system)
 {
+    if (system == NameSystem::German && name.size() == 2 && name[1] == '#')
+        return std::string(name.substr(0, 1)) + "is";
     std::string safe(name);
     for (char &c : safe) {
         if (c == '#')
@@ -263,6 +282,10 @@ PitchClass parseNoteName(std::string_view text, NameSystem system)
         length = syllable->name.size();
     } else if (!typed.empty()) {
         natural = letterNote(typed[0], system, takesSign);
+        if (system == NameSystem::German && isPitchClass(natural)) {
+            if (const std::optional<PitchClass> german = germanName(typed, natural))
+                return *german;
+        }
     }
     if (!isPitchClass(natural) || typed.size() > length + 1)
         return kNoPitch;

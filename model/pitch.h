@@ -142,8 +142,9 @@ constexpr const PitchNameTable &spokenPitchNames(Spelling spelling, NameSystem s
 }
 
 // A name of `system` as a file name may hold it: "s" for a sharp ("Sols",
-// "As"), nothing a shell, a URL or make reads specially.
-std::string fileSafeName(std::string_view name);
+// "As"), in German names "is" as German writes it ("Ais", "Fis"), nothing a
+// shell, a URL or make reads specially.
+std::string fileSafeName(std::string_view name, NameSystem system = NameSystem::Letters);
 
 // A shown text as a person says it: "A sharp" for "A#", "B flat" for "Bb",
 // "flat 3" for "3b", "no note" for kEmptyFret; any other text as it is.
@@ -156,8 +157,10 @@ PitchClass findPitchClass(std::string_view name, NameSystem system = NameSystem:
 // A note as a person types it: a letter from A to G in either case, and a
 // sharp ("#", "♯" or "s", as in file names) or a flat ("b", "B" or "♭")
 // after it: "Bb", "a#", "Gb", "e", "As", "B♭". In German, H is B and B
-// alone B flat ("Hb" is B flat too); in solfege a syllable in any case,
-// accents aside: "Sol#", "sib", "Ré". kNoPitch for anything else.
+// alone B flat ("Hb" is B flat too), and notes are also written as German
+// writes them, "is" for a sharp and "es" for a flat (Cis, Fis, His; Des,
+// Ges, Ces), "s" alone after A and E (As, Es); in solfege a syllable in any
+// case, accents aside: "Sol#", "sib", "Ré". kNoPitch for anything else.
 PitchClass parseNoteName(std::string_view text, NameSystem system = NameSystem::Letters);
 
 // What a typed tuning was read as: its notes in order, and whether all of

@@ -221,9 +221,11 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
     // rather than among its rows.
     DrawSideColumn(device, view, page);
 
-    // However many frets are shown, they share the height of fifteen rows.
+    // More frets than fifteen share the height of fifteen rows; fewer keep
+    // the rows' height, a compact box under the title.
     PageMeasures grid = page;
-    grid.RowPitch = MulDiv(page.RowPitch, model::kFretCount, look.frets.count());
+    if (look.frets.count() > model::kFretCount)
+        grid.RowPitch = MulDiv(page.RowPitch, model::kFretCount, look.frets.count());
     // Every marked cell gets the same fitted bold font, made at the first
     // one and kept.
     if (fonts.cellSpelling != view.spelling || fonts.cellNames != view.names || fonts.cellRowPitch != grid.RowPitch)
@@ -279,7 +281,8 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
     device.EndStructure();
     if (look.legend) {
         device.BeginStructure(PrintDevice::Structure::Paragraph);
-        device.TextOut(page.FretNumberX, page.FirstRowTop + model::kFretCount * page.RowPitch,
+        device.TextOut(page.FretNumberX,
+                       page.FirstRowTop + std::min(look.frets.count(), model::kFretCount) * page.RowPitch,
                        ModelText(model::legendLine(view)));
         device.EndStructure();
     }

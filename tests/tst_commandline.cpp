@@ -1646,10 +1646,11 @@ void CommandLineTest::fretRangeKeepsTheGrid()
         QVERIFY2(FretNumber(all, fret), qPrintable(QString::number(fret)));
         QVERIFY(std::abs(FretNumber(all, fret)->y - (top + fret * pitch * 15 / 25)) < 1);
     }
-    // Frets 5 to 12 in eight rows of the same height, from the top.
+    // Frets 5 to 12 in eight rows as high as the usual page's, from the
+    // top: a compact box, not rows stretched over the page.
     QVERIFY(!FretNumber(middle, 4) && !FretNumber(middle, 13));
     for (int fret = 5; fret <= 12; ++fret) {
-        QVERIFY(std::abs(FretNumber(middle, fret)->y - (top + (fret - 5) * pitch * 15 / 8)) < 1);
+        QVERIFY(std::abs(FretNumber(middle, fret)->y - (top + (fret - 5) * pitch)) < 1);
         QCOMPARE(FretRow(middle, fret), FretRow(usual, fret));
     }
     // Fret 17 holds what fret 5 does.

@@ -192,6 +192,17 @@ void ModelTest::parseNoteName_data()
     QTest::newRow("German Hb") << "hb" << 3 << "german";
     QTest::newRow("German B takes no sign") << "Bb" << 12 << "german";
     QTest::newRow("German sharp") << "F#" << 11 << "german";
+    QTest::newRow("German Fis") << "Fis" << 11 << "german";
+    QTest::newRow("German cis in lower case") << "cis" << 6 << "german";
+    QTest::newRow("German His is C") << "His" << 5 << "german";
+    QTest::newRow("German Eis is F") << "Eis" << 10 << "german";
+    QTest::newRow("German Es is E flat, not E sharp") << "Es" << 8 << "german";
+    QTest::newRow("German As is A flat") << "As" << 1 << "german";
+    QTest::newRow("German Des") << "Des" << 6 << "german";
+    QTest::newRow("German Ces is B") << "Ces" << 4 << "german";
+    QTest::newRow("German Ees is nothing") << "Ees" << 12 << "german";
+    QTest::newRow("German Bes is nothing: B is flat already") << "Bes" << 12 << "german";
+    QTest::newRow("Es in letters is E sharp") << "Es" << 10 << "letters";
     QTest::newRow("solfege") << "Sol" << 0 << "solfege";
     QTest::newRow("solfege sharp") << "sol#" << 1 << "solfege";
     QTest::newRow("solfege flat in capitals") << "SIB" << 3 << "solfege";
@@ -238,6 +249,8 @@ void ModelTest::readTuning_data()
     QTest::newRow("German H") << "E A D G H E" << "E A D G B E" << "german";
     QTest::newRow("German run together") << "eadghe" << "E A D G B E" << "german";
     QTest::newRow("German B flat") << "D G D G B D" << "D G D G A# D" << "german";
+    QTest::newRow("German flats as German writes them") << "Es As Des Ges B Es" << "D# G# C# F# A# D#" << "german";
+    QTest::newRow("German sharps as German writes them") << "e ais d g h e" << "E A# D G B E" << "german";
     QTest::newRow("solfege") << "re la re sol la re" << "D A D G A D" << "solfege";
     QTest::newRow("solfege accents") << "Ré La Ré Sol La Ré" << "D A D G A D" << "solfege";
     QTest::newRow("solfege run together") << "mi la re sol si mi" << "E A D G B E" << "solfege";
@@ -360,7 +373,11 @@ void ModelTest::chordSymbols_data()
     QTest::newRow("German Hm") << "Hm" << "german" << 4 << "Minor";
     QTest::newRow("German B7 is B flat") << "B7" << "german" << 3 << "Dominant 7th";
     QTest::newRow("solfege") << "Sol#m" << "solfege" << 1 << "Minor";
-    QTest::newRow("dom7 stays a chord in solfege") << "dom7" << "solfege" << 12 << "Dominant 7th";
+    QTest::newRow("German Fism7") << "Fism7" << "german" << 11 << "Minor 7th";
+    QTest::newRow("German Esmaj7") << "Esmaj7" << "german" << 8 << "Major 7th";
+    QTest::newRow("Dom7 in solfege is Do minor 7th") << "Dom7" << "solfege" << 5 << "Minor 7th";
+    QTest::newRow("dominant stays a chord in solfege") << "dominant" << "solfege" << 12 << "Dominant 7th";
+    QTest::newRow("Mim in solfege") << "Mim" << "solfege" << 9 << "Minor";
     QTest::newRow("no such chord") << "Am9" << "letters" << 12 << "";
     QTest::newRow("no such root") << "Xm7" << "letters" << 12 << "";
 }
@@ -408,7 +425,7 @@ void ModelTest::namesInEachSystem_data()
     QTest::newRow("letters") << "letters" << false << "G G# A A# B C C# D D# E F F#"
                              << "G Gs A As B C Cs D Ds E F Fs";
     QTest::newRow("german") << "german" << false << "G G# A A# H C C# D D# E F F#"
-                            << "G Gs A As H C Cs D Ds E F Fs";
+                            << "G Gis A Ais H C Cis D Dis E F Fis";
     QTest::newRow("german flats") << "german" << true << "G Ab A B H C Db D Eb E F Gb"
                                   << "G Ab A B H C Db D Eb E F Gb";
     QTest::newRow("solfege") << "solfege" << false << "Sol Sol# La La# Si Do Do# Re Re# Mi Fa Fa#"
@@ -427,10 +444,11 @@ void ModelTest::namesInEachSystem()
     QStringList written, safe;
     for (model::PitchClass note = 0; note < model::kPitchCount; ++note) {
         written << Text(shown[size_t(note)]);
-        safe << Text(model::fileSafeName(shown[size_t(note)]));
+        safe << Text(model::fileSafeName(shown[size_t(note)], SystemNamed(system)));
         // Every name, and its file-safe form, reads back as its note.
         QCOMPARE(model::parseNoteName(shown[size_t(note)], SystemNamed(system)), note);
-        QCOMPARE(model::parseNoteName(model::fileSafeName(shown[size_t(note)]), SystemNamed(system)), note);
+        QCOMPARE(model::parseNoteName(model::fileSafeName(shown[size_t(note)], SystemNamed(system)), SystemNamed(system)),
+                 note);
     }
     QCOMPARE(written.join(' '), names);
     QCOMPARE(safe.join(' '), fileNames);

@@ -13,6 +13,7 @@ namespace {
 struct Reading {
     std::optional<CommandLine::Work> work;
     QString problem;
+    QStringList notes; // how what could be read two ways was read
 };
 
 Reading Read(const QStringList &arguments)
@@ -24,9 +25,9 @@ Reading Read(const QStringList &arguments)
     for (const QString &argument : arguments)
         own << argument.toLocal8Bit();
     if (!CommandLine::Parse(problem, own, parsed))
-        return {std::nullopt, problem.message};
+        return {std::nullopt, problem.message, {}};
     std::optional<CommandLine::Work> work = CommandLine::ReadWork(problem, parsed);
-    return {std::move(work), problem.message};
+    return {std::move(work), problem.message, problem.notes};
 }
 
 const QString kKeys = QStringLiteral("G|G#|A|A#|B|C|C#|D|D#|E|F|F#");
@@ -46,6 +47,8 @@ private slots:
     void sheets();
     void chordNames_data();
     void chordNames();
+    void chordSymbolsReadTwoWays_data();
+    void chordSymbolsReadTwoWays();
 };
 
 void ReadWorkTest::lists_data()
@@ -83,6 +86,8 @@ void ReadWorkTest::lists_data()
     QTest::newRow("the chords of a whole-tone key")
         << QStringList{"chords", "--key", "C", "--scale", "whole tone", "--flats"}
         << "1 C Augmented|2 D Augmented|3 E Augmented|4 Gb Augmented|5 Ab Augmented|6 Bb Augmented";
+    QTest::newRow("German keys for file names, as German writes sharps")
+        << QStringList{"keys", "--note-names", "german", "--file-names"} << "G|Gis|A|Ais|H|C|Cis|D|Dis|E|F|Fis";
     QTest::newRow("solfege keys for file names") << QStringList{"keys", "--note-names", "solfege", "--file-names"}
                                                  << "Sol|Sols|La|Las|Si|Do|Dos|Re|Res|Mi|Fa|Fas";
 }
@@ -282,6 +287,38 @@ void ReadWorkTest::chordNames()
     QCOMPARE(read.work->action, CommandLine::Work::Action::List);
     QCOMPARE(read.work->names.join(QLatin1Char('|')), names);
     QCOMPARE(!read.work->nothingFound.isEmpty(), nothingSaid);
+}
+
+void ReadWorkTest::chordSymbolsReadTwoWays_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("note");
+    const QStringList exported{"--export", "a.pdf"};
+    QTest::newRow("Dom7 in solfege: Do minor 7th, said")
+        << exported + QStringList{"--note-names", "solfege", "--chord", "Dom7"} << 5 << 8
+        << "--chord \"Dom7\" is read as Do Minor 7th, not as Dominant 7th";
+    QTest::newRow("dom7 in letters: the dominant 7th") << exported + QStringList{"--chord", "dom7"} << 0 << 3 << "";
+    QTest::newRow("Fism7 in German") << exported + QStringList{"--note-names", "german", "--chord", "Fism7"} << 11
+                                     << 8 << "";
+    QTest::newRow("Es in German is E flat") << exported + QStringList{"--note-names", "german", "--key", "Es"} << 8
+                                            << 0 << "";
+}
+
+// A chord symbol or key read as the user's names write it, and a reading
+// that could have been another said.
+void ReadWorkTest::chordSymbolsReadTwoWays()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, key);
+    QFETCH(int, chosen);
+    QFETCH(QString, note);
+    const Reading read = Read(arguments);
+    QVERIFY2(read.work, qPrintable(read.problem));
+    QCOMPARE(int(read.work->request.state.key), key);
+    QCOMPARE(read.work->request.state.chosen, chosen);
+    QCOMPARE(read.notes.join('|'), note);
 }
 
 QTEST_MAIN(ReadWorkTest)

@@ -558,6 +558,10 @@ das Fenster.
         <source>%1 does not go with --shapes</source>
         <translation>%1 passt nicht zu --shapes</translation>
     </message>
+    <message>
+        <source>--chord &quot;%1&quot; is read as %2 %3, not as %4</source>
+        <translation>--chord „%1“ wird als %2 %3 gelesen, nicht als %4</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

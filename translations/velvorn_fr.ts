@@ -558,6 +558,10 @@ la fenêtre.
         <source>%1 does not go with --shapes</source>
         <translation>%1 ne va pas avec --shapes</translation>
     </message>
+    <message>
+        <source>--chord &quot;%1&quot; is read as %2 %3, not as %4</source>
+        <translation>--chord « %1 » est lu comme %2 %3, non comme %4</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -558,6 +558,10 @@ finestra.
         <source>%1 does not go with --shapes</source>
         <translation>%1 non va con --shapes</translation>
     </message>
+    <message>
+        <source>--chord &quot;%1&quot; is read as %2 %3, not as %4</source>
+        <translation>--chord «%1» è letto come %2 %3, non come %4</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -558,6 +558,10 @@ a janela.
         <source>%1 does not go with --shapes</source>
         <translation>%1 não combina com --shapes</translation>
     </message>
+    <message>
+        <source>--chord &quot;%1&quot; is read as %2 %3, not as %4</source>
+        <translation>--chord “%1” é lido como %2 %3, não como %4</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>
