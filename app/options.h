@@ -113,8 +113,8 @@ struct Options {
         QStringLiteral("N")};
     QCommandLineOption title{
         QStringLiteral("title"),
-        Help(QT_TRANSLATE_NOOP("CommandLine", "The page's title (default: the chord's or scale's name); a book's "
-                                              "document title.")),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "The page's title (default: the key and the chord's or scale's name, "
+                                              "A Minor 7th); a book's document title.")),
         QStringLiteral("TEXT")};
 
     std::vector<const QCommandLineOption *> All() const

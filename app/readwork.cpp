@@ -19,16 +19,20 @@ QString ShownEntryName(const model::FinderState &state)
 
 namespace {
 
-// The document's title: as given (made printable), else the chord's or
-// scale's name, or for a book of them all "Chords" or "Scales".
+// The document's title: as given (made printable), else the chord or scale
+// with its key, "A Minor Pentatonic", as a book's pages are titled; for a
+// book of every key the chord or scale, and of them all "Chords" or
+// "Scales".
 bool ReadTitle(Problem &problem, const Parsed &parsed, const model::SheetRequest &request, QString &title)
 {
     if (parsed.IsSet(parsed.options.title))
         title = PrintableTitle(parsed.Value(parsed.options.title));
     else if (request.allEntries)
         title = TranslatedName(kSheetContext, model::defaultSheetTitle(request));
-    else
+    else if (request.allKeys)
         title = ShownEntryName(request.state);
+    else if (model::chosenEntry(request.state))
+        title = KeyedEntryName(request.state);
     return !title.isEmpty() || problem.Say(Messages::tr("the title is empty; a printed page needs one"));
 }
 

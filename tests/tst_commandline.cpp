@@ -442,7 +442,8 @@ void CommandLineTest::exportsOnePage()
     const QString info = Tool(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
     QVERIFY2(info.contains(size), qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Blues\\n"))), qPrintable(info));
+    // A single sheet's title names its key.
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+A# Blues\\n"))), qPrintable(info));
     const QString text = PdfText(pdf);
     QVERIFY(text.contains(QStringLiteral("Key: A sharp")));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("Tuning:\\s+D\\s+G\\s+D\\s+G\\s+B\\s+D"))));
@@ -578,8 +579,9 @@ void CommandLineTest::samePageAsTheWindowPrints()
     QVERIFY(run.messages.isEmpty());
 
     const QString fromCommandLine = Path(QStringLiteral("command-line.pdf"));
+    // Under the title the window gives the page.
     const Outcome exported = Velvorn({"--export", fromCommandLine, "--paper", "letter", "--tuning", "Dad Gad", "--key",
-                                      "D", "--scale", "Minor Pentatonic", "--numbers"},
+                                      "D", "--scale", "Minor Pentatonic", "--numbers", "--title", "Minor Pentatonic"},
                                      m_folder.path());
     QCOMPARE(exported.status, 0);
     const QString text = PdfText(fromCommandLine);
@@ -1312,7 +1314,7 @@ void CommandLineTest::taggedPdfReadsAsATable()
     QCOMPARE(Velvorn(QStringList{"--export", pdf} + kMinorPentatonicInOpenG, m_folder.path()).status, 0);
     const QString info = Tool(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Tagged:\\s+yes\\n"))), qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Minor Pentatonic\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+A Minor Pentatonic\\n"))), qPrintable(info));
 
     // The tree's element names in order, the texts left out.
     QStringList tree;
@@ -1331,7 +1333,7 @@ void CommandLineTest::taggedPdfReadsAsATable()
     // row and the rows, no side text among them.
     // A minor pentatonic in D G D G B D by degree: A 1, C flat 3, D 4, E 5,
     // G flat 7, each cell as a person says it.
-    const QStringList rows{"Minor Pentatonic", "Key: A", "Tuning: D G D G B D", "Notes:",
+    const QStringList rows{"A Minor Pentatonic", "Key: A", "Tuning: D G D G B D", "Notes:",
                            "String 6, D String 5, G String 4, D String 3, G String 2, B String 1, D",
                            "Fret 0 4 flat 7 4 flat 7 no note 4",
                            "Fret 1 no note no note no note no note flat 3 no note",
@@ -1357,7 +1359,10 @@ void CommandLineTest::taggedPdfReadsAsATable()
 void CommandLineTest::samePageAsTheQtWriters()
 {
     const QString pdf = Path(QStringLiteral("legend.pdf"));
-    QCOMPARE(Velvorn(QStringList{"--export", pdf, "--legend"} + kMinorPentatonicInOpenG, m_folder.path()).status, 0);
+    QCOMPARE(Velvorn(QStringList{"--export", pdf, "--legend", "--title", "Minor Pentatonic"} + kMinorPentatonicInOpenG,
+                     m_folder.path())
+                 .status,
+             0);
 
     const QString data = QStringLiteral(VELVORN_TEST_DATA);
     QFile earlierWords(data + QStringLiteral("/minor-pentatonic-legend.words"));
@@ -1517,34 +1522,34 @@ void CommandLineTest::sheetInTheUsersLanguage_data()
     // The title, the side column, the strings' headers and fret 2, as read.
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("English") << "" << "minor pentatonic"
-                             << QStringList{"Minor Pentatonic", "Key: A", "Tuning: D A D G A D", "Notes:",
+                             << QStringList{"A Minor Pentatonic", "Key: A", "Tuning: D A D G A D", "Notes:",
                                             "String 6, D String 5, A String 4, D String 3, G String 2, A String 1, D",
                                             "Fret 2 E no note E A no note E"};
     QTest::newRow("German") << "de" << "moll-pentatonik"
-                            << QStringList{"Moll-Pentatonik", "Tonart: A", "Stimmung: D A D G A D", "Notizen:",
+                            << QStringList{"A Moll-Pentatonik", "Tonart: A", "Stimmung: D A D G A D", "Notizen:",
                                            "Saite 6, D Saite 5, A Saite 4, D Saite 3, G Saite 2, A Saite 1, D",
                                            "Bund 2 E kein Ton E A kein Ton E"};
     QTest::newRow("French, before German")
         << "fr:de" << "Pentatonique mineure"
-        << QStringList{"Pentatonique mineure", "Tonalité : A", "Accordage : D A D G A D", "Notes :",
+        << QStringList{"A Pentatonique mineure", "Tonalité : A", "Accordage : D A D G A D", "Notes :",
                        "Corde 6, D Corde 5, A Corde 4, D Corde 3, G Corde 2, A Corde 1, D",
                        "Case 2 E aucune note E A aucune note E"};
     QTest::newRow("Spanish") << "es" << "pentatónica menor"
-                             << QStringList{"Pentatónica menor", "Tonalidad: A", "Afinación: D A D G A D", "Notas:",
+                             << QStringList{"A Pentatónica menor", "Tonalidad: A", "Afinación: D A D G A D", "Notas:",
                                             "Cuerda 6, D Cuerda 5, A Cuerda 4, D Cuerda 3, G Cuerda 2, A Cuerda 1, D",
                                             "Traste 2 E sin nota E A sin nota E"};
     QTest::newRow("Italian") << "it" << "minor pentatonic"
-                             << QStringList{"Pentatonica minore", "Tonalità: A", "Accordatura: D A D G A D", "Note:",
+                             << QStringList{"A Pentatonica minore", "Tonalità: A", "Accordatura: D A D G A D", "Note:",
                                             "Corda 6, D Corda 5, A Corda 4, D Corda 3, G Corda 2, A Corda 1, D",
                                             "Tasto 2 E nessuna nota E A nessuna nota E"};
     QTest::newRow("Brazilian Portuguese")
         << "pt_BR" << "Pentatônica menor"
-        << QStringList{"Pentatônica menor", "Tom: A", "Afinação: D A D G A D", "Anotações:",
+        << QStringList{"A Pentatônica menor", "Tom: A", "Afinação: D A D G A D", "Anotações:",
                        "Corda 6, D Corda 5, A Corda 4, D Corda 3, G Corda 2, A Corda 1, D",
                        "Casa 2 E nenhuma nota E A nenhuma nota E"};
     QTest::newRow("a language the program lacks")
         << "sv:nl" << "minor pentatonic"
-        << QStringList{"Minor Pentatonic", "Key: A", "Tuning: D A D G A D", "Notes:",
+        << QStringList{"A Minor Pentatonic", "Key: A", "Tuning: D A D G A D", "Notes:",
                        "String 6, D String 5, A String 4, D String 3, G String 2, A String 1, D",
                        "Fret 2 E no note E A no note E"};
 }
@@ -1693,7 +1698,9 @@ void CommandLineTest::leftHandedWindowPrintsItsPage()
     run.Run(f);
     QVERIFY(run.messages.isEmpty());
     const QString fromCommandLine = Path(QStringLiteral("command-line.pdf"));
-    QCOMPARE(Velvorn(QStringList{"--export", fromCommandLine, "--paper", "letter"} + options, m_folder.path()).status,
+    QCOMPARE(Velvorn(QStringList{"--export", fromCommandLine, "--paper", "letter", "--title", "Minor 7th"} + options,
+                     m_folder.path())
+                 .status,
              0);
     QVERIFY(WordLines(fromWindow).size() > 100);
     QCOMPARE(WordLines(fromCommandLine), WordLines(fromWindow));
@@ -1734,7 +1741,7 @@ void CommandLineTest::textSheets()
     QCOMPARE(Velvorn({"--export", text, "--scale", "blues"}, m_folder.path(), {"LANGUAGE=es"}).status, 0);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString spanish = QString::fromUtf8(file.readAll());
-    QVERIFY2(spanish.startsWith(QStringLiteral("Blues\nTonalidad: G\nAfinaci\u00F3n: E A D G B E\n"
+    QVERIFY2(spanish.startsWith(QStringLiteral("G Blues\nTonalidad: G\nAfinaci\u00F3n: E A D G B E\n"
                                                "Traste E    A    D    G    B    E\n0      -    -    D    G    -    -\n")),
              qPrintable(spanish));
     QVERIFY(spanish.contains(QStringLiteral("\n3      G    C    F    A#   D    G\n")));
@@ -2074,7 +2081,7 @@ void CommandLineTest::chordBoxes()
     const QString openShape = QStringLiteral("A Minor 7th, open position: string 6 muted, string 5 open, string 4 fret 2 "
                                              "finger 2, string 3 open, string 2 fret 1 finger 1, string 1 open");
     const QString raw = Tool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"});
-    QVERIFY2(raw.startsWith(QStringLiteral("Minor 7th\nKey: A. Tuning: E A D G B E. 12 of ")), qPrintable(raw));
+    QVERIFY2(raw.startsWith(QStringLiteral("A Minor 7th\nKey: A. Tuning: E A D G B E. 12 of ")), qPrintable(raw));
     QVERIFY2(raw.section('\n', 2).startsWith(openShape), qPrintable(raw));
     QCOMPARE(raw.count(QStringLiteral("A Minor 7th, ")), 12);
     // F's barre, said as a player says it.
@@ -2093,7 +2100,7 @@ void CommandLineTest::chordBoxes()
         QVERIFY2(line.size() <= 40, qPrintable(line));
     const QStringList boxes = sheet.split(QStringLiteral("\n\n"));
     QCOMPARE(boxes.size(), 13);
-    QVERIFY2(boxes[0].startsWith(QStringLiteral("Minor 7th\nKey: A\nTuning: E A D G B E\n12 of ")), qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("A Minor 7th\nKey: A\nTuning: E A D G B E\n12 of ")), qPrintable(boxes[0]));
     QCOMPARE(boxes[1].section('\n', 0, 0), QStringLiteral("x 0 2 0 1 0  - - 2 - 1 -"));
     QCOMPARE(boxes[1].section('\n', 1).simplified(), openShape);
 

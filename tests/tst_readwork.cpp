@@ -223,11 +223,13 @@ void ReadWorkTest::sheets_data()
     QTest::addColumn<bool>("textSheet");
     using A = CommandLine::Work::Action;
     // Keys are counted from G, as the Key list holds them.
-    QTest::newRow("the first view") << QStringList{"--export", "a.pdf"} << A::Export << "Major" << 0 << 0 << false
+    QTest::newRow("the first view") << QStringList{"--export", "a.pdf"} << A::Export << "G Major" << 0 << 0 << false
                                     << false;
-    QTest::newRow("a chord symbol sets the key") << QStringList{"--print", "--chord", "Am7"} << A::Print
-                                                 << "Minor 7th" << 2 << 8 << false << false;
-    QTest::newRow("a scale in every key") << QStringList{"--export", "b.pdf", "--scale", "blues", "--key", "all"}
+    QTest::newRow("a chord symbol sets the key, which the title names")
+        << QStringList{"--print", "--chord", "Am7"} << A::Print << "A Minor 7th" << 2 << 8 << false << false;
+    QTest::newRow("a scale with its key") << QStringList{"--export", "b.pdf", "--scale", "minor pentatonic", "--key", "A"}
+                                          << A::Export << "A Minor Pentatonic" << 2 << 8 << false << false;
+    QTest::newRow("a scale in every key: no key") << QStringList{"--export", "b.pdf", "--scale", "blues", "--key", "all"}
                                           << A::Export << "Blues" << 0 << 9 << true << false;
     QTest::newRow("every chord") << QStringList{"--export", "c.pdf", "--chord", "all"} << A::Export << "Chords" << 0
                                  << 0 << true << false;

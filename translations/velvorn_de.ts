@@ -223,10 +223,6 @@
         <translation>Fügt Töne und Stufen, Saitennamen und Lagenpunkte hinzu und umrahmt den Grundton.</translation>
     </message>
     <message>
-        <source>The page&apos;s title (default: the chord&apos;s or scale&apos;s name); a book&apos;s document title.</source>
-        <translation>Der Titel der Seite (Vorgabe: der Name des Akkords oder der Skala); bei einem Buch der Titel des Dokuments.</translation>
-    </message>
-    <message>
         <source>%1; see velvorn --help</source>
         <translation>%1; siehe velvorn --help</translation>
     </message>
@@ -561,6 +557,10 @@ das Fenster.
     <message>
         <source>--chord &quot;%1&quot; is read as %2 %3, not as %4</source>
         <translation>--chord „%1“ wird als %2 %3 gelesen, nicht als %4</translation>
+    </message>
+    <message>
+        <source>The page&apos;s title (default: the key and the chord&apos;s or scale&apos;s name, A Minor 7th); a book&apos;s document title.</source>
+        <translation>Der Titel der Seite (Vorgabe: die Tonart und der Name des Akkords oder der Skala, A Moll-Septakkord); bei einem Buch der Titel des Dokuments.</translation>
     </message>
 </context>
 <context>

@@ -223,10 +223,6 @@
         <translation>Añade las notas y los grados, los nombres de las cuerdas y los puntos de posición, y enmarca la tónica.</translation>
     </message>
     <message>
-        <source>The page&apos;s title (default: the chord&apos;s or scale&apos;s name); a book&apos;s document title.</source>
-        <translation>El título de la página (por defecto: el nombre del acorde o la escala); en un libro, el título del documento.</translation>
-    </message>
-    <message>
         <source>%1; see velvorn --help</source>
         <translation>%1; consulte velvorn --help</translation>
     </message>
@@ -561,6 +557,10 @@ la ventana.
     <message>
         <source>--chord &quot;%1&quot; is read as %2 %3, not as %4</source>
         <translation>--chord «%1» se lee como %2 %3, no como %4</translation>
+    </message>
+    <message>
+        <source>The page&apos;s title (default: the key and the chord&apos;s or scale&apos;s name, A Minor 7th); a book&apos;s document title.</source>
+        <translation>El título de la página (por defecto: la tonalidad y el nombre del acorde o la escala, A Menor séptima); en un libro, el título del documento.</translation>
     </message>
 </context>
 <context>

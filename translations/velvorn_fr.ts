@@ -223,10 +223,6 @@
         <translation>Ajoute les notes et les degrés, les noms des cordes et les repères de position, et encadre la fondamentale.</translation>
     </message>
     <message>
-        <source>The page&apos;s title (default: the chord&apos;s or scale&apos;s name); a book&apos;s document title.</source>
-        <translation>Le titre de la page (par défaut : le nom de l’accord ou de la gamme) ; pour un livre, le titre du document.</translation>
-    </message>
-    <message>
         <source>%1; see velvorn --help</source>
         <translation>%1 ; voir velvorn --help</translation>
     </message>
@@ -561,6 +557,10 @@ la fenêtre.
     <message>
         <source>--chord &quot;%1&quot; is read as %2 %3, not as %4</source>
         <translation>--chord « %1 » est lu comme %2 %3, non comme %4</translation>
+    </message>
+    <message>
+        <source>The page&apos;s title (default: the key and the chord&apos;s or scale&apos;s name, A Minor 7th); a book&apos;s document title.</source>
+        <translation>Le titre de la page (par défaut : la tonalité et le nom de l’accord ou de la gamme, A Mineur 7) ; pour un livre, le titre du document.</translation>
     </message>
 </context>
 <context>

@@ -223,10 +223,6 @@
         <translation>Aggiunge note e gradi, nomi delle corde e segni di posizione, e incornicia la tonica.</translation>
     </message>
     <message>
-        <source>The page&apos;s title (default: the chord&apos;s or scale&apos;s name); a book&apos;s document title.</source>
-        <translation>Il titolo della pagina (predefinito: il nome dell’accordo o della scala); per un libro, il titolo del documento.</translation>
-    </message>
-    <message>
         <source>%1; see velvorn --help</source>
         <translation>%1; vedere velvorn --help</translation>
     </message>
@@ -561,6 +557,10 @@ finestra.
     <message>
         <source>--chord &quot;%1&quot; is read as %2 %3, not as %4</source>
         <translation>--chord «%1» è letto come %2 %3, non come %4</translation>
+    </message>
+    <message>
+        <source>The page&apos;s title (default: the key and the chord&apos;s or scale&apos;s name, A Minor 7th); a book&apos;s document title.</source>
+        <translation>Il titolo della pagina (predefinito: la tonalità e il nome dell’accordo o della scala, A Minore settima); per un libro, il titolo del documento.</translation>
     </message>
 </context>
 <context>

@@ -223,10 +223,6 @@
         <translation>Acrescenta as notas e os graus, os nomes das cordas e as marcações de posição, e destaca a tônica com um quadro.</translation>
     </message>
     <message>
-        <source>The page&apos;s title (default: the chord&apos;s or scale&apos;s name); a book&apos;s document title.</source>
-        <translation>O título da página (padrão: o nome do acorde ou da escala); num livro, o título do documento.</translation>
-    </message>
-    <message>
         <source>%1; see velvorn --help</source>
         <translation>%1; veja velvorn --help</translation>
     </message>
@@ -561,6 +557,10 @@ a janela.
     <message>
         <source>--chord &quot;%1&quot; is read as %2 %3, not as %4</source>
         <translation>--chord “%1” é lido como %2 %3, não como %4</translation>
+    </message>
+    <message>
+        <source>The page&apos;s title (default: the key and the chord&apos;s or scale&apos;s name, A Minor 7th); a book&apos;s document title.</source>
+        <translation>O título da página (padrão: o tom e o nome do acorde ou da escala, A Menor com sétima); num livro, o título do documento.</translation>
     </message>
 </context>
 <context>
