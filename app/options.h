@@ -104,6 +104,11 @@ struct Options {
         QStringLiteral("legend"),
         Help(QT_TRANSLATE_NOOP("CommandLine", "Adds the notes and degrees, the string names and the position dots, "
                                               "and boxes the root."))};
+    QCommandLineOption look{
+        QStringLiteral("look"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "The sheet's look: chart (default), the window's grid, or fretboard, "
+                                              "the neck as a method book draws it.")),
+        QStringLiteral("chart|fretboard")};
     QCommandLineOption shapes{
         QStringLiteral("shapes"),
         Help(QT_TRANSLATE_NOOP("CommandLine", "Draws the chord's shapes as chord boxes instead of the chart."))};
@@ -121,8 +126,8 @@ struct Options {
     {
         return {&help,      &version,   &list,       &name,  &exportTo, &print,  &paper,
                 &tuning,    &key,       &chord,      &scale, &include,  &exclude, &numbers,
-                &flats,     &fileNames, &noteNames,  &leftHanded, &frets, &legend, &shapes,
-                &span,      &title};
+                &flats,     &fileNames, &noteNames,  &leftHanded, &frets, &legend, &look,
+                &shapes,    &span,      &title};
     }
 };
 

@@ -261,6 +261,13 @@ bool ReadLook(Problem &problem, const Parsed &parsed, PageLook &look)
     const Options &o = parsed.options;
     look.leftHanded = parsed.IsSet(o.leftHanded);
     look.legend = parsed.IsSet(o.legend);
+    if (parsed.IsSet(o.look)) {
+        const QString typed = parsed.Value(o.look);
+        look.fretboard = typed.compare(QLatin1String("fretboard"), Qt::CaseInsensitive) == 0;
+        if (!look.fretboard && typed.compare(QLatin1String("chart"), Qt::CaseInsensitive) != 0)
+            return problem.Refuse(Messages::tr("unknown look \"%1\"; %2"), typed,
+                                  Messages::tr("the looks are: chart, fretboard"));
+    }
     return !parsed.IsSet(o.frets) || model::parseFretRange(ToModel(parsed.Value(o.frets)), look.frets)
            || problem.Refuse(Messages::tr("unknown fret range \"%1\"; %2"), parsed.Value(o.frets),
                              Messages::tr("give the first and the last fret as A-B, 0 <= A < B <= 24, such as "

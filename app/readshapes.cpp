@@ -65,7 +65,7 @@ bool ReadShapeList(Problem &problem, const Parsed &parsed, Found &found)
     model::SheetRequest request;
     PageLook look;
     model::ShapeLimits limits;
-    if (!RefuseAny(problem, parsed, {&o.scale, &o.include, &o.exclude, &o.numbers, &o.title, &o.paper, &o.legend,
+    if (!RefuseAny(problem, parsed, {&o.scale, &o.include, &o.exclude, &o.numbers, &o.title, &o.paper, &o.legend, &o.look,
                                      &o.fileNames, &o.shapes},
                    Messages::tr("%1 does not go with --list shapes"))
         || !ReadOneState(problem, parsed, request, QStringLiteral("--list shapes")) || !ReadLook(problem, parsed, look)
@@ -87,7 +87,7 @@ bool ReadChordName(Problem &problem, const Parsed &parsed, Found &found)
     const Options &o = parsed.options;
     model::SheetRequest request;
     if (!RefuseAny(problem, parsed, {&o.key, &o.chord, &o.scale, &o.include, &o.exclude, &o.numbers, &o.title,
-                                     &o.paper, &o.leftHanded, &o.frets, &o.legend, &o.fileNames, &o.shapes, &o.span},
+                                     &o.paper, &o.leftHanded, &o.frets, &o.legend, &o.look, &o.fileNames, &o.shapes, &o.span},
                    Messages::tr("%1 does not go with --name"))
         || !ReadRequest(problem, parsed, request))
         return false;
@@ -123,7 +123,7 @@ bool ReadKeyChords(Problem &problem, const Parsed &parsed, Found &found)
     const Options &o = parsed.options;
     model::SheetRequest request;
     if (!RefuseAny(problem, parsed, {&o.tuning, &o.chord, &o.include, &o.exclude, &o.numbers, &o.title, &o.paper,
-                                     &o.leftHanded, &o.frets, &o.legend, &o.fileNames, &o.shapes, &o.span},
+                                     &o.leftHanded, &o.frets, &o.legend, &o.look, &o.fileNames, &o.shapes, &o.span},
                    Messages::tr("%1 does not go with --list chords"))
         || !ReadOneState(problem, parsed, request, QStringLiteral("--list chords --scale")))
         return false;

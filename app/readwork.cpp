@@ -99,7 +99,7 @@ bool ReadList(Problem &problem, const Parsed &parsed, Found &found)
         return ReadKeyChords(problem, parsed, found);
     QStringList &names = found.lines;
     if (!RefuseAny(problem, parsed, {&o.tuning, &o.key, &o.chord, &o.scale, &o.include, &o.exclude, &o.numbers,
-                                     &o.title, &o.paper, &o.leftHanded, &o.frets, &o.legend, &o.shapes, &o.span},
+                                     &o.title, &o.paper, &o.leftHanded, &o.frets, &o.legend, &o.look, &o.shapes, &o.span},
                    Messages::tr("%1 does not go with --list")))
         return false;
     model::NameSystem system = model::NameSystem::Letters;
@@ -164,7 +164,7 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
     if ((!work.shapes
          && !RefuseAny(problem, parsed, {&o.span}, Messages::tr("%1 goes with --shapes and --list shapes")))
         || (work.shapes
-            && !RefuseAny(problem, parsed, {&o.scale, &o.include, &o.exclude, &o.legend},
+            && !RefuseAny(problem, parsed, {&o.scale, &o.include, &o.exclude, &o.legend, &o.look},
                           Messages::tr("%1 does not go with --shapes"))))
         return std::nullopt;
     if (!ReadRequest(problem, parsed, work.request) || !ReadLook(problem, parsed, work.look)

@@ -256,6 +256,15 @@ void BM_ShapeList(benchmark::State &state)
     }
 }
 
+void BM_FretboardScaleBook(benchmark::State &state)
+{
+    Book(state, [] {
+        PageLook fretboard;
+        fretboard.fretboard = true;
+        return ScalePages(0, int(model::ScaleCatalogue.size()), fretboard);
+    });
+}
+
 void BM_ChordShapesBook(benchmark::State &state) { Book(state, [] { return ChordPages(true); }); }
 void BM_ChordChartBook(benchmark::State &state) { Book(state, [] { return ChordPages(false); }); }
 
@@ -316,6 +325,7 @@ BENCHMARK(BM_ScaleBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaleBookFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaleBookWithLegend)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaleBookWithLegendFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FretboardScaleBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShapeList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChordShapesBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChordChartBook)->Unit(benchmark::kMillisecond);

@@ -175,10 +175,14 @@ std::optional<Fingering> fingerFrets(const StringFrets &frets)
         if (frets[size_t(string)] > 0)
             held[count++] = {frets[size_t(string)], string};
     }
-    const std::span<FrettedNote> fretted(held.data(), count);
-    std::sort(fretted.begin(), fretted.end(), [](const FrettedNote &a, const FrettedNote &b) {
-        return std::tie(a.fret, a.string) < std::tie(b.fret, b.string);
-    });
+    // By fret, then string: an insertion sort, as there are six at most.
+    for (size_t next = 1; next < count; ++next) {
+        for (size_t at = next; at > 0 && std::tie(held[at].fret, held[at].string)
+                                             < std::tie(held[at - 1].fret, held[at - 1].string);
+             --at)
+            std::swap(held[at], held[at - 1]);
+    }
+    const std::span<const FrettedNote> fretted(held.data(), count);
     Fingering fingering;
     if (fretted.empty())
         return fingering;
@@ -241,9 +245,12 @@ std::string shapeLine(const ChordShape &shape)
     for (int string = 0; string < kStringCount; ++string) {
         const int fret = shape.frets[size_t(string)];
         const int finger = shape.fingering.fingers[size_t(string)];
-        const char *space = string == 0 ? "" : " ";
-        frets += space + (fret == kMuted ? std::string("x") : std::to_string(fret));
-        fingers += space + (finger == 0 ? std::string("-") : std::to_string(finger));
+        if (string > 0) {
+            frets += ' ';
+            fingers += ' ';
+        }
+        frets.append(fret == kMuted ? std::string("x") : std::to_string(fret));
+        fingers.append(finger == 0 ? std::string("-") : std::to_string(finger));
     }
     return frets + "  " + fingers;
 }

@@ -53,6 +53,8 @@ bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &
 struct PageFonts {
     FontObject title;
     FontObject cell;
+    FontObject note; // the fretboard's names in their circles, fitted to `noteCircle`
+    int noteCircle = 0;
     // What the cell font was fitted to: the names and the rows' height.
     model::Spelling cellSpelling = model::Spelling::Sharps;
     model::NameSystem cellNames = model::NameSystem::Letters;
@@ -65,6 +67,7 @@ struct PageLook {
     model::FretRange frets;  // the rows, in the grid's height
     bool leftHanded = false; // string 1 leftmost
     bool legend = false;     // notes and degrees, string names, position dots, roots boxed
+    bool fretboard = false;  // the neck as a method book draws it, not the grid
 
     bool operator==(const PageLook &) const = default;
 };

@@ -40,7 +40,7 @@ public:
         for (const QLine &line : lines)
             DrawLine(line.p1(), line.p2());
     }
-    virtual void Fill(PrintDevice::Shape shape, std::span<const QRect> boxes) = 0;
+    virtual void Fill(PrintDevice::Shape shape, std::span<const QRect> boxes, int grey) = 0;
     virtual void BeginStructure(PrintDevice::Structure) {}
     virtual void EndStructure() {}
     virtual void BeginFigure(const QString & /*description*/) { BeginStructure(PrintDevice::Structure::Figure); }

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTextLayout>
 
+#include <algorithm>
+
 QPageSize::PageSizeId LocalePaper()
 {
     QString name;
@@ -216,11 +218,11 @@ bool PageDevice::DrawLines(std::span<const QLine> lines)
     return true;
 }
 
-bool PageDevice::Fill(Shape shape, std::span<const QRect> boxes)
+bool PageDevice::Fill(Shape shape, std::span<const QRect> boxes, int grey)
 {
     if (!m_canvas->Active())
         return false;
-    m_canvas->Fill(shape, boxes);
+    m_canvas->Fill(shape, boxes, std::clamp(grey, 0, 255));
     return true;
 }
 

@@ -53,7 +53,7 @@ public:
     void MoveTo(int x, int y) override;
     bool LineTo(int x, int y) override;
     bool DrawLines(std::span<const QLine> lines) override;
-    bool Fill(Shape shape, std::span<const QRect> boxes) override;
+    bool Fill(Shape shape, std::span<const QRect> boxes, int grey = 0) override;
     void BeginStructure(Structure structure) override;
     void EndStructure() override;
     void BeginFigure(const QString &description) override;

@@ -161,11 +161,18 @@ public:
         }
         cairo_stroke(context);
     }
-    void Fill(PrintDevice::Shape shape, std::span<const QRect> boxes) override
+    void Fill(PrintDevice::Shape shape, std::span<const QRect> boxes, int grey) override
     {
         cairo_t *context = m_context.get();
-        if (shape == PrintDevice::Shape::Ellipse && FillDots(boxes))
-            return;
+        const double level = grey / 255.0;
+        cairo_set_source_rgb(context, level, level, level);
+        if (!(shape == PrintDevice::Shape::Ellipse && FillDots(boxes)))
+            FillPath(shape, boxes);
+        cairo_set_source_rgb(context, 0, 0, 0);
+    }
+    void FillPath(PrintDevice::Shape shape, std::span<const QRect> boxes)
+    {
+        cairo_t *context = m_context.get();
         for (const QRect &box : boxes) {
             if (shape == PrintDevice::Shape::Rectangle) {
                 cairo_rectangle(context, box.x(), box.y(), box.width(), box.height());

@@ -42,11 +42,11 @@ public:
             m_painter.drawGlyphRun(baseline, run);
     }
     void DrawLine(const QPoint &from, const QPoint &to) override { m_painter.drawLine(from, to); }
-    void Fill(PrintDevice::Shape shape, std::span<const QRect> boxes) override
+    void Fill(PrintDevice::Shape shape, std::span<const QRect> boxes, int grey) override
     {
         m_painter.save();
         m_painter.setPen(Qt::NoPen);
-        m_painter.setBrush(Qt::black);
+        m_painter.setBrush(QColor(grey, grey, grey));
         for (const QRect &box : boxes) {
             if (shape == PrintDevice::Shape::Rectangle)
                 m_painter.drawRect(QRectF(box));

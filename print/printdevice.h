@@ -70,10 +70,10 @@ public:
         }
         return true;
     }
-    // Fills rectangles, or the ellipses inside them, in black; false where
-    // the device cannot.
+    // Fills rectangles, or the ellipses inside them, in a grey from 0
+    // (black) to 255 (white); false where the device cannot.
     enum class Shape { Rectangle, Ellipse };
-    virtual bool Fill(Shape /*shape*/, std::span<const QRect> /*boxes*/) { return false; }
+    virtual bool Fill(Shape /*shape*/, std::span<const QRect> /*boxes*/, int /*grey*/ = 0) { return false; }
 
     // The page's structure for a reader that follows it, such as a screen
     // reader in a PDF viewer; a device without structure ignores it.

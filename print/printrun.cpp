@@ -2,6 +2,7 @@
 #include "print/printrun.h"
 
 #include "print/chartpage.h"
+#include "print/fretboardpage.h"
 #include "print/shapepage.h"
 
 #include <QCoreApplication>
@@ -76,9 +77,10 @@ PrintResult PrintPages(PrintDevice &device, std::span<const ChartPage> pages, co
         }
         AddBookmarks(device, page.bookmark, contents, entries);
         const bool drawn =
-            page.shapes ? DrawShapePage(device, *page.shapes, page.view, page.title, layout, printFont, fonts,
-                                        page.look.leftHanded)
-                        : DrawChartPage(device, page.view, page.title, layout, printFont, fonts, page.look);
+            page.shapes        ? DrawShapePage(device, *page.shapes, page.view, page.title, layout, printFont, fonts,
+                                               page.look.leftHanded)
+            : page.look.fretboard ? DrawFretboardPage(device, page.view, page.title, layout, printFont, fonts, page.look)
+                                  : DrawChartPage(device, page.view, page.title, layout, printFont, fonts, page.look);
         if (!drawn) {
             // Nothing of a half-drawn page may come out of the printer.
             device.AbortDoc();

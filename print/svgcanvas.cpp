@@ -2,6 +2,7 @@
 #include "print/canvases.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QXmlStreamWriter>
@@ -15,8 +16,9 @@ QString Number(double value)
     return QString::number(value, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
 }
 
-// A filled rectangle or ellipse, black as the page's group says.
-void WriteShape(QXmlStreamWriter &xml, PrintDevice::Shape shape, const QRect &box)
+// A filled rectangle or ellipse, black as the page's group says unless
+// grey, and unstroked.
+void WriteShape(QXmlStreamWriter &xml, PrintDevice::Shape shape, const QRect &box, int grey)
 {
     if (shape == PrintDevice::Shape::Rectangle) {
         xml.writeEmptyElement(QStringLiteral("rect"));
@@ -31,6 +33,9 @@ void WriteShape(QXmlStreamWriter &xml, PrintDevice::Shape shape, const QRect &bo
         xml.writeAttribute(QStringLiteral("rx"), Number(box.width() / 2.0));
         xml.writeAttribute(QStringLiteral("ry"), Number(box.height() / 2.0));
     }
+    xml.writeAttribute(QStringLiteral("stroke"), QStringLiteral("none"));
+    if (grey > 0)
+        xml.writeAttribute(QStringLiteral("fill"), QColor(grey, grey, grey).name());
 }
 
 class SvgCanvas final : public PageCanvas {
@@ -104,10 +109,10 @@ public:
         m_xml.writeCharacters(text);
         m_xml.writeEndElement();
     }
-    void Fill(PrintDevice::Shape shape, std::span<const QRect> boxes) override
+    void Fill(PrintDevice::Shape shape, std::span<const QRect> boxes, int grey) override
     {
         for (const QRect &box : boxes)
-            WriteShape(m_xml, shape, box);
+            WriteShape(m_xml, shape, box, grey);
     }
     // A figure is a group with its description for a reader; the other
     // structures leave no trace in the picture.

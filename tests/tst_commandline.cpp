@@ -273,6 +273,8 @@ private slots:
     void windowTakesWhatFitsIt();
     void sharedMachine_data();
     void sharedMachine();
+    void fretboardReadsAsTheChart();
+    void fretboardLook();
     void chordBoxes();
     void chordBoxesMirrored();
     void interruptedBookLeavesNoFile_data();
@@ -2059,6 +2061,85 @@ void CommandLineTest::interruptedBookLeavesNoFile()
     QVERIFY2(left == expected, qPrintable(QStringLiteral("%1, and the folder holds: %2")
                                               .arg(finished ? QStringLiteral("finished") : QStringLiteral("killed"),
                                                    left.isEmpty() ? QStringLiteral("nothing") : left.join(u' '))));
+}
+
+// The fretboard reads as the chart does: the same table of frets, with the
+// same header cells and cells, after the title, the key and the tuning.
+void CommandLineTest::fretboardReadsAsTheChart()
+{
+    const auto table = [this](const QStringList &extra) {
+        const QString pdf = Path(QStringLiteral("look.pdf"));
+        const Outcome run = Velvorn(QStringList{"--export", pdf, "--scale", "minor pentatonic", "--key", "A",
+                                                "--tuning", "open g", "--numbers", "--frets", "0-24"} + extra,
+                                    m_folder.path());
+        const QString tree = run.status == 0 ? ShownText(pdf) : run.err;
+        return tree.mid(tree.indexOf(QStringLiteral("Table")));
+    };
+    const QString chart = table({});
+    QVERIFY(chart.count(QStringLiteral("TR")) == 26 && chart.contains(QStringLiteral("\"7b\"")));
+    QCOMPARE(table({"--look", "fretboard"}), chart);
+    QCOMPARE(table({"--look", "fretboard", "--left-handed"}), table({"--left-handed"}));
+    const QString pdf = Path(QStringLiteral("look.pdf"));
+    QCOMPARE(Velvorn({"--export", pdf, "--look", "fretboard", "--scale", "minor pentatonic", "--key", "A"},
+                     m_folder.path())
+                 .status,
+             0);
+    QVERIFY(Tool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"})
+                .startsWith(QStringLiteral("A Minor Pentatonic\nKey: A Tuning: E A D G B E\nString 6, E\n")));
+}
+
+// What the fretboard draws, read from its SVG: a circle for each note, the
+// root's darker, the inlays of frets 3, 5, 7, 9 and 12 (two), and left-handed
+// the frets counted from the right.
+void CommandLineTest::fretboardLook()
+{
+    struct Drawn {
+        QMap<QString, int> circles; // by fill
+        QMap<QString, int> texts;   // by text
+        QMap<QString, double> x;    // the last of each text's places
+    };
+    const auto drawn = [this](const QStringList &extra) {
+        const QString svg = Path(QStringLiteral("look.svg"));
+        Drawn seen;
+        if (Velvorn(QStringList{"--export", svg, "--look", "fretboard", "--scale", "minor pentatonic", "--key", "A"}
+                        + extra,
+                    m_folder.path())
+                .status
+            != 0)
+            return seen;
+        QFile file(svg);
+        if (!file.open(QIODevice::ReadOnly))
+            return seen;
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("ellipse"))
+                ++seen.circles[xml.attributes().value("fill").toString()];
+            if (xml.name() == QLatin1String("text")) {
+                const double x = xml.attributes().value("x").toString().section(' ', 0, 0).toDouble();
+                const QString text = xml.readElementText();
+                ++seen.texts[text];
+                seen.x[text] = x;
+            }
+        }
+        return seen;
+    };
+    const Drawn right = drawn({});
+    // A minor pentatonic's A is the root: its circles are the darker ones;
+    // every other note (C, D, E, G) has a light one. The letters drawn
+    // outside circles are the string names E A D G B E.
+    const auto inCircles = [&right](const char *note, int stringNames) {
+        return right.texts.value(QLatin1String(note)) - stringNames;
+    };
+    QCOMPARE(right.circles.value(QStringLiteral("#969696")), inCircles("A", 1));
+    QCOMPARE(right.circles.value(QStringLiteral("#d7d7d7")),
+             inCircles("C", 0) + inCircles("D", 1) + inCircles("E", 2) + inCircles("G", 1));
+    QCOMPARE(right.circles.value(QStringLiteral("#b9b9b9")), 6);
+    QVERIFY(right.x.value(QStringLiteral("0")) < right.x.value(QStringLiteral("14")));
+    const Drawn left = drawn({"--left-handed"});
+    QVERIFY(left.x.value(QStringLiteral("0")) > left.x.value(QStringLiteral("14")));
+    QCOMPARE(left.circles, right.circles);
 }
 
 // A sheet of chord boxes: twelve figures, each read as what it shows, the

@@ -562,6 +562,18 @@ das Fenster.
         <source>The page&apos;s title (default: the key and the chord&apos;s or scale&apos;s name, A Minor 7th); a book&apos;s document title.</source>
         <translation>Der Titel der Seite (Vorgabe: die Tonart und der Name des Akkords oder der Skala, A Moll-Septakkord); bei einem Buch der Titel des Dokuments.</translation>
     </message>
+    <message>
+        <source>The sheet&apos;s look: chart (default), the window&apos;s grid, or fretboard, the neck as a method book draws it.</source>
+        <translation>Das Aussehen des Blatts: chart (Vorgabe), das Raster des Fensters, oder fretboard, das Griffbrett, wie es eine Gitarrenschule zeichnet.</translation>
+    </message>
+    <message>
+        <source>unknown look &quot;%1&quot;; %2</source>
+        <translation>unbekanntes Aussehen „%1“; %2</translation>
+    </message>
+    <message>
+        <source>the looks are: chart, fretboard</source>
+        <translation>die Aussehen sind: chart, fretboard</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -562,6 +562,18 @@ la ventana.
         <source>The page&apos;s title (default: the key and the chord&apos;s or scale&apos;s name, A Minor 7th); a book&apos;s document title.</source>
         <translation>El título de la página (por defecto: la tonalidad y el nombre del acorde o la escala, A Menor séptima); en un libro, el título del documento.</translation>
     </message>
+    <message>
+        <source>The sheet&apos;s look: chart (default), the window&apos;s grid, or fretboard, the neck as a method book draws it.</source>
+        <translation>El aspecto de la hoja: chart (por omisión), la cuadrícula de la ventana, o fretboard, el mástil como lo dibuja un método.</translation>
+    </message>
+    <message>
+        <source>unknown look &quot;%1&quot;; %2</source>
+        <translation>aspecto «%1» desconocido; %2</translation>
+    </message>
+    <message>
+        <source>the looks are: chart, fretboard</source>
+        <translation>los aspectos son: chart, fretboard</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

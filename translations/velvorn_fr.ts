@@ -562,6 +562,18 @@ la fenêtre.
         <source>The page&apos;s title (default: the key and the chord&apos;s or scale&apos;s name, A Minor 7th); a book&apos;s document title.</source>
         <translation>Le titre de la page (par défaut : la tonalité et le nom de l’accord ou de la gamme, A Mineur 7) ; pour un livre, le titre du document.</translation>
     </message>
+    <message>
+        <source>The sheet&apos;s look: chart (default), the window&apos;s grid, or fretboard, the neck as a method book draws it.</source>
+        <translation>L’aspect de la feuille : chart (par défaut), la grille de la fenêtre, ou fretboard, le manche tel qu’une méthode le dessine.</translation>
+    </message>
+    <message>
+        <source>unknown look &quot;%1&quot;; %2</source>
+        <translation>aspect « %1 » inconnu ; %2</translation>
+    </message>
+    <message>
+        <source>the looks are: chart, fretboard</source>
+        <translation>les aspects sont : chart, fretboard</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -562,6 +562,18 @@ finestra.
         <source>The page&apos;s title (default: the key and the chord&apos;s or scale&apos;s name, A Minor 7th); a book&apos;s document title.</source>
         <translation>Il titolo della pagina (predefinito: la tonalità e il nome dell’accordo o della scala, A Minore settima); per un libro, il titolo del documento.</translation>
     </message>
+    <message>
+        <source>The sheet&apos;s look: chart (default), the window&apos;s grid, or fretboard, the neck as a method book draws it.</source>
+        <translation>L’aspetto del foglio: chart (predefinito), la griglia della finestra, o fretboard, il manico come lo disegna un metodo.</translation>
+    </message>
+    <message>
+        <source>unknown look &quot;%1&quot;; %2</source>
+        <translation>aspetto «%1» sconosciuto; %2</translation>
+    </message>
+    <message>
+        <source>the looks are: chart, fretboard</source>
+        <translation>gli aspetti sono: chart, fretboard</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -562,6 +562,18 @@ a janela.
         <source>The page&apos;s title (default: the key and the chord&apos;s or scale&apos;s name, A Minor 7th); a book&apos;s document title.</source>
         <translation>O título da página (padrão: o tom e o nome do acorde ou da escala, A Menor com sétima); num livro, o título do documento.</translation>
     </message>
+    <message>
+        <source>The sheet&apos;s look: chart (default), the window&apos;s grid, or fretboard, the neck as a method book draws it.</source>
+        <translation>A aparência da folha: chart (padrão), a grade da janela, ou fretboard, o braço como um método o desenha.</translation>
+    </message>
+    <message>
+        <source>unknown look &quot;%1&quot;; %2</source>
+        <translation>aparência “%1” desconhecida; %2</translation>
+    </message>
+    <message>
+        <source>the looks are: chart, fretboard</source>
+        <translation>as aparências são: chart, fretboard</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

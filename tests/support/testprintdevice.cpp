@@ -115,7 +115,7 @@ void TestPrintDevice::MoveTo(int x, int y)
     m_pen = {x, y};
 }
 
-bool TestPrintDevice::Fill(Shape shape, std::span<const QRect> boxes)
+bool TestPrintDevice::Fill(Shape shape, std::span<const QRect> boxes, int /*grey*/)
 {
     for (const QRect &box : boxes)
         m_log.fills.emplace_back(shape, box);

@@ -71,7 +71,7 @@ public:
     bool TextOut(int x, int y, const QString &text) override;
     void MoveTo(int x, int y) override;
     bool LineTo(int x, int y) override;
-    bool Fill(Shape shape, std::span<const QRect> boxes) override;
+    bool Fill(Shape shape, std::span<const QRect> boxes, int grey = 0) override;
     int StartDoc(const QString &documentName) override;
     int StartPage() override;
     int EndPage() override;

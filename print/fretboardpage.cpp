@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "print/fretboardpage.h"
+
+#include "model/sheets.h"
+#include "print/pagetitle.h"
+#include "text/modeltext.h"
+
+#include <QLine>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kNoteGrey = 215;
+constexpr int kRootGrey = 150;
+constexpr int kInlayGrey = 185;
+
+QSize Extent(PrintDevice &device, const QString &text)
+{
+    return device.GetTextExtent(text).value_or(QSize());
+}
+
+// Where the board's parts go, in device pixels, before a left-handed page
+// is mirrored.
+struct Board {
+    int pageWidth = 0;
+    int nutX = 0;       // the nut, or the first fret line
+    int fretWidth = 0;  // from one fret line to the next
+    int stringGap = 0;  // from one string to the next
+    int bottom = 0;     // the low string
+    int firstFretted = 1;
+    int frets = 0;      // fret spaces drawn
+    bool leftHanded = false;
+
+    int X(int x) const { return leftHanded ? pageWidth - x : x; }
+    // The centre of a fret's space; fret 0 left of the nut.
+    int FretX(int fret) const
+    {
+        return X(fret == 0 ? nutX - fretWidth / 2 : nutX + (fret - firstFretted) * fretWidth + fretWidth / 2);
+    }
+    int StringY(int string) const { return bottom - string * stringGap; }
+    int Right() const { return nutX + frets * fretWidth; }
+};
+
+// A text centred on (x, y), read as `readAs`.
+bool DrawCentred(PrintDevice &device, int x, int y, const QString &text, const QString &readAs)
+{
+    const QSize extent = Extent(device, text);
+    return device.TextOutReadAs(x - extent.width() / 2, y - extent.height() / 2, text, readAs, false);
+}
+
+// The bold font the names fit in their circles in, made once a document.
+FontHandle NoteFont(PrintDevice &device, FontHandle printFont, PageFonts &fonts, const model::FinderView &view,
+                    int circle)
+{
+    if (fonts.noteCircle == circle && !fonts.note.IsEmpty())
+        return fonts.note.Handle();
+    LogFont description;
+    device.GetFontDescription(printFont, description);
+    description.weight = 700;
+    description.width = 0;
+    const FontHandle before = device.SelectFont(printFont);
+    for (int height = circle * 3 / 5; height > 0; height -= std::max(1, circle / 20)) {
+        description.height = -height;
+        const FontHandle candidate = device.CreateFontIndirect(description);
+        if (!candidate)
+            break;
+        fonts.note.Attach(device, candidate);
+        device.SelectFont(candidate);
+        if (WidestNoteName(device, view.spelling, view.names) <= circle * 4 / 5)
+            break;
+    }
+    device.SelectFont(before);
+    fonts.noteCircle = circle;
+    return fonts.note.Handle();
+}
+
+// The lines, the inlays and the circles, under every text.
+void DrawBoard(PrintDevice &device, const model::FinderView &view, const Board &board, const PageLook &look,
+               int circle)
+{
+    std::vector<QLine> lines;
+    for (int string = 0; string < model::kStringCount; ++string)
+        lines.emplace_back(board.X(board.nutX), board.StringY(string), board.X(board.Right()), board.StringY(string));
+    for (int line = 0; line <= board.frets; ++line) {
+        const int x = board.X(board.nutX + line * board.fretWidth);
+        lines.emplace_back(x, board.StringY(model::kStringCount - 1), x, board.bottom);
+    }
+    device.DrawLines(lines);
+    if (look.frets.first == 0) {
+        const int nut = std::max(2, board.fretWidth / 14);
+        const int left = board.leftHanded ? board.X(board.nutX) : board.nutX - nut;
+        const QRect bar(left, board.StringY(model::kStringCount - 1), nut, board.bottom - board.StringY(5));
+        device.Fill(PrintDevice::Shape::Rectangle, {&bar, 1});
+    }
+    std::vector<QRect> inlays;
+    const int inlay = board.stringGap * 2 / 5;
+    const auto inlayAt = [&](int fret, int y) { inlays.emplace_back(board.FretX(fret) - inlay / 2, y - inlay / 2, inlay, inlay); };
+    for (int fret = board.firstFretted; fret <= look.frets.last; ++fret) {
+        const int octave = fret % 12;
+        if (octave == 0) {
+            inlayAt(fret, (board.StringY(1) + board.StringY(2)) / 2);
+            inlayAt(fret, (board.StringY(3) + board.StringY(4)) / 2);
+        } else if (octave == 3 || octave == 5 || octave == 7 || octave == 9) {
+            inlayAt(fret, (board.StringY(2) + board.StringY(3)) / 2);
+        }
+    }
+    device.Fill(PrintDevice::Shape::Ellipse, inlays, kInlayGrey);
+    std::vector<QRect> notes, roots;
+    for (int string = 0; string < model::kStringCount; ++string) {
+        for (int fret = look.frets.first; fret <= look.frets.last; ++fret) {
+            const model::ChartCell &cell = model::cellAt(view, string, fret);
+            if (cell.marked)
+                (cell.root ? roots : notes)
+                    .emplace_back(board.FretX(fret) - circle / 2, board.StringY(string) - circle / 2, circle, circle);
+        }
+    }
+    device.Fill(PrintDevice::Shape::Ellipse, notes, kNoteGrey);
+    device.Fill(PrintDevice::Shape::Ellipse, roots, kRootGrey);
+}
+
+} // namespace
+
+bool DrawFretboardPage(PrintDevice &device, const model::FinderView &view, const QString &title,
+                       const PageMeasures &page, FontHandle printFont, PageFonts &fonts, const PageLook &look)
+{
+    device.SetBkModeTransparent();
+    const FontHandle initialFont = device.SelectFont(printFont);
+    const int band = Extent(device, QStringLiteral("Xg")).height();
+    const int width = device.GetDeviceCaps(PrintDevice::Cap::HorzRes);
+    if (!DrawPageTitle(device, title, width / 2, page.TitleTop, printFont, fonts.title))
+        return false;
+
+    // The key and the tuning, as the chart's side column reads them.
+    const model::SheetWords &words = UsersSheetWords();
+    const int infoTop = page.TitleTop + 3 * band;
+    const QString key = ModelText(words.key) + ModelText(view.keyName);
+    device.BeginStructure(PrintDevice::Structure::Paragraph);
+    device.TextOutReadAs(0, infoTop, key, ModelText(words.key) + ModelText(view.spokenKeyName), false);
+    device.EndStructure();
+    QStringList openNotes;
+    for (std::string_view open : view.openNotes)
+        openNotes << ModelText(open);
+    device.BeginStructure(PrintDevice::Structure::Paragraph);
+    device.TextOut(Extent(device, key).width() + 2 * band, infoTop,
+                   ModelText(words.tuning) + openNotes.join(QLatin1Char(' ')));
+    device.EndStructure();
+
+    Board board;
+    board.pageWidth = width;
+    board.leftHanded = look.leftHanded;
+    board.firstFretted = std::max(1, look.frets.first);
+    board.frets = look.frets.last - board.firstFretted + 1;
+    int namesWidth = 0;
+    for (std::string_view open : view.openNotes)
+        namesWidth = std::max(namesWidth, Extent(device, ModelText(open)).width());
+    const int nameColumn = namesWidth + band;
+    const int columns = board.frets + (look.frets.first == 0 ? 1 : 0);
+    board.fretWidth = std::min((width - nameColumn) / columns, width / 8);
+    board.nutX = nameColumn + (look.frets.first == 0 ? board.fretWidth : 0);
+    board.stringGap = std::clamp(board.fretWidth * 3 / 4, band * 2, band * 3);
+    board.bottom = infoTop + 3 * band + (model::kStringCount - 1) * board.stringGap;
+    const int circle = std::min(board.fretWidth, board.stringGap) * 17 / 20;
+    DrawBoard(device, view, board, look, circle);
+
+    const FontHandle noteFont = NoteFont(device, printFont, fonts, view, circle);
+    if (!noteFont)
+        return false;
+    // What has no note is there for a reader only, out of the board's way.
+    const int quietY = device.GetDeviceCaps(PrintDevice::Cap::VertRes) - band;
+    device.BeginStructure(PrintDevice::Structure::Table);
+    device.BeginStructure(PrintDevice::Structure::Row);
+    for (int column = 0; column < model::kStringCount; ++column) {
+        const int string = look.leftHanded ? model::kStringCount - 1 - column : column;
+        device.BeginStructure(PrintDevice::Structure::HeaderCell);
+        const bool drawn = DrawCentred(
+            device, board.X(namesWidth / 2), board.StringY(string), ModelText(view.openNotes[size_t(string)]),
+            ModelText(model::spokenStringHeader(string, view.spokenOpenNotes[size_t(string)], *view.speech)));
+        device.EndStructure();
+        if (!drawn)
+            return false;
+    }
+    device.EndStructure();
+    for (int fret = look.frets.first; fret <= look.frets.last; ++fret) {
+        device.BeginStructure(PrintDevice::Structure::Row);
+        device.BeginStructure(PrintDevice::Structure::HeaderCell);
+        if (!DrawCentred(device, board.FretX(fret), board.bottom + board.stringGap, QString::number(fret),
+                         ModelText(model::spokenFretHeader(fret, *view.speech))))
+            return false;
+        device.EndStructure();
+        for (int column = 0; column < model::kStringCount; ++column) {
+            const int string = look.leftHanded ? model::kStringCount - 1 - column : column;
+            const model::ChartCell &cell = model::cellAt(view, string, fret);
+            const QString &shown = ModelText(cell.text);
+            const QString &spoken = ModelText(cell.spoken);
+            device.BeginStructure(PrintDevice::Structure::Cell);
+            device.SelectFont(noteFont);
+            const bool drawn = cell.marked
+                                   ? DrawCentred(device, board.FretX(fret), board.StringY(string), shown, spoken)
+                                   : device.TextOutReadAs(0, quietY, shown, spoken, true);
+            device.SelectFont(printFont);
+            device.EndStructure();
+            if (!drawn)
+                return false;
+        }
+        device.EndStructure();
+    }
+    device.EndStructure();
+    if (look.legend) {
+        device.BeginStructure(PrintDevice::Structure::Paragraph);
+        device.TextOut(0, board.bottom + 2 * board.stringGap, ModelText(model::legendLine(view)));
+        device.EndStructure();
+    }
+    if (initialFont)
+        device.SelectFont(initialFont);
+    return true;
+}
