@@ -241,16 +241,16 @@ std::vector<ChartPage> ChordPages(bool shapes)
 }
 
 // What --list shapes works out for one chord: the chord with the most
-// shapes in standard tuning, each as its line.
+// shapes in standard tuning, G major 6th (1,724), each as its line.
 void BM_ShapeList(benchmark::State &state)
 {
     const model::FinderState standard = model::firstState();
-    const model::Formula &majorSeventh = model::ChordCatalogue[size_t(model::findEntry(model::ChordCatalogue,
-                                                                                        "Major 7th"))].formula;
+    const model::Formula &majorSixth = model::ChordCatalogue[size_t(model::findEntry(model::ChordCatalogue,
+                                                                                      "Major 6th"))].formula;
     size_t lines = 0;
     for (auto _ : state) {
         lines = 0;
-        for (const model::ChordShape &shape : model::chordShapes(standard.openNotes, standard.key, majorSeventh))
+        for (const model::ChordShape &shape : model::chordShapes(standard.openNotes, standard.key, majorSixth))
             lines += model::shapeLine(shape).size();
         benchmark::DoNotOptimize(lines);
     }
