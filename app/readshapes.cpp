@@ -76,7 +76,7 @@ bool ReadShapeList(Problem &problem, const Parsed &parsed, Found &found)
     // The strings stay low to high in text, left-handed or not.
     for (const model::ChordShape &shape : model::chordShapes(
              state.openNotes, state.key, model::ChordCatalogue[size_t(state.chosen)].formula, limits))
-        found.lines << ModelText(model::shapeLine(shape));
+        found.lines << ComposedText(model::shapeLine(shape));
     if (found.lines.isEmpty())
         found.nothing = NoShapes(state, limits);
     return true;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/canvases.h"
+#include "print/cairodrawing.h"
 #include "print/glyphcharacters.h"
 
 #include <QRawFont>
@@ -9,7 +10,6 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
-#include <numbers>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -33,28 +33,6 @@ using Face = Owned<cairo_font_face_t, cairo_font_face_destroy>;
 using ScaledFontHandle = Owned<cairo_scaled_font_t, cairo_scaled_font_destroy>;
 using FontOptions = Owned<cairo_font_options_t, cairo_font_options_destroy>;
 using Pattern = Owned<FcPattern, FcPatternDestroy>;
-
-// The structure names a tagged PDF uses.
-const char *TagName(PrintDevice::Structure structure)
-{
-    switch (structure) {
-    case PrintDevice::Structure::Heading:
-        return "H1";
-    case PrintDevice::Structure::Paragraph:
-        return "P";
-    case PrintDevice::Structure::Table:
-        return "Table";
-    case PrintDevice::Structure::Row:
-        return "TR";
-    case PrintDevice::Structure::HeaderCell:
-        return "TH";
-    case PrintDevice::Structure::Cell:
-        return "TD";
-    case PrintDevice::Structure::Figure:
-        return "Figure";
-    }
-    return "Span";
-}
 
 // The font file that Qt shaped a run with, found through fontconfig as Qt
 // found it, so that the run's glyph numbers mean the same glyphs.
@@ -150,63 +128,10 @@ public:
         cairo_line_to(context, to.x(), to.y());
         cairo_stroke(context);
     }
-    // One path, stroked or filled once: each drawing operation costs cairo
-    // far more than each line of a path.
-    void DrawLines(std::span<const QLine> lines) override
-    {
-        cairo_t *context = m_context.get();
-        for (const QLine &line : lines) {
-            cairo_move_to(context, line.x1(), line.y1());
-            cairo_line_to(context, line.x2(), line.y2());
-        }
-        cairo_stroke(context);
-    }
+    void DrawLines(std::span<const QLine> lines) override { StrokeLines(m_context.get(), lines); }
     void Fill(PrintDevice::Shape shape, std::span<const QRect> boxes, int grey) override
     {
-        cairo_t *context = m_context.get();
-        const double level = grey / 255.0;
-        cairo_set_source_rgb(context, level, level, level);
-        if (!(shape == PrintDevice::Shape::Ellipse && FillDots(boxes)))
-            FillPath(shape, boxes);
-        cairo_set_source_rgb(context, 0, 0, 0);
-    }
-    void FillPath(PrintDevice::Shape shape, std::span<const QRect> boxes)
-    {
-        cairo_t *context = m_context.get();
-        for (const QRect &box : boxes) {
-            if (shape == PrintDevice::Shape::Rectangle) {
-                cairo_rectangle(context, box.x(), box.y(), box.width(), box.height());
-                continue;
-            }
-            cairo_new_sub_path(context);
-            cairo_save(context);
-            cairo_translate(context, box.x() + box.width() / 2.0, box.y() + box.height() / 2.0);
-            cairo_scale(context, box.width() / 2.0, box.height() / 2.0);
-            cairo_arc(context, 0, 0, 1, 0, 2 * std::numbers::pi);
-            cairo_restore(context);
-        }
-        cairo_fill(context);
-    }
-    // Circles of one size as the round ends of lines of no length, one
-    // stroke for all: a few numbers each rather than four curves.
-    bool FillDots(std::span<const QRect> boxes)
-    {
-        if (boxes.empty() || std::any_of(boxes.begin(), boxes.end(), [&boxes](const QRect &box) {
-                return box.width() != box.height() || box.size() != boxes.front().size();
-            }))
-            return false;
-        cairo_t *context = m_context.get();
-        cairo_save(context);
-        cairo_set_line_width(context, boxes.front().width());
-        cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
-        for (const QRect &box : boxes) {
-            const double x = box.x() + box.width() / 2.0, y = box.y() + box.height() / 2.0;
-            cairo_move_to(context, x, y);
-            cairo_line_to(context, x, y);
-        }
-        cairo_stroke(context);
-        cairo_restore(context);
-        return true;
+        FillShapes(m_context.get(), shape, boxes, grey);
     }
     void BeginStructure(PrintDevice::Structure structure) override
     {
