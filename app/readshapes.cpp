@@ -65,8 +65,9 @@ bool ReadShapeList(Problem &problem, const Parsed &parsed, Found &found)
     model::SheetRequest request;
     PageLook look;
     model::ShapeLimits limits;
-    if (!RefuseAny(problem, parsed, {&o.scale, &o.include, &o.exclude, &o.numbers, &o.title, &o.paper, &o.legend, &o.look,
-                                     &o.fileNames, &o.shapes},
+    if (!RefuseAny(problem, parsed,
+                   {&o.scale, &o.include, &o.exclude, &o.numbers, &o.title, &o.paper, &o.legend, &o.look,
+                    &o.fileNames, &o.shapes},
                    Messages::tr("%1 does not go with --list shapes"))
         || !ReadOneState(problem, parsed, request, QStringLiteral("--list shapes")) || !ReadLook(problem, parsed, look)
         || !ReadSpan(problem, parsed, limits.span))
@@ -87,7 +88,8 @@ bool ReadChordName(Problem &problem, const Parsed &parsed, Found &found)
     const Options &o = parsed.options;
     model::SheetRequest request;
     if (!RefuseAny(problem, parsed, {&o.key, &o.chord, &o.scale, &o.include, &o.exclude, &o.numbers, &o.title,
-                                     &o.paper, &o.leftHanded, &o.frets, &o.legend, &o.look, &o.fileNames, &o.shapes, &o.span},
+                                     &o.paper, &o.leftHanded, &o.frets, &o.legend, &o.look, &o.fileNames, &o.shapes,
+                                     &o.span},
                    Messages::tr("%1 does not go with --name"))
         || !ReadRequest(problem, parsed, request))
         return false;

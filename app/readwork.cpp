@@ -99,7 +99,8 @@ bool ReadList(Problem &problem, const Parsed &parsed, Found &found)
         return ReadKeyChords(problem, parsed, found);
     QStringList &names = found.lines;
     if (!RefuseAny(problem, parsed, {&o.tuning, &o.key, &o.chord, &o.scale, &o.include, &o.exclude, &o.numbers,
-                                     &o.title, &o.paper, &o.leftHanded, &o.frets, &o.legend, &o.look, &o.shapes, &o.span},
+                                     &o.title, &o.paper, &o.leftHanded, &o.frets, &o.legend, &o.look, &o.shapes,
+                                     &o.span},
                    Messages::tr("%1 does not go with --list")))
         return false;
     model::NameSystem system = model::NameSystem::Letters;

@@ -48,7 +48,8 @@ std::vector<ChordName> namesOfNotes(const std::vector<PitchClass> &sounding)
         }
     }
     std::stable_sort(names.begin(), names.end(), [](const ChordName &a, const ChordName &b) {
-        return std::make_tuple(!a.whole, a.bass != a.root, a.chord) < std::make_tuple(!b.whole, b.bass != b.root, b.chord);
+        return std::make_tuple(!a.whole, a.bass != a.root, a.chord)
+               < std::make_tuple(!b.whole, b.bass != b.root, b.chord);
     });
     return names;
 }

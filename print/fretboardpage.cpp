@@ -100,7 +100,9 @@ void DrawBoard(PrintDevice &device, const model::FinderView &view, const Board &
     }
     std::vector<QRect> inlays;
     const int inlay = board.stringGap * 2 / 5;
-    const auto inlayAt = [&](int fret, int y) { inlays.emplace_back(board.FretX(fret) - inlay / 2, y - inlay / 2, inlay, inlay); };
+    const auto inlayAt = [&](int fret, int y) {
+        inlays.emplace_back(board.FretX(fret) - inlay / 2, y - inlay / 2, inlay, inlay);
+    };
     for (int fret = board.firstFretted; fret <= look.frets.last; ++fret) {
         const int octave = fret % 12;
         if (octave == 0) {

@@ -76,11 +76,14 @@ PrintResult PrintPages(PrintDevice &device, std::span<const ChartPage> pages, co
             return {PageOutcome::NotStarted, device.DeliveryProblem()};
         }
         AddBookmarks(device, page.bookmark, contents, entries);
-        const bool drawn =
-            page.shapes        ? DrawShapePage(device, *page.shapes, page.view, page.title, layout, printFont, fonts,
-                                               page.look.leftHanded)
-            : page.look.fretboard ? DrawFretboardPage(device, page.view, page.title, layout, printFont, fonts, page.look)
-                                  : DrawChartPage(device, page.view, page.title, layout, printFont, fonts, page.look);
+        bool drawn = false;
+        if (page.shapes)
+            drawn = DrawShapePage(device, *page.shapes, page.view, page.title, layout, printFont, fonts,
+                                  page.look.leftHanded);
+        else if (page.look.fretboard)
+            drawn = DrawFretboardPage(device, page.view, page.title, layout, printFont, fonts, page.look);
+        else
+            drawn = DrawChartPage(device, page.view, page.title, layout, printFont, fonts, page.look);
         if (!drawn) {
             // Nothing of a half-drawn page may come out of the printer.
             device.AbortDoc();

@@ -103,7 +103,8 @@ bool DrawBox(PrintDevice &device, const model::ShapeBox &box, int frets, const B
         const int x = stringX(string);
         bool drawn = true;
         if (fret <= 0) {
-            drawn = texts.DrawCentred(x, at.marksTop + at.band / 2, fret == 0 ? QStringLiteral("o") : QStringLiteral("x"));
+            drawn = texts.DrawCentred(x, at.marksTop + at.band / 2,
+                                      fret == 0 ? QStringLiteral("o") : QStringLiteral("x"));
         } else {
             graphics.dots.emplace_back(x - dot / 2, fretCentre(fret) - dot / 2, dot, dot);
             drawn = texts.DrawCentred(x, fingersY, QString::number(shape.fingering.fingers[size_t(string)]));
