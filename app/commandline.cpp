@@ -56,7 +56,8 @@ std::optional<WindowStart> ReadWindowStart(const Arguments &arguments, int &stat
     const bool read =
         Parse(problem, arguments.own, parsed)
         && RefuseAny(problem, parsed,
-                     {&o.paper, &o.title, &o.flats, &o.fileNames, &o.legend, &o.look, &o.shapes, &o.span},
+                     {&o.paper, &o.title, &o.flats, &o.spelling, &o.fileNames, &o.legend, &o.look, &o.shapes,
+                      &o.span},
                      Messages::tr("%1 goes with --export or --print; the window takes --tuning, --key, --chord, "
                                   "--scale, --include, --exclude, --numbers, --note-names and --left-handed"))
         && RefuseAny(problem, parsed, {&o.frets},

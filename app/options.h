@@ -85,6 +85,11 @@ struct Options {
         QStringLiteral("flats"),
         Help(QT_TRANSLATE_NOOP("CommandLine", "Spells note names with flats (Bb, not A#) on the page and in --list "
                                               "keys."))};
+    QCommandLineOption spelling{
+        QStringLiteral("spelling"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Spells notes as the key, chord or scale writes them (key, the "
+                                              "default: Bb D F Ab for Bb7), or with sharps or flats throughout.")),
+        QStringLiteral("key|sharps|flats")};
     QCommandLineOption fileNames{
         QStringLiteral("file-names"),
         Help(QT_TRANSLATE_NOOP("CommandLine", "With --list keys: names safe in file names (As, not A#)."))};
@@ -126,7 +131,7 @@ struct Options {
     {
         return {&help,      &version,   &list,       &name,  &exportTo, &print,  &paper,
                 &tuning,    &key,       &chord,      &scale, &include,  &exclude, &numbers,
-                &flats,     &fileNames, &noteNames,  &leftHanded, &frets, &legend, &look,
+                &flats,     &spelling,  &fileNames, &noteNames,  &leftHanded, &frets, &legend, &look,
                 &shapes,    &span,      &title};
     }
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/readrequest.h"
 
+#include "model/spelling.h"
 #include "text/modeltext.h"
 
 #include <QRegularExpression>
@@ -171,8 +172,10 @@ bool ReadChordOrScale(Problem &problem, const Parsed &parsed, model::SheetReques
     } else {
         const model::ChordSymbol symbol = model::readChordSymbol(ToModel(typed), state.names);
         match = symbol.chord;
-        if (model::isPitchClass(symbol.root))
+        if (model::isPitchClass(symbol.root)) {
             symbolRoot = symbol.root;
+            state.keyLetter = model::letterOfName(ToModel(typed.trimmed()), state.names);
+        }
         if (symbol.twoReadings) {
             const model::CatalogueEntry &asNamed = catalogue[size_t(model::readEntry(catalogue, ToModel(typed)).row)];
             problem.notes << Messages::tr("--chord \"%1\" is read as %2 %3, not as %4")
@@ -199,14 +202,33 @@ bool ReadChordOrScale(Problem &problem, const Parsed &parsed, model::SheetReques
 
 } // namespace
 
+bool ReadSpelling(Problem &problem, const Parsed &parsed, model::Spelling &spelling)
+{
+    const Options &o = parsed.options;
+    spelling = parsed.IsSet(o.flats) ? model::Spelling::Flats : model::Spelling::ByKey;
+    if (!parsed.IsSet(o.spelling))
+        return true;
+    static constexpr std::pair<const char *, model::Spelling> kSpellings[] = {
+        {"key", model::Spelling::ByKey}, {"sharps", model::Spelling::Sharps}, {"flats", model::Spelling::Flats}};
+    const QString typed = parsed.Value(o.spelling);
+    for (const auto &[name, spelt] : kSpellings) {
+        if (typed.compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
+            continue;
+        if (parsed.IsSet(o.flats) && spelt != model::Spelling::Flats)
+            return problem.Say(Messages::tr("--flats is --spelling flats; give one of them"));
+        spelling = spelt;
+        return true;
+    }
+    return problem.Refuse(Messages::tr("unknown spelling \"%1\"; %2"), typed,
+                          Messages::tr("the spellings are: key, sharps, flats"));
+}
+
 bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &request)
 {
     const Options &o = parsed.options;
     model::FinderState &state = request.state;
-    if (!ReadNameSystem(problem, parsed, state.names))
+    if (!ReadNameSystem(problem, parsed, state.names) || !ReadSpelling(problem, parsed, state.spelling))
         return false;
-    if (parsed.IsSet(o.flats))
-        state.spelling = model::Spelling::Flats;
     if (parsed.IsSet(o.tuning)) {
         const QString typed = EnglishName(parsed.Value(o.tuning), model::CommonTuning, kTuningNames);
         request.tuningRow = model::matchTuning(ToModel(typed));
@@ -219,6 +241,10 @@ bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &re
                                             "string first, such as %4")
                                    .arg(typed, read, ShownNames(model::CommonTuning, kTuningNames), example));
         }
+        // Notes typed one by one keep their letters: "Eb Ab Db Gb Bb Eb" is not D# G# C# F# A# D#.
+        const model::TuningReading typedNotes = model::readTuningNotes(ToModel(typed), state.names);
+        if (request.tuningRow < 0 && typedNotes.letters.size() == state.openLetters.size())
+            std::copy(typedNotes.letters.begin(), typedNotes.letters.end(), state.openLetters.begin());
     }
     if (parsed.IsSet(o.key)) {
         request.allKeys = IsAll(parsed.Value(o.key));
@@ -226,6 +252,7 @@ bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &re
             && !ReadNote(problem, Messages::tr("unknown key \"%1\"; %2"), parsed.Value(o.key), state.names,
                          state.key))
             return false;
+        state.keyLetter = model::letterOfName(ToModel(parsed.Value(o.key).trimmed()), state.names);
     }
     if (parsed.IsSet(o.chord) && parsed.IsSet(o.scale))
         return problem.Say(Messages::tr("give --chord or --scale, not both"));

@@ -33,6 +33,8 @@ QStringList NamesOf(const Rows &rows)
 }
 
 bool ReadNameSystem(Problem &problem, const Parsed &parsed, model::NameSystem &system);
+// --spelling, or --flats: by the key unless either says otherwise.
+bool ReadSpelling(Problem &problem, const Parsed &parsed, model::Spelling &spelling);
 // The state of the page, or of the first page of a book: names, tuning,
 // key, chord or scale, degrees, notes included or left out.
 bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &request);

@@ -10,15 +10,27 @@ namespace CommandLine {
 
 namespace {
 
+// A note as the state's key, chord or scale writes it.
 QString NoteName(const model::FinderState &state, model::PitchClass note)
 {
-    return ModelText(model::pitchNames(state.spelling, state.names)[size_t(note)]);
+    return ModelText(model::noteWriting(state).names[size_t(model::semitonesAbove(state.key, note))]);
 }
 
 QString ChordName(const model::FinderState &state, model::PitchClass root, int chord)
 {
     return NoteName(state, root) + QLatin1Char(' ')
            + TranslatedName(kChordNames, model::ChordCatalogue[size_t(chord)].name);
+}
+
+// The state of a chord named by its root alone, which its own intervals spell.
+model::FinderState ChordState(const model::FinderState &state, model::PitchClass root, int chord)
+{
+    model::FinderState named = state;
+    named.source = model::Source::Chords;
+    named.chosen = chord;
+    named.key = root;
+    named.keyLetter = -1;
+    return named;
 }
 
 // The request's state for one chord or scale in one key.
@@ -110,9 +122,10 @@ bool ReadChordName(Problem &problem, const Parsed &parsed, Found &found)
     }
     const model::FinderState &state = request.state;
     for (const model::ChordName &name : model::namesOfNotes(model::soundingNotes(state.openNotes, frets.frets))) {
-        QString line = ChordName(state, name.root, name.chord);
+        const model::FinderState chord = ChordState(state, name.root, name.chord);
+        QString line = ChordName(chord, name.root, name.chord);
         if (name.bass != name.root)
-            line += QLatin1Char('/') + NoteName(state, name.bass);
+            line += QLatin1Char('/') + NoteName(chord, name.bass);
         found.lines << line;
     }
     if (found.lines.isEmpty())

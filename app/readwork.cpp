@@ -111,13 +111,18 @@ bool ReadList(Problem &problem, const Parsed &parsed, Found &found)
     else if (what == QLatin1String("chords") || what == QLatin1String("scales"))
         names = NamesWithShortNames(model::catalogueOf(what == QLatin1String("chords") ? model::Source::Chords
                                                                                        : model::Source::Scales));
-    else if (what == QLatin1String("keys"))
-        names = KeyNames(parsed.IsSet(o.flats) ? model::Spelling::Flats : model::Spelling::Sharps, system);
+    else if (what == QLatin1String("keys")) {
+        // A list of keys has no key to spell by: the twelve names, as --key reads them.
+        model::Spelling spelling = model::Spelling::Sharps;
+        if (!ReadSpelling(problem, parsed, spelling))
+            return false;
+        names = KeyNames(spelling == model::Spelling::Flats ? model::Spelling::Flats : model::Spelling::Sharps, system);
+    }
     else
         return problem.Refuse(Messages::tr("unknown list \"%1\"; %2"), parsed.Value(o.list),
                               Messages::tr("the lists are: tunings, chords, scales, keys, shapes"));
     if (what != QLatin1String("keys")
-        && !RefuseAny(problem, parsed, {&o.flats, &o.fileNames, &o.noteNames},
+        && !RefuseAny(problem, parsed, {&o.flats, &o.spelling, &o.fileNames, &o.noteNames},
                       Messages::tr("%1 goes with --list keys only")))
         return false;
     if (parsed.IsSet(o.fileNames)) {

@@ -6,6 +6,7 @@
 #include "model/catalogue.h"
 #include "model/finderview.h"
 #include "model/pitch.h"
+#include "model/spelling.h"
 #include "model/tuning.h"
 
 #include "require.h"
@@ -36,6 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 Require(model::parseNoteName(name, system) == named);
                 Require(model::parseNoteName(model::fileSafeName(name, system), system) == named);
             }
+            // Spelt by the key, with any chord, the key's name reads back as the key.
+            model::FinderState state = model::firstState();
+            state.spelling = model::Spelling::ByKey;
+            state.names = system;
+            state.key = named;
+            state.keyLetter = model::letterOfName(typed, system);
+            state.chosen = size > 0 ? int(data[0] % model::ChordCatalogue.size()) : 0;
+            Require(model::parseNoteName(model::computeView(state).keyName, system) == named);
         }
         std::array<model::PitchClass, model::kStringCount> open{};
         open.fill(-1);
@@ -47,6 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Require(reading.notes.size() <= typed.size());
         for (const model::PitchClass string : reading.notes)
             Require(model::isPitchClass(string));
+        Require(reading.letters.size() == reading.notes.size());
+        for (const int letter : reading.letters)
+            Require(letter >= 0 && letter < model::kLetterCount);
         const model::ChordSymbol symbol = model::readChordSymbol(typed, system);
         Require(symbol.root == model::kNoPitch || model::isPitchClass(symbol.root));
         Require(symbol.chord.row >= -1 && symbol.chord.row < int(model::ChordCatalogue.size()));

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/finderview.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <type_traits>
 #include <vector>
 
 namespace model {
@@ -14,7 +17,8 @@ std::span<const CatalogueEntry> catalogueOf(Source source)
 
 namespace {
 
-StringCells stringCells(PitchClass openNote, const FinderState &state, const Speech &speech)
+StringCells stringCells(PitchClass openNote, const FinderState &state, const NoteWriting &writing,
+                        const Speech &speech)
 {
     StringCells cells;
     if (!isPitchClass(openNote) || !isPitchClass(state.key)) {
@@ -22,21 +26,68 @@ StringCells stringCells(PitchClass openNote, const FinderState &state, const Spe
         return cells;
     }
     const bool names = state.naming == Naming::NoteNames;
-    const auto &noteNames = pitchNames(state.spelling, state.names);
-    const auto &spokenNames = speech.noteNames(state.spelling, state.names);
+    const auto &shown = names ? writing.names : writing.degrees;
+    const auto &said = names ? writing.spokenNames : writing.spokenDegrees;
     int offset = semitonesAbove(state.key, openNote);
-    PitchClass note = openNote;
     for (ChartCell &cell : cells) {
         if (!state.included[size_t(offset)])
             cell = {kEmptyFret, speech.noNote, false};
-        else if (names)
-            cell = {noteNames[note], spokenNames[note], true, offset == 0};
         else
-            cell = {DegreeLabel[offset], (*speech.degrees)[offset], true, offset == 0};
+            cell = {shown[size_t(offset)], said[size_t(offset)], true, offset == 0};
         offset = offset == kPitchCount - 1 ? 0 : offset + 1;
-        note = note == kPitchCount - 1 ? 0 : note + 1;
     }
     return cells;
+}
+
+const EntrySpelling *entrySpelling(const FinderState &state)
+{
+    static_assert(std::tuple_size_v<std::decay_t<decltype(chordSpellings())>> == ChordCatalogue.size());
+    static_assert(std::tuple_size_v<std::decay_t<decltype(scaleSpellings())>> == ScaleCatalogue.size());
+    if (!chosenEntry(state))
+        return nullptr;
+    return state.source == Source::Chords ? &chordSpellings()[size_t(state.chosen)]
+                                          : &scaleSpellings()[size_t(state.chosen)];
+}
+
+// The notes as the key, its chord or its scale spells them.
+void spellByKey(const FinderState &state, const Speech &speech, NoteWriting &writing)
+{
+    const KeySpelling spelled =
+        spellKey(state.key, state.keyLetter, entrySpelling(state), state.source == Source::Chords);
+    const SpelledNameTable &shown = spelledNames(state.names);
+    const SpelledNameTable &said = *speech.spelledNotes[size_t(state.names)];
+    const auto write = [&](SpelledNote note, std::string_view &name, std::string_view &spoken) {
+        if (!isWritable(note)) // past a double sharp or flat: the sharps' name
+            note = spelledWith(pitchOf(note), letterOfName(PitchNames[size_t(pitchOf(note))]));
+        name = shown[spelledIndex(note.letter, note.accidental)];
+        spoken = said[spelledIndex(note.letter, note.accidental)];
+    };
+    for (size_t offset = 0; offset < kPitchCount; ++offset) {
+        write(spelled.notes[offset], writing.names[offset], writing.spokenNames[offset]);
+        const SpelledDegree degree = spelled.degrees[offset];
+        const size_t index =
+            isWritable(degree) ? spelledIndex(degree.number - 1, degree.accidental) : spelledIndex(0, 0);
+        writing.degrees[offset] = spelledDegreeNames()[index];
+        writing.spokenDegrees[offset] = (*speech.spelledDegrees)[index];
+    }
+    writing.keyName = writing.names[0];
+    writing.spokenKeyName = writing.spokenNames[0];
+    for (size_t string = 0; string < kStringCount; ++string) {
+        const PitchClass open = state.openNotes[string];
+        if (!isPitchClass(open))
+            continue;
+        const int letter = state.openLetters[string];
+        if (letter >= 0 && isWritable(spelledWith(open, letter))) {
+            write(spelledWith(open, letter), writing.openNotes[string], writing.spokenOpenNotes[string]);
+        } else {
+            // A string tuned to a natural keeps its name ("B", not "Cb");
+            // a black key is written as the key writes it.
+            SpelledNote note = spelled.notes[size_t(semitonesAbove(state.key, open))];
+            if (std::abs(note.accidental) > 1 || plainSpelling(open, false).accidental == 0)
+                note = plainSpelling(open, spelled.signature < 0);
+            write(note, writing.openNotes[string], writing.spokenOpenNotes[string]);
+        }
+    }
 }
 
 } // namespace
@@ -71,33 +122,61 @@ NoteSet derivedNotes(const FinderState &state)
     return notes;
 }
 
+NoteWriting noteWriting(const FinderState &state, const Speech &speech)
+{
+    NoteWriting writing;
+    const bool hasKey = isPitchClass(state.key);
+    if (state.spelling == Spelling::ByKey && hasKey) {
+        spellByKey(state, speech, writing);
+        return writing;
+    }
+    // The window's names: twelve in a spelling, the degrees by semitone.
+    const Spelling twelve = state.spelling == Spelling::Flats ? Spelling::Flats : Spelling::Sharps;
+    const auto &noteNames = pitchNames(twelve, state.names);
+    const auto &spokenNames = speech.noteNames(twelve, state.names);
+    const PitchClass first = hasKey ? state.key : 0;
+    for (size_t k = 0; k < kPitchCount; ++k) {
+        const size_t note = (size_t(first) + k) % kPitchCount;
+        writing.names[k] = noteNames[note];
+        writing.spokenNames[k] = spokenNames[note];
+        writing.degrees[k] = DegreeLabel[k];
+        writing.spokenDegrees[k] = (*speech.degrees)[k];
+    }
+    if (hasKey) {
+        writing.keyName = writing.names[0];
+        writing.spokenKeyName = writing.spokenNames[0];
+    }
+    for (size_t string = 0; string < kStringCount; ++string) {
+        const PitchClass open = state.openNotes[string];
+        writing.openNotes[string] = isPitchClass(open) ? noteNames[size_t(open)] : std::string_view();
+        writing.spokenOpenNotes[string] = isPitchClass(open) ? spokenNames[size_t(open)] : std::string_view();
+    }
+    return writing;
+}
+
 FinderView computeView(const FinderState &state, StringSet strings, const Speech &speech)
 {
     FinderView view;
     view.speech = &speech;
-    const auto &noteNames = pitchNames(state.spelling, state.names);
-    const auto &spokenNames = speech.noteNames(state.spelling, state.names);
+    const NoteWriting writing = noteWriting(state, speech);
+    view.openNotes = writing.openNotes;
+    view.spokenOpenNotes = writing.spokenOpenNotes;
     for (int string = 0; string < kStringCount; ++string) {
-        const PitchClass open = state.openNotes[string];
-        view.openNotes[string] = isPitchClass(open) ? noteNames[open] : std::string_view();
-        view.spokenOpenNotes[string] = isPitchClass(open) ? spokenNames[open] : std::string_view();
         if (strings.test(size_t(string)))
-            view.cells[string] = stringCells(open, state, speech);
+            view.cells[size_t(string)] = stringCells(state.openNotes[size_t(string)], state, writing, speech);
     }
-    const PitchClass first = isPitchClass(state.key) ? state.key : 0;
-    for (int k = 0; k < kPitchCount; ++k) {
-        const bool degrees = state.naming == Naming::Degrees;
-        const int note = (first + k) % kPitchCount;
-        view.includedItems[k] = degrees ? DegreeLabel[k] : noteNames[note];
-        view.spokenItems[k] = degrees ? (*speech.degrees)[k] : spokenNames[note];
-    }
+    const bool degrees = state.naming == Naming::Degrees;
+    view.includedItems = degrees ? writing.degrees : writing.names;
+    view.spokenItems = degrees ? writing.spokenDegrees : writing.spokenNames;
+    view.noteNames = writing.names;
+    view.degreeNames = writing.degrees;
     view.derived = derivedNotes(state);
     view.spelling = state.spelling;
     view.names = state.names;
     view.key = state.key;
     view.included = state.included;
-    view.keyName = isPitchClass(state.key) ? noteNames[state.key] : std::string_view();
-    view.spokenKeyName = isPitchClass(state.key) ? spokenNames[state.key] : std::string_view();
+    view.keyName = writing.keyName;
+    view.spokenKeyName = writing.spokenKeyName;
     if (const CatalogueEntry *entry = chosenEntry(state)) {
         view.chosenName = entry->name;
         const auto saidNames = state.source == Source::Chords ? speech.chordNames : speech.scaleNames;
@@ -143,7 +222,6 @@ std::string legendLine(const FinderView &view)
     if (!isPitchClass(view.key))
         return {};
     std::string notes, degrees;
-    const auto &noteNames = pitchNames(view.spelling, view.names);
     for (int offset = 0; offset < kPitchCount; ++offset) {
         if (!view.included.test(size_t(offset)))
             continue;
@@ -151,10 +229,31 @@ std::string legendLine(const FinderView &view)
             notes += ' ';
             degrees += ' ';
         }
-        notes += noteNames[size_t((view.key + offset) % kPitchCount)];
-        degrees += DegreeLabel[size_t(offset)];
+        notes += view.noteNames[size_t(offset)];
+        degrees += view.degreeNames[size_t(offset)];
     }
     return notes.empty() ? notes : notes + ", " + degrees;
+}
+
+std::vector<std::string_view> namesToFit(const FinderView &view)
+{
+    if (view.spelling != Spelling::ByKey) {
+        const PitchNameTable &twelve = pitchNames(view.spelling, view.names);
+        return {twelve.begin(), twelve.end()};
+    }
+    const SpelledNameTable &spelled = spelledNames(view.names);
+    std::vector<std::string_view> names;
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+        for (int accidental = -1; accidental <= 1; ++accidental)
+            names.push_back(spelled[spelledIndex(letter, accidental)]);
+    }
+    const size_t singles = names.size();
+    for (std::string_view name : view.noteNames) {
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    std::sort(names.begin() + std::ptrdiff_t(singles), names.end());
+    return names;
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace model {
 
@@ -37,6 +38,10 @@ struct FinderState {
     NoteSet included;
     Spelling spelling = Spelling::Sharps; // of every note name shown
     NameSystem names = NameSystem::Letters; // of every note name shown
+    // Spelt by the key: the letters the user wrote the key and the open
+    // strings with, -1 where the key's own spelling chooses.
+    int keyLetter = -1;
+    std::array<int, kStringCount> openLetters{-1, -1, -1, -1, -1, -1};
 
     bool operator==(const FinderState &) const = default;
 };
@@ -53,6 +58,19 @@ const CatalogueEntry *chosenEntry(const FinderState &state);
 // The root and the chosen entry's offsets: what choosing it includes. The
 // root alone when nothing is chosen.
 NoteSet derivedNotes(const FinderState &state);
+
+// How a state writes its notes, shown and said: each note from the key up
+// (from G without a key) by name and by degree, the key and the open
+// strings. Spelt by the key, a chord or scale's notes take its letters and
+// its degrees their intervals; otherwise the twelve names of the spelling
+// and the window's degree labels.
+struct NoteWriting {
+    std::array<std::string_view, kPitchCount> names{}, spokenNames{};
+    std::array<std::string_view, kPitchCount> degrees{}, spokenDegrees{};
+    std::array<std::string_view, kStringCount> openNotes{}, spokenOpenNotes{};
+    std::string_view keyName, spokenKeyName; // empty without a key
+};
+NoteWriting noteWriting(const FinderState &state, const Speech &speech = englishSpeech());
 
 struct ChartCell {
     std::string_view text;   // a note name, a degree label or kEmptyFret
@@ -75,6 +93,10 @@ struct FinderView {
     std::array<std::string_view, kPitchCount> includedItems{};
     // The same items as a person says them.
     std::array<std::string_view, kPitchCount> spokenItems{};
+    // Each note from the key up as written, and its degree, as the cells
+    // and a sheet's legend write them.
+    std::array<std::string_view, kPitchCount> noteNames{};
+    std::array<std::string_view, kPitchCount> degreeNames{};
     NoteSet derived;             // derivedNotes() of the state
     std::string_view keyName;    // empty without a key
     std::string_view spokenKeyName;
@@ -109,6 +131,11 @@ const ChartCell &cellAt(const FinderView &view, int string, int fret);
 // The included notes from the key up and their degrees, for a sheet's
 // legend: "G B D, 1 3 5"; empty without a key.
 std::string legendLine(const FinderView &view);
+
+// The names a view's cells may be written with, for a page to fit its
+// font to once: the spelling's twelve; spelt by the key, every name with at
+// most one sharp or flat, and then the view's own double sharps and flats.
+std::vector<std::string_view> namesToFit(const FinderView &view);
 
 // What a screen reader says of a view besides its cells.
 // The included notes as a person says them, in the Included Notes list's

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/pitch.h"
 
+#include "model/spelling.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -151,6 +153,7 @@ std::optional<PitchClass> germanName(std::string_view typed, PitchClass natural)
 struct NoteRead {
     PitchClass note;
     size_t length;
+    int letter; // as written, 0 for C to 6 for B
 };
 
 // The readings of the note at `at`, the longest first; more than one only
@@ -175,13 +178,14 @@ std::vector<NoteRead> notesAt(std::string_view token, size_t at, NameSystem syst
         if (!isPitchClass(natural))
             return reads;
     }
+    const int letter = letterOfName(rest, system);
     const char sign = takesSign && rest.size() > length ? rest[length] : '\0';
     if (sign == '#' || sign == 's' || sign == 'b') {
-        reads.push_back({stepPitch(natural, sign != 'b'), length + 1});
+        reads.push_back({stepPitch(natural, sign != 'b'), length + 1, letter});
         if (!shorterToo || sign == '#')
             return reads;
     }
-    reads.push_back({natural, length});
+    reads.push_back({natural, length, letter});
     return reads;
 }
 
@@ -207,6 +211,7 @@ public:
         for (const TuningToken &token : m_tokens) {
             if (isPitchClass(token.single)) {
                 reading.notes.push_back(token.single);
+                reading.letters.push_back(letterOfName(token.text, m_system));
                 continue;
             }
             for (size_t at = 0; at < token.text.size();) {
@@ -216,6 +221,7 @@ public:
                     return reading;
                 }
                 reading.notes.push_back(reads.front().note);
+                reading.letters.push_back(reads.front().letter);
                 at += reads.front().length;
             }
         }
@@ -223,27 +229,34 @@ public:
     }
 
     // A reading of exactly six notes, trying shorter names where allowed.
-    bool FindSix(size_t token, size_t at, std::vector<PitchClass> &notes) const
+    bool FindSix(size_t token, size_t at, TuningReading &reading) const
     {
+        std::vector<PitchClass> &notes = reading.notes;
         if (notes.size() > 6)
             return false;
         if (token == m_tokens.size())
             return notes.size() == 6;
         const TuningToken &current = m_tokens[token];
         if (at == current.text.size() || isPitchClass(current.single)) {
-            if (isPitchClass(current.single))
+            if (isPitchClass(current.single)) {
                 notes.push_back(current.single);
-            if (FindSix(token + 1, 0, notes))
+                reading.letters.push_back(letterOfName(current.text, m_system));
+            }
+            if (FindSix(token + 1, 0, reading))
                 return true;
-            if (isPitchClass(current.single))
+            if (isPitchClass(current.single)) {
                 notes.pop_back();
+                reading.letters.pop_back();
+            }
             return false;
         }
         for (const NoteRead &read : notesAt(current.text, at, m_system, allLowerCaseLetters(current.text))) {
             notes.push_back(read.note);
-            if (FindSix(token, at + read.length, notes))
+            reading.letters.push_back(read.letter);
+            if (FindSix(token, at + read.length, reading))
                 return true;
             notes.pop_back();
+            reading.letters.pop_back();
         }
         return false;
     }
@@ -318,9 +331,9 @@ TuningReading readTuningNotes(std::string_view text, NameSystem system)
     TuningReading reading = reader.LongestFirst();
     if (reading.whole && reading.notes.size() == 6)
         return reading;
-    std::vector<PitchClass> six;
+    TuningReading six;
     if (reader.FindSix(0, 0, six))
-        return {six, true};
+        return six;
     return reading;
 }
 

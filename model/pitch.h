@@ -101,9 +101,11 @@ inline constexpr std::array<std::string_view, kPitchCount> SpokenSolfegeFlatPitc
     VELVORN_NAME("Solfege, as said", "Mi flat"), VELVORN_NAME("Solfege, as said", "Mi"),
     VELVORN_NAME("Solfege, as said", "Fa"), VELVORN_NAME("Solfege, as said", "Sol flat")};
 
-// How the names of the five black keys are spelt: the window's sharps, or
-// flats.
-enum class Spelling { Sharps, Flats };
+// How notes are spelt: the window's twelve names with sharps, or with
+// flats, or as a musician writes them in the key, its chord or its scale
+// (see model/spelling.h; the names of the five black keys fall back to the
+// sharps' where no key is known).
+enum class Spelling { Sharps, Flats, ByKey };
 
 // The names a reader writes notes in: English letters, German letters, or
 // fixed-do solfege.
@@ -167,6 +169,7 @@ PitchClass parseNoteName(std::string_view text, NameSystem system = NameSystem::
 // it was notes.
 struct TuningReading {
     std::vector<PitchClass> notes;
+    std::vector<int> letters; // each note's letter as written, 0 for C to 6 for B
     bool whole = true;
 };
 

@@ -51,10 +51,10 @@ ShapeSheet shapeSheet(const FinderState &state, const ShapeLimits &limits, const
     const std::vector<ChordShape> shapes = chordShapes(state.openNotes, state.key, chord->formula, limits);
     sheet.found = int(shapes.size());
     const size_t row = size_t(chord - ChordCatalogue.data());
-    const std::string chordName =
-        fillIn(speech.keyWithName, speech.noteNames(state.spelling, state.names)[size_t(state.key)],
-               row < speech.chordNames.size() ? speech.chordNames[row] : chord->name);
-    const PitchNameTable &names = pitchNames(state.spelling, state.names);
+    const NoteWriting writing = noteWriting(state, speech);
+    const std::string chordName = fillIn(speech.keyWithName, writing.spokenKeyName,
+                                         row < speech.chordNames.size() ? speech.chordNames[row] : chord->name);
+    const auto &names = state.naming == Naming::Degrees ? writing.degrees : writing.names;
     for (const ChordShape &shape : shapes) {
         if (int(sheet.boxes.size()) == kBoxesPerSheet)
             break;
@@ -67,9 +67,7 @@ ShapeSheet shapeSheet(const FinderState &state, const ShapeLimits &limits, const
             if (fret == kMuted)
                 continue;
             const PitchClass note = (state.openNotes[size_t(string)] + fret) % kPitchCount;
-            box.notes[size_t(string)] = state.naming == Naming::Degrees
-                                            ? DegreeLabel[size_t(semitonesAbove(state.key, note))]
-                                            : names[size_t(note)];
+            box.notes[size_t(string)] = names[size_t(semitonesAbove(state.key, note))];
         }
         sheet.boxes.push_back(std::move(box));
     }

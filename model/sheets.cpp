@@ -11,6 +11,8 @@ FinderState SheetRequest::pageState(int chosen, PitchClass key) const
 {
     FinderState page = state;
     page.chosen = chosen;
+    if (key != page.key)
+        page.keyLetter = -1; // a key of a book's is spelt as the key signature has it
     page.key = key;
     page.included = derivedNotes(page);
     for (const auto &[note, include] : handEdits)
@@ -33,7 +35,7 @@ std::vector<SheetPage> sheetPages(const SheetRequest &request)
             if (request.isBook()) {
                 const CatalogueEntry *chosen = chosenEntry(page.state);
                 const std::string name(chosen ? chosen->name : std::string_view());
-                const std::string keyName(pitchNames(page.state.spelling, page.state.names)[size_t(page.state.key)]);
+                const std::string keyName(noteWriting(page.state).keyName);
                 page.title = keyName + ' ' + name;
                 if (request.allEntries)
                     page.bookmark.push_back(name);

@@ -11,7 +11,9 @@ const Speech &englishSpeech()
             for (Spelling spelling : {Spelling::Sharps, Spelling::Flats})
                 speech.notes[size_t(system)][spelling == Spelling::Flats ? 1 : 0] =
                     &spokenPitchNames(spelling, system);
+            speech.spelledNotes[size_t(system)] = &spokenSpelledNames(system);
         }
+        speech.spelledDegrees = &spokenSpelledDegreeNames();
         speech.degrees = &SpokenDegreeLabel;
         speech.noNote = kSpokenEmptyFret;
         speech.noneIncluded = VELVORN_NAME("Speech", "none");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/pitch.h"
+#include "model/spelling.h"
 
 #include <array>
 #include <initializer_list>
@@ -19,6 +20,10 @@ struct Speech {
     // The note names as said, by name system and then sharps and flats.
     std::array<std::array<const PitchNameTable *, 2>, 3> notes{};
     const PitchNameTable *degrees = nullptr;
+    // The names as a key spells them, by name system, and the degrees by
+    // their interval ("flat 3", "sharp 4").
+    std::array<const SpelledNameTable *, 3> spelledNotes{};
+    const SpelledNameTable *spelledDegrees = nullptr;
     // The chord and scale names as said, by row; empty for the
     // catalogue's own.
     std::span<const std::string_view> chordNames;

@@ -41,7 +41,7 @@ void DrawSideColumn(PrintDevice &device, const model::FinderView &view, const Pa
     device.TextOut(page.SideColumnX, rowTop(1), heading);
     const int headingWidth = Extent(device, heading).width();
     const int slot = (page.SideColumnWidth - headingWidth) / 6;
-    const int widest = WidestNoteName(device, view.spelling, view.names);
+    const int widest = WidestNoteName(device, model::namesToFit(view));
     for (int string = 0; string < model::kStringCount; ++string)
         device.TextOutReadAs(page.SideColumnX + headingWidth + (string + 1) * slot - widest, rowTop(1),
                              ModelText(view.openNotes[string]), ModelText(view.spokenOpenNotes[string]), false);
@@ -165,16 +165,16 @@ FontHandle CreatePrintFont(PrintDevice &device, const ScreenFont &screen)
     return device.CreateFontIndirect(description);
 }
 
-int WidestNoteName(PrintDevice &device, model::Spelling spelling, model::NameSystem names)
+int WidestNoteName(PrintDevice &device, std::span<const std::string_view> names)
 {
     int widest = 0;
-    for (std::string_view name : model::pitchNames(spelling, names))
+    for (std::string_view name : names)
         widest = std::max(widest, Extent(device, ModelText(name)).width());
     return widest;
 }
 
 bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &page, FontHandle printFont,
-                 model::Spelling spelling, model::NameSystem names)
+                 std::span<const std::string_view> names)
 {
     const int step = CellFontStep(page.RowPitch);
     LogFont description;
@@ -191,7 +191,7 @@ bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &
             return false;
         cellFont.Attach(device, candidate);
         const FontHandle replaced = device.SelectFont(candidate);
-        if (5 * WidestNoteName(device, spelling, names) <= 3 * page.StringPitch)
+        if (5 * WidestNoteName(device, names) <= 3 * page.StringPitch)
             return true;
         device.SelectFont(replaced);
         cellFont.DeleteObject();
@@ -228,10 +228,10 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
         grid.RowPitch = MulDiv(page.RowPitch, model::kFretCount, look.frets.count());
     // Every marked cell gets the same fitted bold font, made at the first
     // one and kept.
-    if (fonts.cellSpelling != view.spelling || fonts.cellNames != view.names || fonts.cellRowPitch != grid.RowPitch)
+    std::vector<std::string_view> names = model::namesToFit(view);
+    if (fonts.cellNames != names || fonts.cellRowPitch != grid.RowPitch)
         fonts.cell.DeleteObject();
-    fonts.cellSpelling = view.spelling;
-    fonts.cellNames = view.names;
+    fonts.cellNames = std::move(names);
     fonts.cellRowPitch = grid.RowPitch;
     FontObject &cellFont = fonts.cell;
     // The columns from left to right: string 1 leftmost when left-handed.
@@ -260,7 +260,7 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
             if (!cell.marked)
                 device.SelectFont(printFont);
             else if (cellFont.IsEmpty()
-                     && !FitCellFont(cellFont, device, grid, printFont, view.spelling, view.names))
+                     && !FitCellFont(cellFont, device, grid, printFont, fonts.cellNames))
                 return false;
             else
                 device.SelectFont(cellFont.Handle());

@@ -7,6 +7,10 @@
 #include "model/finderview.h"
 #include "model/pitch.h"
 
+#include <span>
+#include <string_view>
+#include <vector>
+
 class QFont;
 
 // The printed chart: a page drawn from a view onto any print device, a
@@ -38,14 +42,12 @@ FontHandle CreatePrintFont(PrintDevice &device, const ScreenFont &screen);
 
 // The width of the widest note name, as written, in the device's selected
 // font.
-int WidestNoteName(PrintDevice &device, model::Spelling spelling = model::Spelling::Sharps,
-                   model::NameSystem names = model::NameSystem::Letters);
+int WidestNoteName(PrintDevice &device, std::span<const std::string_view> names);
 
 // Makes the bold cell font, shrunk from the row pitch until a note name fits
 // in three fifths of a string column, and selects it.
 bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &page, FontHandle printFont,
-                 model::Spelling spelling = model::Spelling::Sharps,
-                 model::NameSystem names = model::NameSystem::Letters);
+                 std::span<const std::string_view> names);
 
 // The page's fonts besides the print font, made where a page first needs
 // them and kept for the document's next pages, which need the same: fitting
@@ -53,11 +55,11 @@ bool FitCellFont(FontObject &cellFont, PrintDevice &device, const PageMeasures &
 struct PageFonts {
     FontObject title;
     FontObject cell;
-    FontObject note; // the fretboard's names in their circles, fitted to `noteCircle`
+    FontObject note; // the fretboard's names in their circles, fitted to `noteCircle` and `noteNames`
     int noteCircle = 0;
+    std::vector<std::string_view> noteNames;
     // What the cell font was fitted to: the names and the rows' height.
-    model::Spelling cellSpelling = model::Spelling::Sharps;
-    model::NameSystem cellNames = model::NameSystem::Letters;
+    std::vector<std::string_view> cellNames;
     int cellRowPitch = 0;
 };
 

@@ -58,7 +58,8 @@ bool DrawCentred(PrintDevice &device, int x, int y, const QString &text, const Q
 FontHandle NoteFont(PrintDevice &device, FontHandle printFont, PageFonts &fonts, const model::FinderView &view,
                     int circle)
 {
-    if (fonts.noteCircle == circle && !fonts.note.IsEmpty())
+    std::vector<std::string_view> names = model::namesToFit(view);
+    if (fonts.noteCircle == circle && fonts.noteNames == names && !fonts.note.IsEmpty())
         return fonts.note.Handle();
     LogFont description;
     device.GetFontDescription(printFont, description);
@@ -72,11 +73,12 @@ FontHandle NoteFont(PrintDevice &device, FontHandle printFont, PageFonts &fonts,
             break;
         fonts.note.Attach(device, candidate);
         device.SelectFont(candidate);
-        if (WidestNoteName(device, view.spelling, view.names) <= circle * 4 / 5)
+        if (WidestNoteName(device, names) <= circle * 4 / 5)
             break;
     }
     device.SelectFont(before);
     fonts.noteCircle = circle;
+    fonts.noteNames = std::move(names);
     return fonts.note.Handle();
 }
 

@@ -445,13 +445,13 @@ void CommandLineTest::exportsOnePage()
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
     QVERIFY2(info.contains(size), qPrintable(info));
     // A single sheet's title names its key.
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+A# Blues\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Bb Blues\\n"))), qPrintable(info));
     const QString text = PdfText(pdf);
-    QVERIFY(text.contains(QStringLiteral("Key: A sharp")));
+    QVERIFY(text.contains(QStringLiteral("Key: B flat")));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("Tuning:\\s+D\\s+G\\s+D\\s+G\\s+B\\s+D"))));
-    // Open D string, fret 0, in B flat blues (A# C# D# E F G#): D is not in it,
-    // D# at fret 1 is.
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\n\\s*Fret 1\\s+D sharp\\s"))));
+    // Open D string, fret 0, in B flat blues (Bb Db Eb Fb F Ab): D is not in it,
+    // Eb at fret 1 is.
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\n\\s*Fret 1\\s+E flat\\s"))));
     QCOMPARE(QDir(m_folder.path()).entryList({QStringLiteral("blues.pdf*")}, QDir::Files),
              QStringList{QStringLiteral("blues.pdf")});
 }
@@ -794,7 +794,7 @@ void CommandLineTest::spellings_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected"); // a pattern in the page's text
     const QString standardWithFlats
-        = QStringLiteral("Tuning:\\s+D sharp\\s+G sharp\\s+C sharp\\s+F sharp\\s+A sharp\\s+D sharp");
+        = QStringLiteral("Tuning:\\s+E flat\\s+A flat\\s+D flat\\s+G flat\\s+B flat\\s+E flat");
     const QString dadgad = QStringLiteral("Tuning:\\s+D\\s+A\\s+D\\s+G\\s+A\\s+D\\s");
     QTest::newRow("DADGAD") << QStringList{"--tuning", "DADGAD"} << dadgad;
     QTest::newRow("dadgad") << QStringList{"--tuning", "dadgad"} << dadgad;
@@ -806,8 +806,11 @@ void CommandLineTest::spellings_data()
                                          << "Tuning:\\s+C sharp\\s+G sharp\\s+C sharp\\s+F sharp\\s+A sharp\\s+D sharp";
     QTest::newRow("scale spelt right") << QStringList{"--scale", "diminished whole tone"} << "Diminshed Whole Tone";
     QTest::newRow("chord in capitals") << QStringList{"--chord", "HALF DIMINISHED 7TH"} << "Half Diminished 7th";
-    QTest::newRow("flat sign") << QStringList{"--key", "B\u266D"} << "Key: A sharp";
-    QTest::newRow("sharp sign") << QStringList{"--key", "A\u266F"} << "Key: A sharp";
+    QTest::newRow("flat sign") << QStringList{"--key", "B\u266D"} << "Key: B flat";
+    QTest::newRow("sharp sign") << QStringList{"--key", "A\u266F", "--chord", "minor"} << "Key: A sharp";
+    // A# major has ten sharps: its key is written Bb.
+    QTest::newRow("sharp key by its signature") << QStringList{"--key", "A\u266F"} << "Key: B flat";
+    QTest::newRow("sharps throughout") << QStringList{"--key", "B\u266D", "--spelling", "sharps"} << "Key: A sharp";
 }
 
 void CommandLineTest::spellings()
@@ -1104,19 +1107,25 @@ void CommandLineTest::books_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("titles");
+    // Keys by their usual key signatures: the minor keys for the blues.
     QTest::newRow("blues in every key") << QStringList{"--scale", "blues", "--key", "all"}
-                                        << Combined(QStringLiteral("Blues"), kKeys);
+                                        << Combined(QStringLiteral("Blues"),
+                                                    QStringLiteral("G|G#|A|Bb|B|C|C#|D|D#|E|F|F#"));
+    QTest::newRow("major in every key") << QStringList{"--scale", "major", "--key", "all"}
+                                        << Combined(QStringLiteral("Ionian Mode (Major)"),
+                                                    QStringLiteral("G|Ab|A|Bb|B|C|Db|D|Eb|E|F|F#"));
     QTest::newRow("every chord in C") << QStringList{"--chord", "all", "--key", "C"}
                                       << Combined(kChords, QStringLiteral("C"));
-    QTest::newRow("every chord in every key") << QStringList{"--chord", "all", "--key", "all"}
+    // The window's sharps, as before the key's spelling came.
+    QTest::newRow("every chord in every key") << QStringList{"--chord", "all", "--key", "all", "--spelling", "sharps"}
                                               << Combined(kChords, kKeys);
-    QTest::newRow("every scale in every key") << QStringList{"--scale", "ALL", "--key", "all"}
+    QTest::newRow("every scale in every key") << QStringList{"--scale", "ALL", "--key", "all", "--spelling", "sharps"}
                                               << Combined(kScales, kKeys);
     QTest::newRow("flat keys") << QStringList{"--scale", "blues", "--key", "all", "--flats"}
                                << Combined(QStringLiteral("Blues"), QStringLiteral("G|Ab|A|Bb|B|C|Db|D|Eb|E|F|Gb"));
     QTest::newRow("solfege keys") << QStringList{"--scale", "blues", "--key", "all", "--note-names", "solfege"}
                                   << Combined(QStringLiteral("Blues"),
-                                              QStringLiteral("Sol|Sol#|La|La#|Si|Do|Do#|Re|Re#|Mi|Fa|Fa#"));
+                                              QStringLiteral("Sol|Sol#|La|Sib|Si|Do|Do#|Re|Re#|Mi|Fa|Fa#"));
     QTest::newRow("German chords in H") << QStringList{"--chord", "all", "--key", "h", "--note-names", "german"}
                                         << Combined(kChords, QStringLiteral("H"));
 }
@@ -1135,7 +1144,10 @@ void CommandLineTest::books()
     // Each page's key line follows its title.
     const QStringList pages = Tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split('\f');
     for (int page = 0; page < titles.size(); page += 7) {
-        const QString key = titles[page].section(' ', 0, 0).replace(QStringLiteral("#"), QStringLiteral(" sharp"));
+        const QString key = titles[page]
+                                .section(' ', 0, 0)
+                                .replace(QStringLiteral("#"), QStringLiteral(" sharp"))
+                                .replace(QRegularExpression(QStringLiteral("(?<=.)b$")), QStringLiteral(" flat"));
         QVERIFY2(pages[page].contains(QStringLiteral("Key: ") + key), qPrintable(pages[page]));
     }
 }
@@ -1146,7 +1158,7 @@ void CommandLineTest::bookPageIsTheSheet()
     const QString sheet = Path(QStringLiteral("sheet.pdf"));
     const QStringList state{"--scale", "minor pentatonic", "--tuning", "open g", "--exclude", "G", "--paper", "a4"};
     QCOMPARE(Velvorn(QStringList{"--export", book, "--key", "all"} + state, m_folder.path()).status, 0);
-    QCOMPARE(Velvorn(QStringList{"--export", sheet, "--key", "A#", "--title", "A# Minor Pentatonic"} + state,
+    QCOMPARE(Velvorn(QStringList{"--export", sheet, "--key", "Bb", "--title", "Bb Minor Pentatonic"} + state,
                      m_folder.path())
                  .status,
              0);
@@ -1171,8 +1183,11 @@ void CommandLineTest::flatsOnTheSheet()
 
     QCOMPARE(Velvorn({"--export", pdf, "--tuning", "Eb Ab Db Gb Bb Eb", "--flats"}, m_folder.path()).status, 0);
     QVERIFY(PdfText(pdf).simplified().contains(QStringLiteral("Tuning: E flat A flat D flat G flat B flat E flat")));
-    // Without --flats the same tuning reads with sharps, as in the window.
-    QCOMPARE(Velvorn({"--export", pdf, "--tuning", "Eb Ab Db Gb Bb Eb"}, m_folder.path()).status, 0);
+    // Spelt by the key, typed notes read as typed; with sharps, as in the window.
+    QCOMPARE(Velvorn({"--export", pdf, "--tuning", "Eb Ab Db Gb Bb Eb", "--key", "E"}, m_folder.path()).status, 0);
+    QVERIFY(PdfText(pdf).simplified().contains(QStringLiteral("Tuning: E flat A flat D flat G flat B flat E flat")));
+    QCOMPARE(Velvorn({"--export", pdf, "--tuning", "Eb Ab Db Gb Bb Eb", "--spelling", "sharps"}, m_folder.path()).status,
+             0);
     QVERIFY(PdfText(pdf).simplified().contains(
         QStringLiteral("Tuning: D sharp G sharp C sharp F sharp A sharp D sharp")));
 
@@ -1194,9 +1209,9 @@ void CommandLineTest::notesAsTheReaderWritesThem_data()
                               << "Key: H\\s.*Tuning:\\s+E\\s+A\\s+D\\s+G\\s+H\\s+E";
     QTest::newRow("German B is B flat") << QStringList{"--note-names", "german", "--key", "B", "--flats"}
                                         << "Key: B\\s";
-    QTest::newRow("German sharps") << QStringList{"--note-names", "german", "--key", "a#", "--scale", "major"}
-                                   << "Key: A sharp";
-    QTest::newRow("solfege") << QStringList{"--note-names", "solfege", "--key", "sol#", "--tuning",
+    QTest::newRow("German sharps") << QStringList{"--note-names", "german", "--key", "fis", "--scale", "major"}
+                                   << "Key: F sharp.*E sharp";
+    QTest::newRow("solfege") << QStringList{"--note-names", "solfege", "--key", "sol#", "--chord", "minor", "--tuning",
                                             "r\u00E9 la r\u00E9 sol la r\u00E9"}
                              << "Key: Sol sharp\\s.*Tuning:\\s+Re\\s+La\\s+Re\\s+Sol\\s+La\\s+Re";
     QTest::newRow("solfege flats") << QStringList{"--note-names", "solfege", "--key", "Sib", "--flats"}
@@ -1260,7 +1275,7 @@ void CommandLineTest::sheetLooks_data()
     QTest::newRow("left-handed legend") << QStringList{"--legend", "--left-handed"} << 0
                                         << none + " B G D " + none + " " + none << mirrored << "G B D, 1 3 5";
     QTest::newRow("legend by degree") << QStringList{"--legend", "--numbers", "--chord", "Am7"} << 0
-                                      << "5 1 " + none + " flat 7 " + none + " 5" << strings << "A C E G, 1 3b 5 7b";
+                                      << "5 1 " + none + " flat 7 " + none + " 5" << strings << "A C E G, 1 b3 5 b7";
     QTest::newRow("a dot at 15") << QStringList{"--legend", "--frets", "12-24"} << 15
                                  << "G " + none + " " + none + " " + none + " D G" << strings << "G B D, 1 3 5";
     QTest::newRow("two dots at 24") << QStringList{"--legend", "--frets", "0-24"} << 24
@@ -1361,7 +1376,9 @@ void CommandLineTest::taggedPdfReadsAsATable()
 void CommandLineTest::samePageAsTheQtWriters()
 {
     const QString pdf = Path(QStringLiteral("legend.pdf"));
-    QCOMPARE(Velvorn(QStringList{"--export", pdf, "--legend", "--title", "Minor Pentatonic"} + kMinorPentatonicInOpenG,
+    // The earlier page wrote the window's degrees ("3b").
+    QCOMPARE(Velvorn(QStringList{"--export", pdf, "--legend", "--title", "Minor Pentatonic", "--spelling", "sharps"}
+                         + kMinorPentatonicInOpenG,
                      m_folder.path())
                  .status,
              0);
@@ -1423,7 +1440,8 @@ void CommandLineTest::bookmarks_data()
         << "Major 1, Major 6th 2, Major 7th 3, Dominant 7th 4, Suspended 2nd 5, Suspended 4th 6, Minor 7, "
            "Minor 6th 8, Minor 7th 9, Augmented 10, Diminished 11, Diminished 7th 12, Half Diminished 7th 13";
     QTest::newRow("every scale in every key") << QStringList{"--scale", "all", "--key", "all"}
-                                              << "Ionian Mode (Major) 1 [G 1, G# 2, A 3";
+                                              << "Ionian Mode (Major) 1 [G 1, Ab 2, A 3, Bb 4, B 5, C 6, Db 7, D 8, Eb "
+                                                 "9, E 10, F 11, F# 12], Dorian Mode 13 [G 13, G# 14";
     QTest::newRow("a single sheet") << QStringList{"--chord", "minor"} << "";
     QTest::newRow("the chord boxes of every chord in a key")
         << QStringList{"--shapes", "--chord", "all", "--key", "C"}
@@ -1487,8 +1505,8 @@ void CommandLineTest::svgSheet()
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(title, QStringLiteral("Pentatonic <&> practice"));
-    QVERIFY(texts.contains(QStringLiteral("Key: A")) && texts.contains(QStringLiteral("7b"))
-            && texts.contains(QStringLiteral("A C D E G, 1 3b 4 5 7b")));
+    QVERIFY(texts.contains(QStringLiteral("Key: A")) && texts.contains(QStringLiteral("b7"))
+            && texts.contains(QStringLiteral("A C D E G, 1 b3 4 5 b7")));
 
     QTemporaryDir folder;
     const QString rendered = folder.filePath(QStringLiteral("svg.png"));
@@ -1746,7 +1764,8 @@ void CommandLineTest::textSheets()
     QVERIFY2(spanish.startsWith(QStringLiteral("G Blues\nTonalidad: G\nAfinaci\u00F3n: E A D G B E\n"
                                                "Traste E    A    D    G    B    E\n0      -    -    D    G    -    -\n")),
              qPrintable(spanish));
-    QVERIFY(spanish.contains(QStringLiteral("\n3      G    C    F    A#   D    G\n")));
+    // G blues: G Bb C Db D F.
+    QVERIFY(spanish.contains(QStringLiteral("\n3      G    C    F    Bb   D    G\n")));
 }
 
 void CommandLineTest::windowTakesWhatFitsIt_data()
@@ -2076,7 +2095,7 @@ void CommandLineTest::fretboardReadsAsTheChart()
         return tree.mid(tree.indexOf(QStringLiteral("Table")));
     };
     const QString chart = table({});
-    QVERIFY(chart.count(QStringLiteral("TR")) == 26 && chart.contains(QStringLiteral("\"7b\"")));
+    QVERIFY(chart.count(QStringLiteral("TR")) == 26 && chart.contains(QStringLiteral("\"b7\"")));
     QCOMPARE(table({"--look", "fretboard"}), chart);
     QCOMPARE(table({"--look", "fretboard", "--left-handed"}), table({"--left-handed"}));
     const QString pdf = Path(QStringLiteral("look.pdf"));

@@ -86,6 +86,16 @@ void ReadWorkTest::lists_data()
     QTest::newRow("the chords of a whole-tone key")
         << QStringList{"chords", "--key", "C", "--scale", "whole tone", "--flats"}
         << "1 C Augmented|2 D Augmented|3 E Augmented|4 Gb Augmented|5 Ab Augmented|6 Bb Augmented";
+    // The chords of a key are spelt by its scale: F# major's seventh is E#.
+    QTest::newRow("the chords of F# major")
+        << QStringList{"chords", "--key", "F#", "--scale", "major"}
+        << "1 F# Major|1 F# Major 6th|1 F# Major 7th|1 F# Suspended 2nd|1 F# Suspended 4th|2 G# Suspended 2nd|"
+           "2 G# Suspended 4th|2 G# Minor|2 G# Minor 6th|2 G# Minor 7th|3 A# Suspended 4th|3 A# Minor|3 A# Minor 7th|"
+           "4 B Major|4 B Major 6th|4 B Major 7th|4 B Suspended 2nd|5 C# Major|5 C# Major 6th|5 C# Dominant 7th|"
+           "5 C# Suspended 2nd|5 C# Suspended 4th|6 D# Suspended 2nd|6 D# Suspended 4th|6 D# Minor|6 D# Minor 7th|"
+           "7 E# Diminished|7 E# Half Diminished 7th";
+    QTest::newRow("keys spelt with flats") << QStringList{"keys", "--spelling", "flats"}
+                                           << "G|Ab|A|Bb|B|C|Db|D|Eb|E|F|Gb";
     QTest::newRow("German keys for file names, as German writes sharps")
         << QStringList{"keys", "--note-names", "german", "--file-names"} << "G|Gis|A|Ais|H|C|Cis|D|Dis|E|F|Fis";
     QTest::newRow("solfege keys for file names") << QStringList{"keys", "--note-names", "solfege", "--file-names"}
@@ -196,6 +206,10 @@ void ReadWorkTest::badInput_data()
                                          << ".pdf";
     QTest::newRow("a book as SVG") << QStringList{"--export", "book.svg", "--chord", "all"} << "\"book.svg\""
                                    << ".pdf";
+    QTest::newRow("unknown spelling") << QStringList{"--export", out, "--spelling", "double"} << "\"double\""
+                                      << "key, sharps, flats";
+    QTest::newRow("two spellings") << QStringList{"--export", out, "--flats", "--spelling", "key"} << "--flats"
+                                   << "--spelling flats";
     QTest::newRow("all is no key for a note") << QStringList{"--export", out, "--include", "all"} << "\"all\""
                                               << "Bb";
 }
@@ -233,6 +247,12 @@ void ReadWorkTest::sheets_data()
                                           << A::Export << "Blues" << 0 << 9 << true << false;
     QTest::newRow("every chord") << QStringList{"--export", "c.pdf", "--chord", "all"} << A::Export << "Chords" << 0
                                  << 0 << true << false;
+    QTest::newRow("a sharp key written by its key signature")
+        << QStringList{"--export", "a.pdf", "--key", "A#"} << A::Export << "Bb Major" << 3 << 0 << false << false;
+    QTest::newRow("as typed where it reads well") << QStringList{"--export", "a.pdf", "--key", "A#", "--chord", "minor"}
+                                                  << A::Export << "A# Minor" << 3 << 6 << false << false;
+    QTest::newRow("the window's sharps") << QStringList{"--export", "a.pdf", "--key", "Bb", "--spelling", "sharps"}
+                                         << A::Export << "A# Major" << 3 << 0 << false << false;
     QTest::newRow("a text sheet with a title") << QStringList{"--export", "t.TXT", "--key", "Bb", "--title", "-x"}
                                                << A::Export << "-x" << 3 << 0 << false << true;
     QTest::newRow("help before all else") << QStringList{"--help", "--export", "a.pdf"} << A::Help << "" << 0 << 0
@@ -272,6 +292,14 @@ void ReadWorkTest::chordNames_data()
                              << false;
     QTest::newRow("flats, in DADGAD") << QStringList{"--name", "x 1 0 3 x 3", "--tuning", "dadgad", "--flats"}
                                       << "Bb Major" << false;
+    // Each chord spelt by its own intervals: a flat root, a diminished
+    // seventh's bass written as a diminished seventh above the root.
+    QTest::newRow("a flat root") << QStringList{"--name", "x 1 3 3 3 1"} << "Bb Major" << false;
+    QTest::newRow("the window's sharps") << QStringList{"--name", "x 1 3 3 3 1", "--spelling", "sharps"} << "A# Major"
+                                         << false;
+    QTest::newRow("a diminished seventh's four names")
+        << QStringList{"--name", "x x 2 3 2 3"}
+        << "E Diminished 7th|G Diminished 7th/Fb|A# Diminished 7th/E|C# Diminished 7th/E" << false;
     QTest::newRow("B minor has no D on frets 1-2")
         << QStringList{"--list", "shapes", "--chord", "Bm", "--frets", "1-2", "--span", "3"} << "" << true;
     QTest::newRow("two notes make no chord") << QStringList{"--name", "x x 0 2 x x"} << "" << true;

@@ -34,7 +34,14 @@ public:
                     table[note] = Keep(noteContexts[system], (*english.notes[system][spelling])[note]);
                 m_speech.notes[system][spelling] = &table;
             }
+            model::SpelledNameTable &spelled = m_spelledNotes[system];
+            for (size_t note = 0; note < spelled.size(); ++note)
+                spelled[note] = Keep(noteContexts[system], (*english.spelledNotes[system])[note]);
+            m_speech.spelledNotes[system] = &spelled;
         }
+        for (size_t degree = 0; degree < m_spelledDegrees.size(); ++degree)
+            m_spelledDegrees[degree] = Keep("Degrees, as said", (*english.spelledDegrees)[degree]);
+        m_speech.spelledDegrees = &m_spelledDegrees;
         for (size_t degree = 0; degree < m_degrees.size(); ++degree)
             m_degrees[degree] = Keep("Degrees, as said", (*english.degrees)[degree]);
         m_speech.degrees = &m_degrees;
@@ -86,6 +93,8 @@ private:
     std::deque<std::string> m_texts; // a deque, so that its texts never move
     std::array<std::array<model::PitchNameTable, 2>, 3> m_notes{};
     model::PitchNameTable m_degrees{};
+    std::array<model::SpelledNameTable, 3> m_spelledNotes{};
+    model::SpelledNameTable m_spelledDegrees{};
     std::vector<std::string_view> m_chordNames;
     std::vector<std::string_view> m_scaleNames;
     model::Speech m_speech;

@@ -574,6 +574,22 @@ das Fenster.
         <source>the looks are: chart, fretboard</source>
         <translation>die Aussehen sind: chart, fretboard</translation>
     </message>
+    <message>
+        <source>Spells notes as the key, chord or scale writes them (key, the default: Bb D F Ab for Bb7), or with sharps or flats throughout.</source>
+        <translation>Schreibt Töne, wie Tonart, Akkord oder Skala sie schreiben (key, die Vorgabe: Bb D F Ab für Bb7), oder durchweg mit # oder b.</translation>
+    </message>
+    <message>
+        <source>--flats is --spelling flats; give one of them</source>
+        <translation>--flats ist --spelling flats; bitte nur eines angeben</translation>
+    </message>
+    <message>
+        <source>unknown spelling &quot;%1&quot;; %2</source>
+        <translation>unbekannte Schreibweise „%1“; %2</translation>
+    </message>
+    <message>
+        <source>the spellings are: key, sharps, flats</source>
+        <translation>die Schreibweisen sind: key, sharps, flats</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>
@@ -624,6 +640,98 @@ das Fenster.
     <message>
         <source>7</source>
         <translation>7</translation>
+    </message>
+    <message>
+        <source>double flat 1</source>
+        <translation>doppelt erniedrigte 1</translation>
+    </message>
+    <message>
+        <source>flat 1</source>
+        <translation>erniedrigte 1</translation>
+    </message>
+    <message>
+        <source>sharp 1</source>
+        <translation>erhöhte 1</translation>
+    </message>
+    <message>
+        <source>double sharp 1</source>
+        <translation>doppelt erhöhte 1</translation>
+    </message>
+    <message>
+        <source>double flat 2</source>
+        <translation>doppelt erniedrigte 2</translation>
+    </message>
+    <message>
+        <source>sharp 2</source>
+        <translation>erhöhte 2</translation>
+    </message>
+    <message>
+        <source>double sharp 2</source>
+        <translation>doppelt erhöhte 2</translation>
+    </message>
+    <message>
+        <source>double flat 3</source>
+        <translation>doppelt erniedrigte 3</translation>
+    </message>
+    <message>
+        <source>sharp 3</source>
+        <translation>erhöhte 3</translation>
+    </message>
+    <message>
+        <source>double sharp 3</source>
+        <translation>doppelt erhöhte 3</translation>
+    </message>
+    <message>
+        <source>double flat 4</source>
+        <translation>doppelt erniedrigte 4</translation>
+    </message>
+    <message>
+        <source>flat 4</source>
+        <translation>erniedrigte 4</translation>
+    </message>
+    <message>
+        <source>sharp 4</source>
+        <translation>erhöhte 4</translation>
+    </message>
+    <message>
+        <source>double sharp 4</source>
+        <translation>doppelt erhöhte 4</translation>
+    </message>
+    <message>
+        <source>double flat 5</source>
+        <translation>doppelt erniedrigte 5</translation>
+    </message>
+    <message>
+        <source>double sharp 5</source>
+        <translation>doppelt erhöhte 5</translation>
+    </message>
+    <message>
+        <source>double flat 6</source>
+        <translation>doppelt erniedrigte 6</translation>
+    </message>
+    <message>
+        <source>flat 6</source>
+        <translation>erniedrigte 6</translation>
+    </message>
+    <message>
+        <source>sharp 6</source>
+        <translation>erhöhte 6</translation>
+    </message>
+    <message>
+        <source>double sharp 6</source>
+        <translation>doppelt erhöhte 6</translation>
+    </message>
+    <message>
+        <source>double flat 7</source>
+        <translation>doppelt erniedrigte 7</translation>
+    </message>
+    <message>
+        <source>sharp 7</source>
+        <translation>erhöhte 7</translation>
+    </message>
+    <message>
+        <source>double sharp 7</source>
+        <translation>doppelt erhöhte 7</translation>
     </message>
 </context>
 <context>
@@ -886,6 +994,78 @@ das Fenster.
         <source>G flat</source>
         <translation>Ges</translation>
     </message>
+    <message>
+        <source>C double flat</source>
+        <translation>Ceses</translation>
+    </message>
+    <message>
+        <source>C flat</source>
+        <translation>Ces</translation>
+    </message>
+    <message>
+        <source>C double sharp</source>
+        <translation>Cisis</translation>
+    </message>
+    <message>
+        <source>D double flat</source>
+        <translation>Deses</translation>
+    </message>
+    <message>
+        <source>D double sharp</source>
+        <translation>Disis</translation>
+    </message>
+    <message>
+        <source>E double flat</source>
+        <translation>Eses</translation>
+    </message>
+    <message>
+        <source>E sharp</source>
+        <translation>Eis</translation>
+    </message>
+    <message>
+        <source>E double sharp</source>
+        <translation>Eisis</translation>
+    </message>
+    <message>
+        <source>F double flat</source>
+        <translation>Feses</translation>
+    </message>
+    <message>
+        <source>F flat</source>
+        <translation>Fes</translation>
+    </message>
+    <message>
+        <source>F double sharp</source>
+        <translation>Fisis</translation>
+    </message>
+    <message>
+        <source>G double flat</source>
+        <translation>Geses</translation>
+    </message>
+    <message>
+        <source>G double sharp</source>
+        <translation>Gisis</translation>
+    </message>
+    <message>
+        <source>A double flat</source>
+        <translation>Asas</translation>
+    </message>
+    <message>
+        <source>A double sharp</source>
+        <translation>Aisis</translation>
+    </message>
+    <message>
+        <source>H double flat</source>
+        <translation>Heses</translation>
+    </message>
+    <message>
+        <source>H sharp</source>
+        <translation>His</translation>
+    </message>
+    <message>
+        <source>H double sharp</source>
+        <translation>Hisis</translation>
+    </message>
 </context>
 <context>
     <name>Notes, as said</name>
@@ -956,6 +1136,78 @@ das Fenster.
     <message>
         <source>G flat</source>
         <translation>Ges</translation>
+    </message>
+    <message>
+        <source>C double flat</source>
+        <translation>Ceses</translation>
+    </message>
+    <message>
+        <source>C flat</source>
+        <translation>Ces</translation>
+    </message>
+    <message>
+        <source>C double sharp</source>
+        <translation>Cisis</translation>
+    </message>
+    <message>
+        <source>D double flat</source>
+        <translation>Deses</translation>
+    </message>
+    <message>
+        <source>D double sharp</source>
+        <translation>Disis</translation>
+    </message>
+    <message>
+        <source>E double flat</source>
+        <translation>Eses</translation>
+    </message>
+    <message>
+        <source>E sharp</source>
+        <translation>Eis</translation>
+    </message>
+    <message>
+        <source>E double sharp</source>
+        <translation>Eisis</translation>
+    </message>
+    <message>
+        <source>F double flat</source>
+        <translation>Feses</translation>
+    </message>
+    <message>
+        <source>F flat</source>
+        <translation>Fes</translation>
+    </message>
+    <message>
+        <source>F double sharp</source>
+        <translation>Fisis</translation>
+    </message>
+    <message>
+        <source>G double flat</source>
+        <translation>Geses</translation>
+    </message>
+    <message>
+        <source>G double sharp</source>
+        <translation>Gisis</translation>
+    </message>
+    <message>
+        <source>A double flat</source>
+        <translation>Asas</translation>
+    </message>
+    <message>
+        <source>A double sharp</source>
+        <translation>Aisis</translation>
+    </message>
+    <message>
+        <source>B double flat</source>
+        <translation>Heses</translation>
+    </message>
+    <message>
+        <source>B sharp</source>
+        <translation>His</translation>
+    </message>
+    <message>
+        <source>B double sharp</source>
+        <translation>Hisis</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1419,78 @@ das Fenster.
     <message>
         <source>Sol flat</source>
         <translation>Sol erniedrigt</translation>
+    </message>
+    <message>
+        <source>Do double flat</source>
+        <translation>Do doppelt erniedrigt</translation>
+    </message>
+    <message>
+        <source>Do flat</source>
+        <translation>Do erniedrigt</translation>
+    </message>
+    <message>
+        <source>Do double sharp</source>
+        <translation>Do doppelt erhöht</translation>
+    </message>
+    <message>
+        <source>Re double flat</source>
+        <translation>Re doppelt erniedrigt</translation>
+    </message>
+    <message>
+        <source>Re double sharp</source>
+        <translation>Re doppelt erhöht</translation>
+    </message>
+    <message>
+        <source>Mi double flat</source>
+        <translation>Mi doppelt erniedrigt</translation>
+    </message>
+    <message>
+        <source>Mi sharp</source>
+        <translation>Mi erhöht</translation>
+    </message>
+    <message>
+        <source>Mi double sharp</source>
+        <translation>Mi doppelt erhöht</translation>
+    </message>
+    <message>
+        <source>Fa double flat</source>
+        <translation>Fa doppelt erniedrigt</translation>
+    </message>
+    <message>
+        <source>Fa flat</source>
+        <translation>Fa erniedrigt</translation>
+    </message>
+    <message>
+        <source>Fa double sharp</source>
+        <translation>Fa doppelt erhöht</translation>
+    </message>
+    <message>
+        <source>Sol double flat</source>
+        <translation>Sol doppelt erniedrigt</translation>
+    </message>
+    <message>
+        <source>Sol double sharp</source>
+        <translation>Sol doppelt erhöht</translation>
+    </message>
+    <message>
+        <source>La double flat</source>
+        <translation>La doppelt erniedrigt</translation>
+    </message>
+    <message>
+        <source>La double sharp</source>
+        <translation>La doppelt erhöht</translation>
+    </message>
+    <message>
+        <source>Si double flat</source>
+        <translation>Si doppelt erniedrigt</translation>
+    </message>
+    <message>
+        <source>Si sharp</source>
+        <translation>Si erhöht</translation>
+    </message>
+    <message>
+        <source>Si double sharp</source>
+        <translation>Si doppelt erhöht</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,22 @@ la ventana.
         <source>the looks are: chart, fretboard</source>
         <translation>los aspectos son: chart, fretboard</translation>
     </message>
+    <message>
+        <source>Spells notes as the key, chord or scale writes them (key, the default: Bb D F Ab for Bb7), or with sharps or flats throughout.</source>
+        <translation>Escribe las notas como las escribe la tonalidad, el acorde o la escala (key, por defecto: Bb D F Ab para Bb7), o siempre con sostenidos o bemoles.</translation>
+    </message>
+    <message>
+        <source>--flats is --spelling flats; give one of them</source>
+        <translation>--flats es --spelling flats; dé solo uno</translation>
+    </message>
+    <message>
+        <source>unknown spelling &quot;%1&quot;; %2</source>
+        <translation>escritura «%1» desconocida; %2</translation>
+    </message>
+    <message>
+        <source>the spellings are: key, sharps, flats</source>
+        <translation>las escrituras son: key, sharps, flats</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>
@@ -624,6 +640,98 @@ la ventana.
     <message>
         <source>7</source>
         <translation>7</translation>
+    </message>
+    <message>
+        <source>double flat 1</source>
+        <translation>1 doble bemol</translation>
+    </message>
+    <message>
+        <source>flat 1</source>
+        <translation>1 bemol</translation>
+    </message>
+    <message>
+        <source>sharp 1</source>
+        <translation>1 sostenido</translation>
+    </message>
+    <message>
+        <source>double sharp 1</source>
+        <translation>1 doble sostenido</translation>
+    </message>
+    <message>
+        <source>double flat 2</source>
+        <translation>2 doble bemol</translation>
+    </message>
+    <message>
+        <source>sharp 2</source>
+        <translation>2 sostenido</translation>
+    </message>
+    <message>
+        <source>double sharp 2</source>
+        <translation>2 doble sostenido</translation>
+    </message>
+    <message>
+        <source>double flat 3</source>
+        <translation>3 doble bemol</translation>
+    </message>
+    <message>
+        <source>sharp 3</source>
+        <translation>3 sostenido</translation>
+    </message>
+    <message>
+        <source>double sharp 3</source>
+        <translation>3 doble sostenido</translation>
+    </message>
+    <message>
+        <source>double flat 4</source>
+        <translation>4 doble bemol</translation>
+    </message>
+    <message>
+        <source>flat 4</source>
+        <translation>4 bemol</translation>
+    </message>
+    <message>
+        <source>sharp 4</source>
+        <translation>4 sostenido</translation>
+    </message>
+    <message>
+        <source>double sharp 4</source>
+        <translation>4 doble sostenido</translation>
+    </message>
+    <message>
+        <source>double flat 5</source>
+        <translation>5 doble bemol</translation>
+    </message>
+    <message>
+        <source>double sharp 5</source>
+        <translation>5 doble sostenido</translation>
+    </message>
+    <message>
+        <source>double flat 6</source>
+        <translation>6 doble bemol</translation>
+    </message>
+    <message>
+        <source>flat 6</source>
+        <translation>6 bemol</translation>
+    </message>
+    <message>
+        <source>sharp 6</source>
+        <translation>6 sostenido</translation>
+    </message>
+    <message>
+        <source>double sharp 6</source>
+        <translation>6 doble sostenido</translation>
+    </message>
+    <message>
+        <source>double flat 7</source>
+        <translation>7 doble bemol</translation>
+    </message>
+    <message>
+        <source>sharp 7</source>
+        <translation>7 sostenido</translation>
+    </message>
+    <message>
+        <source>double sharp 7</source>
+        <translation>7 doble sostenido</translation>
     </message>
 </context>
 <context>
@@ -886,6 +994,78 @@ la ventana.
         <source>G flat</source>
         <translation>G bemol</translation>
     </message>
+    <message>
+        <source>C double flat</source>
+        <translation>C doble bemol</translation>
+    </message>
+    <message>
+        <source>C flat</source>
+        <translation>C bemol</translation>
+    </message>
+    <message>
+        <source>C double sharp</source>
+        <translation>C doble sostenido</translation>
+    </message>
+    <message>
+        <source>D double flat</source>
+        <translation>D doble bemol</translation>
+    </message>
+    <message>
+        <source>D double sharp</source>
+        <translation>D doble sostenido</translation>
+    </message>
+    <message>
+        <source>E double flat</source>
+        <translation>E doble bemol</translation>
+    </message>
+    <message>
+        <source>E sharp</source>
+        <translation>E sostenido</translation>
+    </message>
+    <message>
+        <source>E double sharp</source>
+        <translation>E doble sostenido</translation>
+    </message>
+    <message>
+        <source>F double flat</source>
+        <translation>F doble bemol</translation>
+    </message>
+    <message>
+        <source>F flat</source>
+        <translation>F bemol</translation>
+    </message>
+    <message>
+        <source>F double sharp</source>
+        <translation>F doble sostenido</translation>
+    </message>
+    <message>
+        <source>G double flat</source>
+        <translation>G doble bemol</translation>
+    </message>
+    <message>
+        <source>G double sharp</source>
+        <translation>G doble sostenido</translation>
+    </message>
+    <message>
+        <source>A double flat</source>
+        <translation>A doble bemol</translation>
+    </message>
+    <message>
+        <source>A double sharp</source>
+        <translation>A doble sostenido</translation>
+    </message>
+    <message>
+        <source>H double flat</source>
+        <translation>H doble bemol</translation>
+    </message>
+    <message>
+        <source>H sharp</source>
+        <translation>H sostenido</translation>
+    </message>
+    <message>
+        <source>H double sharp</source>
+        <translation>H doble sostenido</translation>
+    </message>
 </context>
 <context>
     <name>Notes, as said</name>
@@ -956,6 +1136,78 @@ la ventana.
     <message>
         <source>G flat</source>
         <translation>G bemol</translation>
+    </message>
+    <message>
+        <source>C double flat</source>
+        <translation>C doble bemol</translation>
+    </message>
+    <message>
+        <source>C flat</source>
+        <translation>C bemol</translation>
+    </message>
+    <message>
+        <source>C double sharp</source>
+        <translation>C doble sostenido</translation>
+    </message>
+    <message>
+        <source>D double flat</source>
+        <translation>D doble bemol</translation>
+    </message>
+    <message>
+        <source>D double sharp</source>
+        <translation>D doble sostenido</translation>
+    </message>
+    <message>
+        <source>E double flat</source>
+        <translation>E doble bemol</translation>
+    </message>
+    <message>
+        <source>E sharp</source>
+        <translation>E sostenido</translation>
+    </message>
+    <message>
+        <source>E double sharp</source>
+        <translation>E doble sostenido</translation>
+    </message>
+    <message>
+        <source>F double flat</source>
+        <translation>F doble bemol</translation>
+    </message>
+    <message>
+        <source>F flat</source>
+        <translation>F bemol</translation>
+    </message>
+    <message>
+        <source>F double sharp</source>
+        <translation>F doble sostenido</translation>
+    </message>
+    <message>
+        <source>G double flat</source>
+        <translation>G doble bemol</translation>
+    </message>
+    <message>
+        <source>G double sharp</source>
+        <translation>G doble sostenido</translation>
+    </message>
+    <message>
+        <source>A double flat</source>
+        <translation>A doble bemol</translation>
+    </message>
+    <message>
+        <source>A double sharp</source>
+        <translation>A doble sostenido</translation>
+    </message>
+    <message>
+        <source>B double flat</source>
+        <translation>B doble bemol</translation>
+    </message>
+    <message>
+        <source>B sharp</source>
+        <translation>B sostenido</translation>
+    </message>
+    <message>
+        <source>B double sharp</source>
+        <translation>B doble sostenido</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1419,78 @@ la ventana.
     <message>
         <source>Sol flat</source>
         <translation>Sol bemol</translation>
+    </message>
+    <message>
+        <source>Do double flat</source>
+        <translation>Do doble bemol</translation>
+    </message>
+    <message>
+        <source>Do flat</source>
+        <translation>Do bemol</translation>
+    </message>
+    <message>
+        <source>Do double sharp</source>
+        <translation>Do doble sostenido</translation>
+    </message>
+    <message>
+        <source>Re double flat</source>
+        <translation>Re doble bemol</translation>
+    </message>
+    <message>
+        <source>Re double sharp</source>
+        <translation>Re doble sostenido</translation>
+    </message>
+    <message>
+        <source>Mi double flat</source>
+        <translation>Mi doble bemol</translation>
+    </message>
+    <message>
+        <source>Mi sharp</source>
+        <translation>Mi sostenido</translation>
+    </message>
+    <message>
+        <source>Mi double sharp</source>
+        <translation>Mi doble sostenido</translation>
+    </message>
+    <message>
+        <source>Fa double flat</source>
+        <translation>Fa doble bemol</translation>
+    </message>
+    <message>
+        <source>Fa flat</source>
+        <translation>Fa bemol</translation>
+    </message>
+    <message>
+        <source>Fa double sharp</source>
+        <translation>Fa doble sostenido</translation>
+    </message>
+    <message>
+        <source>Sol double flat</source>
+        <translation>Sol doble bemol</translation>
+    </message>
+    <message>
+        <source>Sol double sharp</source>
+        <translation>Sol doble sostenido</translation>
+    </message>
+    <message>
+        <source>La double flat</source>
+        <translation>La doble bemol</translation>
+    </message>
+    <message>
+        <source>La double sharp</source>
+        <translation>La doble sostenido</translation>
+    </message>
+    <message>
+        <source>Si double flat</source>
+        <translation>Si doble bemol</translation>
+    </message>
+    <message>
+        <source>Si sharp</source>
+        <translation>Si sostenido</translation>
+    </message>
+    <message>
+        <source>Si double sharp</source>
+        <translation>Si doble sostenido</translation>
     </message>
 </context>
 <context>

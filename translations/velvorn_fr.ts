@@ -574,6 +574,22 @@ la fenêtre.
         <source>the looks are: chart, fretboard</source>
         <translation>les aspects sont : chart, fretboard</translation>
     </message>
+    <message>
+        <source>Spells notes as the key, chord or scale writes them (key, the default: Bb D F Ab for Bb7), or with sharps or flats throughout.</source>
+        <translation>Écrit les notes comme la tonalité, l’accord ou la gamme les écrit (key, par défaut : Bb D F Ab pour Bb7), ou partout avec des dièses ou des bémols.</translation>
+    </message>
+    <message>
+        <source>--flats is --spelling flats; give one of them</source>
+        <translation>--flats est --spelling flats ; donnez l’un des deux</translation>
+    </message>
+    <message>
+        <source>unknown spelling &quot;%1&quot;; %2</source>
+        <translation>écriture « %1 » inconnue ; %2</translation>
+    </message>
+    <message>
+        <source>the spellings are: key, sharps, flats</source>
+        <translation>les écritures sont : key, sharps, flats</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>
@@ -624,6 +640,98 @@ la fenêtre.
     <message>
         <source>7</source>
         <translation>7</translation>
+    </message>
+    <message>
+        <source>double flat 1</source>
+        <translation>1 double bémol</translation>
+    </message>
+    <message>
+        <source>flat 1</source>
+        <translation>1 bémol</translation>
+    </message>
+    <message>
+        <source>sharp 1</source>
+        <translation>1 dièse</translation>
+    </message>
+    <message>
+        <source>double sharp 1</source>
+        <translation>1 double dièse</translation>
+    </message>
+    <message>
+        <source>double flat 2</source>
+        <translation>2 double bémol</translation>
+    </message>
+    <message>
+        <source>sharp 2</source>
+        <translation>2 dièse</translation>
+    </message>
+    <message>
+        <source>double sharp 2</source>
+        <translation>2 double dièse</translation>
+    </message>
+    <message>
+        <source>double flat 3</source>
+        <translation>3 double bémol</translation>
+    </message>
+    <message>
+        <source>sharp 3</source>
+        <translation>3 dièse</translation>
+    </message>
+    <message>
+        <source>double sharp 3</source>
+        <translation>3 double dièse</translation>
+    </message>
+    <message>
+        <source>double flat 4</source>
+        <translation>4 double bémol</translation>
+    </message>
+    <message>
+        <source>flat 4</source>
+        <translation>4 bémol</translation>
+    </message>
+    <message>
+        <source>sharp 4</source>
+        <translation>4 dièse</translation>
+    </message>
+    <message>
+        <source>double sharp 4</source>
+        <translation>4 double dièse</translation>
+    </message>
+    <message>
+        <source>double flat 5</source>
+        <translation>5 double bémol</translation>
+    </message>
+    <message>
+        <source>double sharp 5</source>
+        <translation>5 double dièse</translation>
+    </message>
+    <message>
+        <source>double flat 6</source>
+        <translation>6 double bémol</translation>
+    </message>
+    <message>
+        <source>flat 6</source>
+        <translation>6 bémol</translation>
+    </message>
+    <message>
+        <source>sharp 6</source>
+        <translation>6 dièse</translation>
+    </message>
+    <message>
+        <source>double sharp 6</source>
+        <translation>6 double dièse</translation>
+    </message>
+    <message>
+        <source>double flat 7</source>
+        <translation>7 double bémol</translation>
+    </message>
+    <message>
+        <source>sharp 7</source>
+        <translation>7 dièse</translation>
+    </message>
+    <message>
+        <source>double sharp 7</source>
+        <translation>7 double dièse</translation>
     </message>
 </context>
 <context>
@@ -886,6 +994,78 @@ la fenêtre.
         <source>G flat</source>
         <translation>G bémol</translation>
     </message>
+    <message>
+        <source>C double flat</source>
+        <translation>C double bémol</translation>
+    </message>
+    <message>
+        <source>C flat</source>
+        <translation>C bémol</translation>
+    </message>
+    <message>
+        <source>C double sharp</source>
+        <translation>C double dièse</translation>
+    </message>
+    <message>
+        <source>D double flat</source>
+        <translation>D double bémol</translation>
+    </message>
+    <message>
+        <source>D double sharp</source>
+        <translation>D double dièse</translation>
+    </message>
+    <message>
+        <source>E double flat</source>
+        <translation>E double bémol</translation>
+    </message>
+    <message>
+        <source>E sharp</source>
+        <translation>E dièse</translation>
+    </message>
+    <message>
+        <source>E double sharp</source>
+        <translation>E double dièse</translation>
+    </message>
+    <message>
+        <source>F double flat</source>
+        <translation>F double bémol</translation>
+    </message>
+    <message>
+        <source>F flat</source>
+        <translation>F bémol</translation>
+    </message>
+    <message>
+        <source>F double sharp</source>
+        <translation>F double dièse</translation>
+    </message>
+    <message>
+        <source>G double flat</source>
+        <translation>G double bémol</translation>
+    </message>
+    <message>
+        <source>G double sharp</source>
+        <translation>G double dièse</translation>
+    </message>
+    <message>
+        <source>A double flat</source>
+        <translation>A double bémol</translation>
+    </message>
+    <message>
+        <source>A double sharp</source>
+        <translation>A double dièse</translation>
+    </message>
+    <message>
+        <source>H double flat</source>
+        <translation>H double bémol</translation>
+    </message>
+    <message>
+        <source>H sharp</source>
+        <translation>H dièse</translation>
+    </message>
+    <message>
+        <source>H double sharp</source>
+        <translation>H double dièse</translation>
+    </message>
 </context>
 <context>
     <name>Notes, as said</name>
@@ -956,6 +1136,78 @@ la fenêtre.
     <message>
         <source>G flat</source>
         <translation>G bémol</translation>
+    </message>
+    <message>
+        <source>C double flat</source>
+        <translation>C double bémol</translation>
+    </message>
+    <message>
+        <source>C flat</source>
+        <translation>C bémol</translation>
+    </message>
+    <message>
+        <source>C double sharp</source>
+        <translation>C double dièse</translation>
+    </message>
+    <message>
+        <source>D double flat</source>
+        <translation>D double bémol</translation>
+    </message>
+    <message>
+        <source>D double sharp</source>
+        <translation>D double dièse</translation>
+    </message>
+    <message>
+        <source>E double flat</source>
+        <translation>E double bémol</translation>
+    </message>
+    <message>
+        <source>E sharp</source>
+        <translation>E dièse</translation>
+    </message>
+    <message>
+        <source>E double sharp</source>
+        <translation>E double dièse</translation>
+    </message>
+    <message>
+        <source>F double flat</source>
+        <translation>F double bémol</translation>
+    </message>
+    <message>
+        <source>F flat</source>
+        <translation>F bémol</translation>
+    </message>
+    <message>
+        <source>F double sharp</source>
+        <translation>F double dièse</translation>
+    </message>
+    <message>
+        <source>G double flat</source>
+        <translation>G double bémol</translation>
+    </message>
+    <message>
+        <source>G double sharp</source>
+        <translation>G double dièse</translation>
+    </message>
+    <message>
+        <source>A double flat</source>
+        <translation>A double bémol</translation>
+    </message>
+    <message>
+        <source>A double sharp</source>
+        <translation>A double dièse</translation>
+    </message>
+    <message>
+        <source>B double flat</source>
+        <translation>B double bémol</translation>
+    </message>
+    <message>
+        <source>B sharp</source>
+        <translation>B dièse</translation>
+    </message>
+    <message>
+        <source>B double sharp</source>
+        <translation>B double dièse</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1419,78 @@ la fenêtre.
     <message>
         <source>Sol flat</source>
         <translation>Sol bémol</translation>
+    </message>
+    <message>
+        <source>Do double flat</source>
+        <translation>Do double bémol</translation>
+    </message>
+    <message>
+        <source>Do flat</source>
+        <translation>Do bémol</translation>
+    </message>
+    <message>
+        <source>Do double sharp</source>
+        <translation>Do double dièse</translation>
+    </message>
+    <message>
+        <source>Re double flat</source>
+        <translation>Ré double bémol</translation>
+    </message>
+    <message>
+        <source>Re double sharp</source>
+        <translation>Ré double dièse</translation>
+    </message>
+    <message>
+        <source>Mi double flat</source>
+        <translation>Mi double bémol</translation>
+    </message>
+    <message>
+        <source>Mi sharp</source>
+        <translation>Mi dièse</translation>
+    </message>
+    <message>
+        <source>Mi double sharp</source>
+        <translation>Mi double dièse</translation>
+    </message>
+    <message>
+        <source>Fa double flat</source>
+        <translation>Fa double bémol</translation>
+    </message>
+    <message>
+        <source>Fa flat</source>
+        <translation>Fa bémol</translation>
+    </message>
+    <message>
+        <source>Fa double sharp</source>
+        <translation>Fa double dièse</translation>
+    </message>
+    <message>
+        <source>Sol double flat</source>
+        <translation>Sol double bémol</translation>
+    </message>
+    <message>
+        <source>Sol double sharp</source>
+        <translation>Sol double dièse</translation>
+    </message>
+    <message>
+        <source>La double flat</source>
+        <translation>La double bémol</translation>
+    </message>
+    <message>
+        <source>La double sharp</source>
+        <translation>La double dièse</translation>
+    </message>
+    <message>
+        <source>Si double flat</source>
+        <translation>Si double bémol</translation>
+    </message>
+    <message>
+        <source>Si sharp</source>
+        <translation>Si dièse</translation>
+    </message>
+    <message>
+        <source>Si double sharp</source>
+        <translation>Si double dièse</translation>
     </message>
 </context>
 <context>

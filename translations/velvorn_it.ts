@@ -574,6 +574,22 @@ finestra.
         <source>the looks are: chart, fretboard</source>
         <translation>gli aspetti sono: chart, fretboard</translation>
     </message>
+    <message>
+        <source>Spells notes as the key, chord or scale writes them (key, the default: Bb D F Ab for Bb7), or with sharps or flats throughout.</source>
+        <translation>Scrive le note come le scrive la tonalità, l’accordo o la scala (key, predefinito: Bb D F Ab per Bb7), oppure sempre con diesis o bemolle.</translation>
+    </message>
+    <message>
+        <source>--flats is --spelling flats; give one of them</source>
+        <translation>--flats è --spelling flats; indicarne solo uno</translation>
+    </message>
+    <message>
+        <source>unknown spelling &quot;%1&quot;; %2</source>
+        <translation>scrittura «%1» sconosciuta; %2</translation>
+    </message>
+    <message>
+        <source>the spellings are: key, sharps, flats</source>
+        <translation>le scritture sono: key, sharps, flats</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>
@@ -624,6 +640,98 @@ finestra.
     <message>
         <source>7</source>
         <translation>7</translation>
+    </message>
+    <message>
+        <source>double flat 1</source>
+        <translation>1 doppio bemolle</translation>
+    </message>
+    <message>
+        <source>flat 1</source>
+        <translation>1 bemolle</translation>
+    </message>
+    <message>
+        <source>sharp 1</source>
+        <translation>1 diesis</translation>
+    </message>
+    <message>
+        <source>double sharp 1</source>
+        <translation>1 doppio diesis</translation>
+    </message>
+    <message>
+        <source>double flat 2</source>
+        <translation>2 doppio bemolle</translation>
+    </message>
+    <message>
+        <source>sharp 2</source>
+        <translation>2 diesis</translation>
+    </message>
+    <message>
+        <source>double sharp 2</source>
+        <translation>2 doppio diesis</translation>
+    </message>
+    <message>
+        <source>double flat 3</source>
+        <translation>3 doppio bemolle</translation>
+    </message>
+    <message>
+        <source>sharp 3</source>
+        <translation>3 diesis</translation>
+    </message>
+    <message>
+        <source>double sharp 3</source>
+        <translation>3 doppio diesis</translation>
+    </message>
+    <message>
+        <source>double flat 4</source>
+        <translation>4 doppio bemolle</translation>
+    </message>
+    <message>
+        <source>flat 4</source>
+        <translation>4 bemolle</translation>
+    </message>
+    <message>
+        <source>sharp 4</source>
+        <translation>4 diesis</translation>
+    </message>
+    <message>
+        <source>double sharp 4</source>
+        <translation>4 doppio diesis</translation>
+    </message>
+    <message>
+        <source>double flat 5</source>
+        <translation>5 doppio bemolle</translation>
+    </message>
+    <message>
+        <source>double sharp 5</source>
+        <translation>5 doppio diesis</translation>
+    </message>
+    <message>
+        <source>double flat 6</source>
+        <translation>6 doppio bemolle</translation>
+    </message>
+    <message>
+        <source>flat 6</source>
+        <translation>6 bemolle</translation>
+    </message>
+    <message>
+        <source>sharp 6</source>
+        <translation>6 diesis</translation>
+    </message>
+    <message>
+        <source>double sharp 6</source>
+        <translation>6 doppio diesis</translation>
+    </message>
+    <message>
+        <source>double flat 7</source>
+        <translation>7 doppio bemolle</translation>
+    </message>
+    <message>
+        <source>sharp 7</source>
+        <translation>7 diesis</translation>
+    </message>
+    <message>
+        <source>double sharp 7</source>
+        <translation>7 doppio diesis</translation>
     </message>
 </context>
 <context>
@@ -886,6 +994,78 @@ finestra.
         <source>G flat</source>
         <translation>G bemolle</translation>
     </message>
+    <message>
+        <source>C double flat</source>
+        <translation>C doppio bemolle</translation>
+    </message>
+    <message>
+        <source>C flat</source>
+        <translation>C bemolle</translation>
+    </message>
+    <message>
+        <source>C double sharp</source>
+        <translation>C doppio diesis</translation>
+    </message>
+    <message>
+        <source>D double flat</source>
+        <translation>D doppio bemolle</translation>
+    </message>
+    <message>
+        <source>D double sharp</source>
+        <translation>D doppio diesis</translation>
+    </message>
+    <message>
+        <source>E double flat</source>
+        <translation>E doppio bemolle</translation>
+    </message>
+    <message>
+        <source>E sharp</source>
+        <translation>E diesis</translation>
+    </message>
+    <message>
+        <source>E double sharp</source>
+        <translation>E doppio diesis</translation>
+    </message>
+    <message>
+        <source>F double flat</source>
+        <translation>F doppio bemolle</translation>
+    </message>
+    <message>
+        <source>F flat</source>
+        <translation>F bemolle</translation>
+    </message>
+    <message>
+        <source>F double sharp</source>
+        <translation>F doppio diesis</translation>
+    </message>
+    <message>
+        <source>G double flat</source>
+        <translation>G doppio bemolle</translation>
+    </message>
+    <message>
+        <source>G double sharp</source>
+        <translation>G doppio diesis</translation>
+    </message>
+    <message>
+        <source>A double flat</source>
+        <translation>A doppio bemolle</translation>
+    </message>
+    <message>
+        <source>A double sharp</source>
+        <translation>A doppio diesis</translation>
+    </message>
+    <message>
+        <source>H double flat</source>
+        <translation>H doppio bemolle</translation>
+    </message>
+    <message>
+        <source>H sharp</source>
+        <translation>H diesis</translation>
+    </message>
+    <message>
+        <source>H double sharp</source>
+        <translation>H doppio diesis</translation>
+    </message>
 </context>
 <context>
     <name>Notes, as said</name>
@@ -956,6 +1136,78 @@ finestra.
     <message>
         <source>G flat</source>
         <translation>G bemolle</translation>
+    </message>
+    <message>
+        <source>C double flat</source>
+        <translation>C doppio bemolle</translation>
+    </message>
+    <message>
+        <source>C flat</source>
+        <translation>C bemolle</translation>
+    </message>
+    <message>
+        <source>C double sharp</source>
+        <translation>C doppio diesis</translation>
+    </message>
+    <message>
+        <source>D double flat</source>
+        <translation>D doppio bemolle</translation>
+    </message>
+    <message>
+        <source>D double sharp</source>
+        <translation>D doppio diesis</translation>
+    </message>
+    <message>
+        <source>E double flat</source>
+        <translation>E doppio bemolle</translation>
+    </message>
+    <message>
+        <source>E sharp</source>
+        <translation>E diesis</translation>
+    </message>
+    <message>
+        <source>E double sharp</source>
+        <translation>E doppio diesis</translation>
+    </message>
+    <message>
+        <source>F double flat</source>
+        <translation>F doppio bemolle</translation>
+    </message>
+    <message>
+        <source>F flat</source>
+        <translation>F bemolle</translation>
+    </message>
+    <message>
+        <source>F double sharp</source>
+        <translation>F doppio diesis</translation>
+    </message>
+    <message>
+        <source>G double flat</source>
+        <translation>G doppio bemolle</translation>
+    </message>
+    <message>
+        <source>G double sharp</source>
+        <translation>G doppio diesis</translation>
+    </message>
+    <message>
+        <source>A double flat</source>
+        <translation>A doppio bemolle</translation>
+    </message>
+    <message>
+        <source>A double sharp</source>
+        <translation>A doppio diesis</translation>
+    </message>
+    <message>
+        <source>B double flat</source>
+        <translation>B doppio bemolle</translation>
+    </message>
+    <message>
+        <source>B sharp</source>
+        <translation>B diesis</translation>
+    </message>
+    <message>
+        <source>B double sharp</source>
+        <translation>B doppio diesis</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1419,78 @@ finestra.
     <message>
         <source>Sol flat</source>
         <translation>Sol bemolle</translation>
+    </message>
+    <message>
+        <source>Do double flat</source>
+        <translation>Do doppio bemolle</translation>
+    </message>
+    <message>
+        <source>Do flat</source>
+        <translation>Do bemolle</translation>
+    </message>
+    <message>
+        <source>Do double sharp</source>
+        <translation>Do doppio diesis</translation>
+    </message>
+    <message>
+        <source>Re double flat</source>
+        <translation>Re doppio bemolle</translation>
+    </message>
+    <message>
+        <source>Re double sharp</source>
+        <translation>Re doppio diesis</translation>
+    </message>
+    <message>
+        <source>Mi double flat</source>
+        <translation>Mi doppio bemolle</translation>
+    </message>
+    <message>
+        <source>Mi sharp</source>
+        <translation>Mi diesis</translation>
+    </message>
+    <message>
+        <source>Mi double sharp</source>
+        <translation>Mi doppio diesis</translation>
+    </message>
+    <message>
+        <source>Fa double flat</source>
+        <translation>Fa doppio bemolle</translation>
+    </message>
+    <message>
+        <source>Fa flat</source>
+        <translation>Fa bemolle</translation>
+    </message>
+    <message>
+        <source>Fa double sharp</source>
+        <translation>Fa doppio diesis</translation>
+    </message>
+    <message>
+        <source>Sol double flat</source>
+        <translation>Sol doppio bemolle</translation>
+    </message>
+    <message>
+        <source>Sol double sharp</source>
+        <translation>Sol doppio diesis</translation>
+    </message>
+    <message>
+        <source>La double flat</source>
+        <translation>La doppio bemolle</translation>
+    </message>
+    <message>
+        <source>La double sharp</source>
+        <translation>La doppio diesis</translation>
+    </message>
+    <message>
+        <source>Si double flat</source>
+        <translation>Si doppio bemolle</translation>
+    </message>
+    <message>
+        <source>Si sharp</source>
+        <translation>Si diesis</translation>
+    </message>
+    <message>
+        <source>Si double sharp</source>
+        <translation>Si doppio diesis</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,22 @@ a janela.
         <source>the looks are: chart, fretboard</source>
         <translation>as aparências são: chart, fretboard</translation>
     </message>
+    <message>
+        <source>Spells notes as the key, chord or scale writes them (key, the default: Bb D F Ab for Bb7), or with sharps or flats throughout.</source>
+        <translation>Escreve as notas como a tonalidade, o acorde ou a escala as escreve (key, o padrão: Bb D F Ab para Bb7), ou sempre com sustenidos ou bemóis.</translation>
+    </message>
+    <message>
+        <source>--flats is --spelling flats; give one of them</source>
+        <translation>--flats é --spelling flats; dê só um deles</translation>
+    </message>
+    <message>
+        <source>unknown spelling &quot;%1&quot;; %2</source>
+        <translation>escrita “%1” desconhecida; %2</translation>
+    </message>
+    <message>
+        <source>the spellings are: key, sharps, flats</source>
+        <translation>as escritas são: key, sharps, flats</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>
@@ -624,6 +640,98 @@ a janela.
     <message>
         <source>7</source>
         <translation>7</translation>
+    </message>
+    <message>
+        <source>double flat 1</source>
+        <translation>1 dobrado bemol</translation>
+    </message>
+    <message>
+        <source>flat 1</source>
+        <translation>1 bemol</translation>
+    </message>
+    <message>
+        <source>sharp 1</source>
+        <translation>1 sustenido</translation>
+    </message>
+    <message>
+        <source>double sharp 1</source>
+        <translation>1 dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>double flat 2</source>
+        <translation>2 dobrado bemol</translation>
+    </message>
+    <message>
+        <source>sharp 2</source>
+        <translation>2 sustenido</translation>
+    </message>
+    <message>
+        <source>double sharp 2</source>
+        <translation>2 dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>double flat 3</source>
+        <translation>3 dobrado bemol</translation>
+    </message>
+    <message>
+        <source>sharp 3</source>
+        <translation>3 sustenido</translation>
+    </message>
+    <message>
+        <source>double sharp 3</source>
+        <translation>3 dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>double flat 4</source>
+        <translation>4 dobrado bemol</translation>
+    </message>
+    <message>
+        <source>flat 4</source>
+        <translation>4 bemol</translation>
+    </message>
+    <message>
+        <source>sharp 4</source>
+        <translation>4 sustenido</translation>
+    </message>
+    <message>
+        <source>double sharp 4</source>
+        <translation>4 dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>double flat 5</source>
+        <translation>5 dobrado bemol</translation>
+    </message>
+    <message>
+        <source>double sharp 5</source>
+        <translation>5 dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>double flat 6</source>
+        <translation>6 dobrado bemol</translation>
+    </message>
+    <message>
+        <source>flat 6</source>
+        <translation>6 bemol</translation>
+    </message>
+    <message>
+        <source>sharp 6</source>
+        <translation>6 sustenido</translation>
+    </message>
+    <message>
+        <source>double sharp 6</source>
+        <translation>6 dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>double flat 7</source>
+        <translation>7 dobrado bemol</translation>
+    </message>
+    <message>
+        <source>sharp 7</source>
+        <translation>7 sustenido</translation>
+    </message>
+    <message>
+        <source>double sharp 7</source>
+        <translation>7 dobrado sustenido</translation>
     </message>
 </context>
 <context>
@@ -886,6 +994,78 @@ a janela.
         <source>G flat</source>
         <translation>G bemol</translation>
     </message>
+    <message>
+        <source>C double flat</source>
+        <translation>C dobrado bemol</translation>
+    </message>
+    <message>
+        <source>C flat</source>
+        <translation>C bemol</translation>
+    </message>
+    <message>
+        <source>C double sharp</source>
+        <translation>C dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>D double flat</source>
+        <translation>D dobrado bemol</translation>
+    </message>
+    <message>
+        <source>D double sharp</source>
+        <translation>D dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>E double flat</source>
+        <translation>E dobrado bemol</translation>
+    </message>
+    <message>
+        <source>E sharp</source>
+        <translation>E sustenido</translation>
+    </message>
+    <message>
+        <source>E double sharp</source>
+        <translation>E dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>F double flat</source>
+        <translation>F dobrado bemol</translation>
+    </message>
+    <message>
+        <source>F flat</source>
+        <translation>F bemol</translation>
+    </message>
+    <message>
+        <source>F double sharp</source>
+        <translation>F dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>G double flat</source>
+        <translation>G dobrado bemol</translation>
+    </message>
+    <message>
+        <source>G double sharp</source>
+        <translation>G dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>A double flat</source>
+        <translation>A dobrado bemol</translation>
+    </message>
+    <message>
+        <source>A double sharp</source>
+        <translation>A dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>H double flat</source>
+        <translation>H dobrado bemol</translation>
+    </message>
+    <message>
+        <source>H sharp</source>
+        <translation>H sustenido</translation>
+    </message>
+    <message>
+        <source>H double sharp</source>
+        <translation>H dobrado sustenido</translation>
+    </message>
 </context>
 <context>
     <name>Notes, as said</name>
@@ -956,6 +1136,78 @@ a janela.
     <message>
         <source>G flat</source>
         <translation>G bemol</translation>
+    </message>
+    <message>
+        <source>C double flat</source>
+        <translation>C dobrado bemol</translation>
+    </message>
+    <message>
+        <source>C flat</source>
+        <translation>C bemol</translation>
+    </message>
+    <message>
+        <source>C double sharp</source>
+        <translation>C dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>D double flat</source>
+        <translation>D dobrado bemol</translation>
+    </message>
+    <message>
+        <source>D double sharp</source>
+        <translation>D dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>E double flat</source>
+        <translation>E dobrado bemol</translation>
+    </message>
+    <message>
+        <source>E sharp</source>
+        <translation>E sustenido</translation>
+    </message>
+    <message>
+        <source>E double sharp</source>
+        <translation>E dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>F double flat</source>
+        <translation>F dobrado bemol</translation>
+    </message>
+    <message>
+        <source>F flat</source>
+        <translation>F bemol</translation>
+    </message>
+    <message>
+        <source>F double sharp</source>
+        <translation>F dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>G double flat</source>
+        <translation>G dobrado bemol</translation>
+    </message>
+    <message>
+        <source>G double sharp</source>
+        <translation>G dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>A double flat</source>
+        <translation>A dobrado bemol</translation>
+    </message>
+    <message>
+        <source>A double sharp</source>
+        <translation>A dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>B double flat</source>
+        <translation>B dobrado bemol</translation>
+    </message>
+    <message>
+        <source>B sharp</source>
+        <translation>B sustenido</translation>
+    </message>
+    <message>
+        <source>B double sharp</source>
+        <translation>B dobrado sustenido</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1419,78 @@ a janela.
     <message>
         <source>Sol flat</source>
         <translation>Sol bemol</translation>
+    </message>
+    <message>
+        <source>Do double flat</source>
+        <translation>Dó dobrado bemol</translation>
+    </message>
+    <message>
+        <source>Do flat</source>
+        <translation>Dó bemol</translation>
+    </message>
+    <message>
+        <source>Do double sharp</source>
+        <translation>Dó dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>Re double flat</source>
+        <translation>Ré dobrado bemol</translation>
+    </message>
+    <message>
+        <source>Re double sharp</source>
+        <translation>Ré dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>Mi double flat</source>
+        <translation>Mi dobrado bemol</translation>
+    </message>
+    <message>
+        <source>Mi sharp</source>
+        <translation>Mi sustenido</translation>
+    </message>
+    <message>
+        <source>Mi double sharp</source>
+        <translation>Mi dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>Fa double flat</source>
+        <translation>Fá dobrado bemol</translation>
+    </message>
+    <message>
+        <source>Fa flat</source>
+        <translation>Fá bemol</translation>
+    </message>
+    <message>
+        <source>Fa double sharp</source>
+        <translation>Fá dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>Sol double flat</source>
+        <translation>Sol dobrado bemol</translation>
+    </message>
+    <message>
+        <source>Sol double sharp</source>
+        <translation>Sol dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>La double flat</source>
+        <translation>Lá dobrado bemol</translation>
+    </message>
+    <message>
+        <source>La double sharp</source>
+        <translation>Lá dobrado sustenido</translation>
+    </message>
+    <message>
+        <source>Si double flat</source>
+        <translation>Si dobrado bemol</translation>
+    </message>
+    <message>
+        <source>Si sharp</source>
+        <translation>Si sustenido</translation>
+    </message>
+    <message>
+        <source>Si double sharp</source>
+        <translation>Si dobrado sustenido</translation>
     </message>
 </context>
 <context>

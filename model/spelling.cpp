@@ -1,0 +1,408 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/spelling.h"
+
+#include "model/catalogue.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace model {
+
+namespace {
+
+// The seven natural notes from C, as pitch classes counted from G.
+constexpr std::array<PitchClass, kLetterCount> kNaturals = {5, 7, 9, 10, 0, 2, 4};
+// Semitones of the major scale's degrees above its root.
+constexpr std::array<int, kLetterCount> kMajorSteps = {0, 2, 4, 5, 7, 9, 11};
+// The sharps (positive) or flats of the major key on each natural: C G D A
+// E B have 0 to 5 sharps, F one flat. A sharp on the root adds seven.
+constexpr std::array<int, kLetterCount> kNaturalMajorSignature = {0, 2, 4, -1, 1, 3, 5};
+
+// A difference of semitones as the smallest step up or down, -6..+5.
+int nearest(int semitones)
+{
+    const int up = ((semitones % kPitchCount) + kPitchCount) % kPitchCount;
+    return up >= 6 ? up - kPitchCount : up;
+}
+
+constexpr SpelledNameTable kLetterNames = {
+    "Cbb", "Cb", "C", "C#", "C##",
+    "Dbb", "Db", "D", "D#", "D##",
+    "Ebb", "Eb", "E", "E#", "E##",
+    "Fbb", "Fb", "F", "F#", "F##",
+    "Gbb", "Gb", "G", "G#", "G##",
+    "Abb", "Ab", "A", "A#", "A##",
+    "Bbb", "Bb", "B", "B#", "B##",
+};
+constexpr SpelledNameTable kSpokenLetterNames = {
+    VELVORN_NAME("Notes, as said", "C double flat"), VELVORN_NAME("Notes, as said", "C flat"),
+    VELVORN_NAME("Notes, as said", "C"), VELVORN_NAME("Notes, as said", "C sharp"),
+    VELVORN_NAME("Notes, as said", "C double sharp"),
+    VELVORN_NAME("Notes, as said", "D double flat"), VELVORN_NAME("Notes, as said", "D flat"),
+    VELVORN_NAME("Notes, as said", "D"), VELVORN_NAME("Notes, as said", "D sharp"),
+    VELVORN_NAME("Notes, as said", "D double sharp"),
+    VELVORN_NAME("Notes, as said", "E double flat"), VELVORN_NAME("Notes, as said", "E flat"),
+    VELVORN_NAME("Notes, as said", "E"), VELVORN_NAME("Notes, as said", "E sharp"),
+    VELVORN_NAME("Notes, as said", "E double sharp"),
+    VELVORN_NAME("Notes, as said", "F double flat"), VELVORN_NAME("Notes, as said", "F flat"),
+    VELVORN_NAME("Notes, as said", "F"), VELVORN_NAME("Notes, as said", "F sharp"),
+    VELVORN_NAME("Notes, as said", "F double sharp"),
+    VELVORN_NAME("Notes, as said", "G double flat"), VELVORN_NAME("Notes, as said", "G flat"),
+    VELVORN_NAME("Notes, as said", "G"), VELVORN_NAME("Notes, as said", "G sharp"),
+    VELVORN_NAME("Notes, as said", "G double sharp"),
+    VELVORN_NAME("Notes, as said", "A double flat"), VELVORN_NAME("Notes, as said", "A flat"),
+    VELVORN_NAME("Notes, as said", "A"), VELVORN_NAME("Notes, as said", "A sharp"),
+    VELVORN_NAME("Notes, as said", "A double sharp"),
+    VELVORN_NAME("Notes, as said", "B double flat"), VELVORN_NAME("Notes, as said", "B flat"),
+    VELVORN_NAME("Notes, as said", "B"), VELVORN_NAME("Notes, as said", "B sharp"),
+    VELVORN_NAME("Notes, as said", "B double sharp"),
+};
+constexpr SpelledNameTable kGermanNames = {
+    "Ceses", "Ces", "C", "Cis", "Cisis",
+    "Deses", "Des", "D", "Dis", "Disis",
+    "Eses", "Es", "E", "Eis", "Eisis",
+    "Feses", "Fes", "F", "Fis", "Fisis",
+    "Geses", "Ges", "G", "Gis", "Gisis",
+    "Asas", "As", "A", "Ais", "Aisis",
+    "Heses", "B", "H", "His", "Hisis",
+};
+constexpr SpelledNameTable kSpokenGermanNames = {
+    VELVORN_NAME("German note names, as said", "C double flat"), VELVORN_NAME("German note names, as said", "C flat"),
+    VELVORN_NAME("German note names, as said", "C"), VELVORN_NAME("German note names, as said", "C sharp"),
+    VELVORN_NAME("German note names, as said", "C double sharp"),
+    VELVORN_NAME("German note names, as said", "D double flat"), VELVORN_NAME("German note names, as said", "D flat"),
+    VELVORN_NAME("German note names, as said", "D"), VELVORN_NAME("German note names, as said", "D sharp"),
+    VELVORN_NAME("German note names, as said", "D double sharp"),
+    VELVORN_NAME("German note names, as said", "E double flat"), VELVORN_NAME("German note names, as said", "E flat"),
+    VELVORN_NAME("German note names, as said", "E"), VELVORN_NAME("German note names, as said", "E sharp"),
+    VELVORN_NAME("German note names, as said", "E double sharp"),
+    VELVORN_NAME("German note names, as said", "F double flat"), VELVORN_NAME("German note names, as said", "F flat"),
+    VELVORN_NAME("German note names, as said", "F"), VELVORN_NAME("German note names, as said", "F sharp"),
+    VELVORN_NAME("German note names, as said", "F double sharp"),
+    VELVORN_NAME("German note names, as said", "G double flat"), VELVORN_NAME("German note names, as said", "G flat"),
+    VELVORN_NAME("German note names, as said", "G"), VELVORN_NAME("German note names, as said", "G sharp"),
+    VELVORN_NAME("German note names, as said", "G double sharp"),
+    VELVORN_NAME("German note names, as said", "A double flat"), VELVORN_NAME("German note names, as said", "A flat"),
+    VELVORN_NAME("German note names, as said", "A"), VELVORN_NAME("German note names, as said", "A sharp"),
+    VELVORN_NAME("German note names, as said", "A double sharp"),
+    VELVORN_NAME("German note names, as said", "H double flat"), VELVORN_NAME("German note names, as said", "B"),
+    VELVORN_NAME("German note names, as said", "H"), VELVORN_NAME("German note names, as said", "H sharp"),
+    VELVORN_NAME("German note names, as said", "H double sharp"),
+};
+constexpr SpelledNameTable kSolfegeNames = {
+    "Dobb", "Dob", "Do", "Do#", "Do##",
+    "Rebb", "Reb", "Re", "Re#", "Re##",
+    "Mibb", "Mib", "Mi", "Mi#", "Mi##",
+    "Fabb", "Fab", "Fa", "Fa#", "Fa##",
+    "Solbb", "Solb", "Sol", "Sol#", "Sol##",
+    "Labb", "Lab", "La", "La#", "La##",
+    "Sibb", "Sib", "Si", "Si#", "Si##",
+};
+constexpr SpelledNameTable kSpokenSolfegeNames = {
+    VELVORN_NAME("Solfege, as said", "Do double flat"), VELVORN_NAME("Solfege, as said", "Do flat"),
+    VELVORN_NAME("Solfege, as said", "Do"), VELVORN_NAME("Solfege, as said", "Do sharp"),
+    VELVORN_NAME("Solfege, as said", "Do double sharp"),
+    VELVORN_NAME("Solfege, as said", "Re double flat"), VELVORN_NAME("Solfege, as said", "Re flat"),
+    VELVORN_NAME("Solfege, as said", "Re"), VELVORN_NAME("Solfege, as said", "Re sharp"),
+    VELVORN_NAME("Solfege, as said", "Re double sharp"),
+    VELVORN_NAME("Solfege, as said", "Mi double flat"), VELVORN_NAME("Solfege, as said", "Mi flat"),
+    VELVORN_NAME("Solfege, as said", "Mi"), VELVORN_NAME("Solfege, as said", "Mi sharp"),
+    VELVORN_NAME("Solfege, as said", "Mi double sharp"),
+    VELVORN_NAME("Solfege, as said", "Fa double flat"), VELVORN_NAME("Solfege, as said", "Fa flat"),
+    VELVORN_NAME("Solfege, as said", "Fa"), VELVORN_NAME("Solfege, as said", "Fa sharp"),
+    VELVORN_NAME("Solfege, as said", "Fa double sharp"),
+    VELVORN_NAME("Solfege, as said", "Sol double flat"), VELVORN_NAME("Solfege, as said", "Sol flat"),
+    VELVORN_NAME("Solfege, as said", "Sol"), VELVORN_NAME("Solfege, as said", "Sol sharp"),
+    VELVORN_NAME("Solfege, as said", "Sol double sharp"),
+    VELVORN_NAME("Solfege, as said", "La double flat"), VELVORN_NAME("Solfege, as said", "La flat"),
+    VELVORN_NAME("Solfege, as said", "La"), VELVORN_NAME("Solfege, as said", "La sharp"),
+    VELVORN_NAME("Solfege, as said", "La double sharp"),
+    VELVORN_NAME("Solfege, as said", "Si double flat"), VELVORN_NAME("Solfege, as said", "Si flat"),
+    VELVORN_NAME("Solfege, as said", "Si"), VELVORN_NAME("Solfege, as said", "Si sharp"),
+    VELVORN_NAME("Solfege, as said", "Si double sharp"),
+};
+constexpr SpelledNameTable kDegreeNames = {
+    "bb1", "b1", "1", "#1", "##1",
+    "bb2", "b2", "2", "#2", "##2",
+    "bb3", "b3", "3", "#3", "##3",
+    "bb4", "b4", "4", "#4", "##4",
+    "bb5", "b5", "5", "#5", "##5",
+    "bb6", "b6", "6", "#6", "##6",
+    "bb7", "b7", "7", "#7", "##7",
+};
+constexpr SpelledNameTable kSpokenDegreeNames = {
+    VELVORN_NAME("Degrees, as said", "double flat 1"), VELVORN_NAME("Degrees, as said", "flat 1"),
+    VELVORN_NAME("Degrees, as said", "1"), VELVORN_NAME("Degrees, as said", "sharp 1"),
+    VELVORN_NAME("Degrees, as said", "double sharp 1"),
+    VELVORN_NAME("Degrees, as said", "double flat 2"), VELVORN_NAME("Degrees, as said", "flat 2"),
+    VELVORN_NAME("Degrees, as said", "2"), VELVORN_NAME("Degrees, as said", "sharp 2"),
+    VELVORN_NAME("Degrees, as said", "double sharp 2"),
+    VELVORN_NAME("Degrees, as said", "double flat 3"), VELVORN_NAME("Degrees, as said", "flat 3"),
+    VELVORN_NAME("Degrees, as said", "3"), VELVORN_NAME("Degrees, as said", "sharp 3"),
+    VELVORN_NAME("Degrees, as said", "double sharp 3"),
+    VELVORN_NAME("Degrees, as said", "double flat 4"), VELVORN_NAME("Degrees, as said", "flat 4"),
+    VELVORN_NAME("Degrees, as said", "4"), VELVORN_NAME("Degrees, as said", "sharp 4"),
+    VELVORN_NAME("Degrees, as said", "double sharp 4"),
+    VELVORN_NAME("Degrees, as said", "double flat 5"), VELVORN_NAME("Degrees, as said", "flat 5"),
+    VELVORN_NAME("Degrees, as said", "5"), VELVORN_NAME("Degrees, as said", "sharp 5"),
+    VELVORN_NAME("Degrees, as said", "double sharp 5"),
+    VELVORN_NAME("Degrees, as said", "double flat 6"), VELVORN_NAME("Degrees, as said", "flat 6"),
+    VELVORN_NAME("Degrees, as said", "6"), VELVORN_NAME("Degrees, as said", "sharp 6"),
+    VELVORN_NAME("Degrees, as said", "double sharp 6"),
+    VELVORN_NAME("Degrees, as said", "double flat 7"), VELVORN_NAME("Degrees, as said", "flat 7"),
+    VELVORN_NAME("Degrees, as said", "7"), VELVORN_NAME("Degrees, as said", "sharp 7"),
+    VELVORN_NAME("Degrees, as said", "double sharp 7"),
+};
+
+constexpr std::array<EntrySpelling, 13> kChordSpellings = {{
+    {"Major", "1 3 5", 0},
+    {"Major 6th", "1 3 5 6", 0},
+    {"Major 7th", "1 3 5 7", 0},
+    {"Dominant 7th", "1 3 5 b7", -1},
+    {"Suspended 2nd", "1 2 5", 0},
+    {"Suspended 4th", "1 4 5", 0},
+    {"Minor", "1 b3 5", -3},
+    {"Minor 6th", "1 b3 5 6", -2},
+    {"Minor 7th", "1 b3 5 b7", -3},
+    {"Augmented", "1 3 #5", 0},
+    {"Diminished", "1 b3 b5", -5},
+    {"Diminished 7th", "1 b3 b5 bb7", -5},
+    {"Half Diminished 7th", "1 b3 b5 b7", -5},
+}};
+
+// A seven-note scale takes each letter once; the pentatonic scales take the
+// letters of the scale they come from, the blues scale its flattened fifth
+// beside the fifth, and the symmetric scales the degrees they are named by.
+constexpr std::array<EntrySpelling, 16> kScaleSpellings = {{
+    {"Ionian Mode (Major)", "1 2 3 4 5 6 7", 0},
+    {"Dorian Mode", "1 2 b3 4 5 6 b7", -2},
+    {"Phrygian Mode", "1 b2 b3 4 5 b6 b7", -4},
+    {"Lydian Mode", "1 2 3 #4 5 6 7", 1},
+    {"Mixolydian Mode", "1 2 3 4 5 6 b7", -1},
+    {"Aeolian Mode (Natural Minor)", "1 2 b3 4 5 b6 b7", -3},
+    {"Locrian Mode", "1 b2 b3 4 b5 b6 b7", -5},
+    {"Major Pentatonic", "1 2 3 5 6", 0},
+    {"Minor Pentatonic", "1 b3 4 5 b7", -3},
+    {"Blues", "1 b3 4 b5 5 b7", -3},
+    {"Harmonic Minor", "1 2 b3 4 5 b6 7", -3},
+    {"Melodic Minor", "1 2 b3 4 5 6 7", -3},
+    {"Whole-Half Diminished", "1 2 b3 4 b5 b6 6 7", -3},
+    {"Half-Whole Diminished", "1 b2 #2 3 #4 5 6 b7", -1},
+    {"Diminshed Whole Tone", "1 b2 b3 b4 b5 b6 b7", -6},
+    {"Whole Tone", "1 2 3 #4 #5 b7", 0},
+}};
+
+// "b3" read as a degree; nothing for any other text.
+std::optional<SpelledDegree> readDegree(std::string_view text)
+{
+    SpelledDegree degree;
+    while (!text.empty() && (text.front() == 'b' || text.front() == '#')) {
+        degree.accidental += text.front() == '#' ? 1 : -1;
+        text.remove_prefix(1);
+    }
+    if (text.size() != 1 || text.front() < '1' || text.front() > '7')
+        return std::nullopt;
+    degree.number = text.front() - '0';
+    return degree;
+}
+
+std::vector<SpelledDegree> degreesOf(const EntrySpelling *spelling)
+{
+    std::vector<SpelledDegree> degrees;
+    if (!spelling)
+        return {SpelledDegree{}};
+    std::string_view text = spelling->degrees;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find(' '), text.size());
+        if (const std::optional<SpelledDegree> degree = readDegree(text.substr(0, end)))
+            degrees.push_back(*degree);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return degrees;
+}
+
+// The key written with one letter, and how well that reads.
+struct Candidate {
+    KeySpelling spelling;
+    int cost = 0; // 2 for a key signature past seven, 1 for a chord's needless double accidental
+};
+
+Candidate spelledFrom(SpelledNote key, const std::vector<SpelledDegree> &degrees, int shift, bool chord)
+{
+    Candidate candidate;
+    KeySpelling &spelling = candidate.spelling;
+    spelling.key = key;
+    spelling.signature = kNaturalMajorSignature[size_t(key.letter)] + 7 * key.accidental + shift;
+    std::array<bool, kPitchCount> spelled{};
+    bool doubled = false;
+    const PitchClass root = pitchOf(key);
+    for (const SpelledDegree &degree : degrees) {
+        const int offset = semitonesOf(degree);
+        const SpelledNote note =
+            spelledWith((root + offset) % kPitchCount, (key.letter + degree.number - 1) % kLetterCount);
+        if (spelled[size_t(offset)])
+            continue;
+        spelled[size_t(offset)] = true;
+        spelling.notes[size_t(offset)] = note;
+        spelling.degrees[size_t(offset)] = degree;
+        // A double sharp or flat that the interval itself does not ask for,
+        // as Abb in Db diminished (but not in Bb diminished 7th).
+        doubled = doubled || std::abs(note.accidental) > std::max(1, std::abs(degree.accidental));
+    }
+    // The notes outside the chord or scale lean as its key signature does.
+    const bool flats = spelling.signature < 0;
+    for (int offset = 0; offset < kPitchCount; ++offset) {
+        if (spelled[size_t(offset)])
+            continue;
+        const SpelledNote note = plainSpelling((root + offset) % kPitchCount, flats);
+        spelling.notes[size_t(offset)] = note;
+        spelling.degrees[size_t(offset)] = degreeAbove(key, note);
+    }
+    candidate.cost = (std::abs(spelling.signature) > 7 ? 2 : 0) + (chord && doubled ? 1 : 0);
+    return candidate;
+}
+
+} // namespace
+
+PitchClass pitchOf(SpelledNote note)
+{
+    return ((kNaturals[size_t(note.letter)] + note.accidental) % kPitchCount + kPitchCount) % kPitchCount;
+}
+
+int semitonesOf(SpelledDegree degree)
+{
+    return ((kMajorSteps[size_t(degree.number - 1)] + degree.accidental) % kPitchCount + kPitchCount) % kPitchCount;
+}
+
+SpelledNote spelledWith(PitchClass pitch, int letter)
+{
+    return {letter, nearest(pitch - kNaturals[size_t(letter)])};
+}
+
+SpelledNote plainSpelling(PitchClass pitch, bool flats)
+{
+    SpelledNote plain;
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+        const SpelledNote note = spelledWith(pitch, letter);
+        if (note.accidental == 0)
+            return note;
+        if (note.accidental == (flats ? -1 : 1))
+            plain = note;
+    }
+    return plain;
+}
+
+SpelledDegree degreeAbove(SpelledNote root, SpelledNote note)
+{
+    const int number = (note.letter - root.letter + kLetterCount) % kLetterCount + 1;
+    const int semitones = semitonesAbove(pitchOf(root), pitchOf(note));
+    return {number, nearest(semitones - kMajorSteps[size_t(number - 1)])};
+}
+
+int letterOfName(std::string_view typed, NameSystem system)
+{
+    if (typed.empty())
+        return -1;
+    if (system == NameSystem::Solfege) {
+        static constexpr std::string_view syllables[] = {"do", "re", "mi", "fa", "sol", "la", "si"};
+        for (int letter = 0; letter < kLetterCount; ++letter) {
+            const std::string_view syllable = syllables[letter];
+            if (typed.size() >= syllable.size() && equalIgnoringCase(typed.substr(0, syllable.size()), syllable))
+                return letter;
+        }
+        // "Ré" and "RÉ", as accented by hand.
+        return typed.size() >= 3 && (typed[0] == 'r' || typed[0] == 'R') && typed[1] == '\xC3' ? 1 : -1;
+    }
+    char first = typed.front();
+    if (first >= 'a' && first <= 'z')
+        first = char(first - 'a' + 'A');
+    if (system == NameSystem::German && first == 'H')
+        first = 'B';
+    static constexpr std::string_view letters = "CDEFGAB";
+    const size_t letter = letters.find(first);
+    return letter == std::string_view::npos ? -1 : int(letter);
+}
+
+const SpelledNameTable &spelledNames(NameSystem system)
+{
+    switch (system) {
+    case NameSystem::German:
+        return kGermanNames;
+    case NameSystem::Solfege:
+        return kSolfegeNames;
+    case NameSystem::Letters:
+        break;
+    }
+    return kLetterNames;
+}
+
+const SpelledNameTable &spokenSpelledNames(NameSystem system)
+{
+    switch (system) {
+    case NameSystem::German:
+        return kSpokenGermanNames;
+    case NameSystem::Solfege:
+        return kSpokenSolfegeNames;
+    case NameSystem::Letters:
+        break;
+    }
+    return kSpokenLetterNames;
+}
+
+const SpelledNameTable &spelledDegreeNames()
+{
+    return kDegreeNames;
+}
+
+const SpelledNameTable &spokenSpelledDegreeNames()
+{
+    return kSpokenDegreeNames;
+}
+
+const std::array<EntrySpelling, 13> &chordSpellings()
+{
+    return kChordSpellings;
+}
+
+const std::array<EntrySpelling, 16> &scaleSpellings()
+{
+    return kScaleSpellings;
+}
+
+KeySpelling spellKey(PitchClass key, int typedLetter, const EntrySpelling *spelling, bool chord)
+{
+    const std::vector<SpelledDegree> degrees = degreesOf(spelling);
+    const int shift = spelling ? spelling->signatureShift : 0;
+    // The name typed first; then the natural, or the names with a sharp and
+    // with a flat, as the key list and its flats name the note.
+    std::vector<Candidate> candidates;
+    const bool typed = typedLetter >= 0 && isWritable(spelledWith(key, typedLetter));
+    if (typed)
+        candidates.push_back(spelledFrom(spelledWith(key, typedLetter), degrees, shift, chord));
+    for (int most : {0, 1}) {
+        for (int letter = 0; letter < kLetterCount; ++letter) {
+            const SpelledNote note = spelledWith(key, letter);
+            if (std::abs(note.accidental) == most)
+                candidates.push_back(spelledFrom(note, degrees, shift, chord));
+        }
+        if (candidates.size() > size_t(typed ? 1 : 0))
+            break;
+    }
+    // Fewer needless accidentals; then the typed name; then the fewer sharps
+    // or flats in the key signature, sharps where they tie.
+    const auto rank = [&candidates, typed](const Candidate &candidate) {
+        const bool typedName = typed && &candidate == &candidates.front();
+        return std::array<int, 4>{candidate.cost, typedName ? 0 : 1, std::abs(candidate.spelling.signature),
+                                  -candidate.spelling.key.accidental};
+    };
+    const Candidate *best = &candidates.front();
+    for (const Candidate &candidate : candidates) {
+        if (rank(candidate) < rank(*best))
+            best = &candidate;
+    }
+    return best->spelling;
+}
+
+} // namespace model
