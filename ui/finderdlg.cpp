@@ -222,13 +222,9 @@ model::FinderState CFinderDlg::ReadState() const
     return state;
 }
 
-model::FinderView CFinderDlg::ShownView() const
+const model::FinderView &CFinderDlg::ShownView() const
 {
-    model::FinderView view = m_shown;
-    view.openNotes = m_chart->OpenNotes();
-    view.spokenOpenNotes = m_chart->SpokenOpenNotes();
-    view.cells = m_chart->Cells();
-    return view;
+    return m_shown;
 }
 
 CFinderDlg::Changes CFinderDlg::AllStrings()
@@ -240,8 +236,13 @@ CFinderDlg::Changes CFinderDlg::AllStrings()
 
 void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
 {
-    // Only the strings that are shown again are worked out.
-    const model::FinderView view = model::computeView(state, changes.strings, UsersSpeech());
+    // Only the strings that are shown again are worked out; the others keep
+    // the cells they show.
+    model::FinderView view = model::computeView(state, changes.strings, UsersSpeech());
+    for (int string = 0; string < model::kStringCount; ++string) {
+        if (!changes.strings.test(size_t(string)))
+            view.cells[size_t(string)] = m_shown.cells[size_t(string)];
+    }
     if (changes.openNotes.any()) {
         m_chart->ShowOpenNotes(view, changes.openNotes);
         for (int string = 0; string < model::kStringCount; ++string) {
@@ -265,8 +266,6 @@ void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
         }
         m_included->ReplaceContent(items);
         m_included->SetSpokenTexts(spoken, ModelText(view.speech->included), ModelText(view.speech->leftOut));
-        m_shown.includedItems = view.includedItems;
-        m_shown.spokenItems = view.spokenItems;
     }
     if (changes.selection) {
         std::vector<int> rows;
@@ -276,16 +275,8 @@ void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
         }
         m_included->SetSelection(rows);
     }
-    m_shown.derived = view.derived;
-    m_shown.included = view.included;
-    m_shown.key = view.key;
-    m_shown.keyName = view.keyName;
-    m_shown.spokenKeyName = view.spokenKeyName;
-    m_shown.chosenName = view.chosenName;
-    m_shown.spokenChosenName = view.spokenChosenName;
-    m_shown.speech = view.speech;
-    m_shown.spelling = view.spelling;
-    m_shown.names = view.names;
+    // The view as shown, for the page and the screen reader.
+    m_shown = view;
 }
 
 void CFinderDlg::RefreshString(const model::FinderView &view, int string)

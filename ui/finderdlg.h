@@ -119,8 +119,8 @@ private:
     void DeriveIncludedNotes(model::FinderState &state, Changes &changes) const;
     void RebuildFrom(model::FinderState state);
     void Show(const model::FinderState &state, const Changes &changes);
-    // The view as it is shown now, the chart's part from the chart.
-    model::FinderView ShownView() const;
+    // The view as it is shown now.
+    const model::FinderView &ShownView() const;
     void RefreshString(const model::FinderView &view, int string);
 
     // Printing: one page of the chart as shown, under a confirmed title.
@@ -159,7 +159,7 @@ private:
     SpokenNotice *m_includedNotice = nullptr;
     SpokenNotice *m_chartNotice = nullptr;
     SpokenNotice *m_printNotice = nullptr;
-    // What the window shows besides the chart.
+    // What the window shows: the last view, every string's cells in it.
     model::FinderView m_shown;
     std::optional<std::pair<model::FinderState, int>> m_openingState;
     // How the window was opened: the names its notes are written in, and

@@ -42,7 +42,6 @@ public:
     void ShowOpenNotes(const model::FinderView &view, Strings strings);
     // Shows one string's fifteen cells as `view` has them.
     void ShowString(const model::FinderView &view, int string);
-    const std::array<std::string_view, model::kStringCount> &OpenNotes() const { return m_openNotes; }
     const std::array<std::string_view, model::kStringCount> &SpokenOpenNotes() const { return m_spokenOpenNotes; }
     const std::array<model::StringCells, model::kStringCount> &Cells() const { return m_cells; }
 
