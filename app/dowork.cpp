@@ -2,6 +2,7 @@
 #include "app/dowork.h"
 
 #include "app/commandline.h"
+#include "app/endingsignals.h"
 #include "app/exportfile.h"
 #include "app/readrequest.h"
 #include "app/readshapes.h"
@@ -24,12 +25,6 @@
 namespace CommandLine {
 namespace {
 
-// A book page's title, "G Major", with the name in the user's language.
-QString BookPageTitle(const model::SheetPage &page)
-{
-    return KeyedEntryName(page.state);
-}
-
 // The limits of a chord's shapes: the span asked for, on the sheet's frets.
 model::ShapeLimits ShapeLimitsOf(const Work &work)
 {
@@ -42,18 +37,15 @@ std::vector<ChartPage> ChartPages(const Work &work)
 {
     std::vector<ChartPage> pages;
     const model::Speech &speech = UsersSpeech(); // what a reader of the tagged page hears
-    for (const model::SheetPage &page : model::sheetPages(work.request)) {
+    for (const model::SheetPage &page : model::sheetPages(work.request, speech)) {
         QStringList bookmark;
         for (const std::string &entry : page.bookmark)
             bookmark << ModelText(entry);
-        // The chord or scale of a book's contents as its title names it.
-        if (work.request.allEntries)
-            bookmark.first() = ShownEntryName(page.state);
         std::optional<model::ShapeSheet> shapes;
         if (work.shapes)
             shapes = model::shapeSheet(page.state, ShapeLimitsOf(work), speech, UsersShapeWords());
         pages.push_back({model::computeView(page.state, model::StringSet().set(), speech),
-                         page.title.empty() ? work.title : BookPageTitle(page), work.look, bookmark,
+                         page.title.empty() ? work.title : ModelText(page.title), work.look, bookmark,
                          std::move(shapes)});
     }
     return pages;
@@ -99,32 +91,30 @@ public:
     explicit InterruptibleRun(PrintService::Deadline &run)
     {
         g_printRun = &run;
-        for (size_t i = 0; i < std::size(kSignals); ++i)
-            m_previous[i] = std::signal(kSignals[i], InterruptPrintRun);
+        if (g_interruptedBy) // before the run was known
+            run.Interrupt();
     }
     InterruptibleRun(const InterruptibleRun &) = delete;
     InterruptibleRun &operator=(const InterruptibleRun &) = delete;
     // The page is with the print service: from here on an interrupt does
     // not make the run look failed, and the program ends having printed.
-    void Printed() { m_printed = true; }
+    void Printed()
+    {
+        m_printed = true;
+        m_signals.KeepToTheEnd();
+    }
     // Once the run has cleaned up after itself, an interrupt ends the
     // program as it would have at once.
     ~InterruptibleRun()
     {
         g_printRun = nullptr;
-        if (m_printed)
-            return;
-        for (size_t i = 0; i < std::size(kSignals); ++i)
-            std::signal(kSignals[i], m_previous[i]);
-        if (const int signalNumber = g_interruptedBy; signalNumber != 0) {
-            std::signal(signalNumber, SIG_DFL);
-            std::raise(signalNumber);
-        }
+        if (const int signalNumber = g_interruptedBy; signalNumber != 0 && !m_printed)
+            EndBySignal(signalNumber);
     }
 
 private:
     static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
-    void (*m_previous[std::size(kSignals)])(int) = {};
+    EndingSignals m_signals{kSignals, InterruptPrintRun};
     bool m_printed = false;
 };
 
@@ -191,11 +181,11 @@ int ExportText(const QByteArray &path, const Work &work)
 {
     std::string sheets;
     const PageLook &look = work.look;
-    for (const model::SheetPage &page : model::sheetPages(work.request)) {
+    for (const model::SheetPage &page : model::sheetPages(work.request, UsersSpeech())) {
         if (!sheets.empty())
             sheets += '\n';
         const model::FinderView view = model::computeView(page.state);
-        const std::string title = ToModel(page.title.empty() ? work.title : BookPageTitle(page));
+        const std::string title = page.title.empty() ? ToModel(work.title) : page.title;
         sheets += work.shapes ? model::shapeTextSheet(model::shapeSheet(page.state, ShapeLimitsOf(work), UsersSpeech(),
                                                                         UsersShapeWords()),
                                                       view, title, UsersSheetWords())

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/exportfile.h"
 
+#include "app/endingsignals.h"
+
 #include <QByteArrayList>
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -11,6 +13,7 @@
 #include <csignal>
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -173,8 +176,7 @@ void RemovePendingAndRaise(int signalNumber)
 {
     if (g_pendingFile[0] != '\0')
         ::unlink(g_pendingFile);
-    std::signal(signalNumber, SIG_DFL);
-    std::raise(signalNumber);
+    EndBySignal(signalNumber);
 }
 
 extern "C" void OnEndingSignal(int signalNumber)
@@ -193,23 +195,20 @@ public:
         if (path.size() >= qsizetype(sizeof g_pendingFile))
             return;
         std::memcpy(g_pendingFile, path.constData(), size_t(path.size()) + 1);
-        for (size_t i = 0; i < std::size(kSignals); ++i)
-            m_previous[i] = std::signal(kSignals[i], OnEndingSignal);
+        m_signals.emplace(kSignals, OnEndingSignal);
         // A file grown past the user's size limit is a failed write to
         // report, not a signal that ends the program and leaves the file.
-        m_previousSizeLimit = std::signal(SIGXFSZ, SIG_IGN);
-        m_installed = true;
+        m_sizeLimit.emplace(kSizeLimit, SIG_IGN);
     }
     ~PendingFile()
     {
         // Once the file is in place the signals stay held until the program
         // ends, which it does having succeeded.
-        if (g_holding)
+        if (g_holding) {
+            m_signals->KeepToTheEnd();
+            m_sizeLimit->KeepToTheEnd();
             return;
-        for (size_t i = 0; m_installed && i < std::size(kSignals); ++i)
-            std::signal(kSignals[i], m_previous[i]);
-        if (m_installed)
-            std::signal(SIGXFSZ, m_previousSizeLimit);
+        }
         g_pendingFile[0] = '\0';
     }
     // Creates the temporary file from `pattern` (ending in "XXXXXX") with
@@ -223,7 +222,7 @@ public:
         for (int attempt = 0; attempt < 100; ++attempt) {
             for (qsizetype i = suffix; i < pattern.size(); ++i)
                 pattern[i] = kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
-            if (m_installed)
+            if (m_signals)
                 std::memcpy(g_pendingFile, pattern.constData(), size_t(pattern.size()) + 1);
             const int fd = ::open(pattern.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (fd >= 0 || errno != EEXIST)
@@ -233,7 +232,7 @@ public:
         return -1;
     }
     // From here on a signal waits for the rename's outcome.
-    void HoldSignals() const { g_holding = m_installed ? 1 : 0; }
+    void HoldSignals() const { g_holding = m_signals ? 1 : 0; }
     // The rename failed: a signal that came meanwhile ends the program now.
     void ReleaseSignals() const
     {
@@ -246,9 +245,9 @@ public:
 
 private:
     static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE};
-    void (*m_previous[std::size(kSignals)])(int) = {};
-    void (*m_previousSizeLimit)(int) = nullptr;
-    bool m_installed = false;
+    static constexpr int kSizeLimit[] = {SIGXFSZ};
+    std::optional<EndingSignals> m_signals;
+    std::optional<EndingSignals> m_sizeLimit;
 };
 
 bool WriteAll(int fd, const QByteArray &contents, int &error)

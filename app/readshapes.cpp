@@ -16,14 +16,8 @@ QString NoteName(const model::FinderState &state, model::PitchClass note)
     return ModelText(model::noteWriting(state).names[size_t(model::semitonesAbove(state.key, note))]);
 }
 
-QString ChordName(const model::FinderState &state, model::PitchClass root, int chord)
-{
-    return NoteName(state, root) + QLatin1Char(' ')
-           + TranslatedName(kChordNames, model::ChordCatalogue[size_t(chord)].name);
-}
-
-// The state of a chord named by its root alone, which its own intervals spell.
-model::FinderState ChordState(const model::FinderState &state, model::PitchClass root, int chord)
+// A chord on `root`, which its own intervals spell.
+model::FinderState ChordOn(const model::FinderState &state, model::PitchClass root, int chord)
 {
     model::FinderState named = state;
     named.source = model::Source::Chords;
@@ -45,7 +39,7 @@ bool ReadOneState(Problem &problem, const Parsed &parsed, model::SheetRequest &r
 
 QString KeyedEntryName(const model::FinderState &state)
 {
-    return NoteName(state, state.key) + QLatin1Char(' ') + ShownEntryName(state);
+    return ModelText(model::keyedEntryName(state, UsersSpeech()));
 }
 
 QString NoShapes(const model::FinderState &state, const model::ShapeLimits &limits)
@@ -122,8 +116,8 @@ bool ReadChordName(Problem &problem, const Parsed &parsed, Found &found)
     }
     const model::FinderState &state = request.state;
     for (const model::ChordName &name : model::namesOfNotes(model::soundingNotes(state.openNotes, frets.frets))) {
-        const model::FinderState chord = ChordState(state, name.root, name.chord);
-        QString line = ChordName(chord, name.root, name.chord);
+        const model::FinderState chord = ChordOn(state, name.root, name.chord);
+        QString line = KeyedEntryName(chord);
         if (name.bass != name.root)
             line += QLatin1Char('/') + NoteName(chord, name.bass);
         found.lines << line;
@@ -143,9 +137,11 @@ bool ReadKeyChords(Problem &problem, const Parsed &parsed, Found &found)
         || !ReadOneState(problem, parsed, request, QStringLiteral("--list chords --scale")))
         return false;
     const model::FinderState &state = request.state;
+    // Each chord's root as the scale writes it.
     for (const model::KeyChord &chord :
          model::chordsOfKey(state.key, model::ScaleCatalogue[size_t(state.chosen)].formula))
-        found.lines << QString::number(chord.degree) + QLatin1Char(' ') + ChordName(state, chord.root, chord.chord);
+        found.lines << QString::number(chord.degree) + QLatin1Char(' ')
+                           + ModelText(model::chordNameIn(state, chord.root, chord.chord, UsersSpeech()));
     return true;
 }
 

@@ -10,13 +10,6 @@
 
 namespace CommandLine {
 
-QString ShownEntryName(const model::FinderState &state)
-{
-    const model::CatalogueEntry *chosen = model::chosenEntry(state);
-    return chosen ? TranslatedName(state.source == model::Source::Chords ? kChordNames : kScaleNames, chosen->name)
-                  : QString();
-}
-
 namespace {
 
 // The document's title: as given (made printable), else the chord or scale
@@ -25,14 +18,9 @@ namespace {
 // "Scales".
 bool ReadTitle(Problem &problem, const Parsed &parsed, const model::SheetRequest &request, QString &title)
 {
-    if (parsed.IsSet(parsed.options.title))
-        title = PrintableTitle(parsed.Value(parsed.options.title));
-    else if (request.allEntries)
-        title = TranslatedName(kSheetContext, model::defaultSheetTitle(request));
-    else if (request.allKeys)
-        title = ShownEntryName(request.state);
-    else if (model::chosenEntry(request.state))
-        title = KeyedEntryName(request.state);
+    title = parsed.IsSet(parsed.options.title)
+                ? PrintableTitle(parsed.Value(parsed.options.title))
+                : ModelText(model::defaultSheetTitle(request, UsersSpeech(), UsersSheetWords()));
     return !title.isEmpty() || problem.Say(Messages::tr("the title is empty; a printed page needs one"));
 }
 

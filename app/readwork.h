@@ -36,7 +36,4 @@ struct Work {
 // Nothing, with `problem` set, for bad input.
 std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed);
 
-// The chosen chord's or scale's name in the user's language.
-QString ShownEntryName(const model::FinderState &state);
-
 } // namespace CommandLine

@@ -20,7 +20,29 @@ FinderState SheetRequest::pageState(int chosen, PitchClass key) const
     return page;
 }
 
-std::vector<SheetPage> sheetPages(const SheetRequest &request)
+std::string_view entryName(const FinderState &state, const Speech &speech)
+{
+    const CatalogueEntry *chosen = chosenEntry(state);
+    if (!chosen)
+        return {};
+    const auto names = state.source == Source::Chords ? speech.chordNames : speech.scaleNames;
+    return size_t(state.chosen) < names.size() ? names[size_t(state.chosen)] : chosen->name;
+}
+
+std::string keyedEntryName(const FinderState &state, const Speech &speech)
+{
+    return fillIn(speech.keyWithName, noteWriting(state, speech).keyName, entryName(state, speech));
+}
+
+std::string chordNameIn(const FinderState &state, PitchClass root, int chord, const Speech &speech)
+{
+    const std::string_view name = size_t(chord) < speech.chordNames.size() ? speech.chordNames[size_t(chord)]
+                                                                            : ChordCatalogue[size_t(chord)].name;
+    return fillIn(speech.keyWithName, noteWriting(state, speech).names[size_t(semitonesAbove(state.key, root))],
+                  name);
+}
+
+std::vector<SheetPage> sheetPages(const SheetRequest &request, const Speech &speech)
 {
     std::vector<SheetPage> pages;
     const int entries = request.allEntries ? int(catalogueOf(request.state.source).size()) : 1;
@@ -33,14 +55,11 @@ std::vector<SheetPage> sheetPages(const SheetRequest &request)
                            {},
                            {}};
             if (request.isBook()) {
-                const CatalogueEntry *chosen = chosenEntry(page.state);
-                const std::string name(chosen ? chosen->name : std::string_view());
-                const std::string keyName(noteWriting(page.state).keyName);
-                page.title = keyName + ' ' + name;
+                page.title = keyedEntryName(page.state, speech);
                 if (request.allEntries)
-                    page.bookmark.push_back(name);
+                    page.bookmark.emplace_back(entryName(page.state, speech));
                 if (request.allKeys)
-                    page.bookmark.push_back(keyName);
+                    page.bookmark.emplace_back(noteWriting(page.state, speech).keyName);
             }
             pages.push_back(std::move(page));
         }
@@ -173,13 +192,13 @@ std::string shapeTextSheet(const ShapeSheet &sheet, const FinderView &view, std:
     return text;
 }
 
-std::string defaultSheetTitle(const SheetRequest &request)
+std::string defaultSheetTitle(const SheetRequest &request, const Speech &speech, const SheetWords &words)
 {
     if (request.allEntries)
-        return request.state.source == Source::Chords ? VELVORN_NAME("Sheets", "Chords")
-                                                      : VELVORN_NAME("Sheets", "Scales");
-    const CatalogueEntry *chosen = chosenEntry(request.state);
-    return chosen ? std::string(chosen->name) : std::string();
+        return std::string(request.state.source == Source::Chords ? words.allChords : words.allScales);
+    if (request.allKeys)
+        return std::string(entryName(request.state, speech));
+    return chosenEntry(request.state) ? keyedEntryName(request.state, speech) : std::string();
 }
 
 } // namespace model

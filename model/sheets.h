@@ -29,19 +29,31 @@ struct SheetRequest {
 
 struct SheetPage {
     FinderState state;
-    std::string title; // a book page's "<key> <name>"; empty on a single sheet
+    std::string title; // a book page's "<key> <name>"; empty on a single sheet, which has the work's
     // A book page's place in its contents: the chord or scale, then the
     // key, each named only where the book has more than one; empty on a
     // single sheet.
     std::vector<std::string> bookmark;
 };
 
-// The pages of a request, the chord or scale first and the key second.
-std::vector<SheetPage> sheetPages(const SheetRequest &request);
+// The chosen chord's or scale's name in `speech`'s words, "Minor 7th";
+// empty when nothing is chosen.
+std::string_view entryName(const FinderState &state, const Speech &speech = englishSpeech());
+// The key as the state writes it and the chord's or scale's name, "A Minor 7th".
+std::string keyedEntryName(const FinderState &state, const Speech &speech = englishSpeech());
+// A chord of the chord list on `root`, the root as `state`'s key, chord or
+// scale writes it: "E# Diminished" in F# major.
+std::string chordNameIn(const FinderState &state, PitchClass root, int chord, const Speech &speech = englishSpeech());
 
-// A sheet's title when the user gives none: the chord's or scale's name, or
-// for a book of them all "Chords" or "Scales".
-std::string defaultSheetTitle(const SheetRequest &request);
+// The pages of a request, the chord or scale first and the key second, a
+// book's titled and placed in its contents in `speech`'s words.
+std::vector<SheetPage> sheetPages(const SheetRequest &request, const Speech &speech = englishSpeech());
+
+struct SheetWords;
+// A sheet's title when the user gives none: the chord or scale with its
+// key, "A Minor Pentatonic"; for a book of every key the chord's or scale's
+// name, and for a book of them all "Chords" or "Scales".
+std::string defaultSheetTitle(const SheetRequest &request, const Speech &speech, const SheetWords &words);
 
 // How many cells a line of a text sheet may take: a braille display's.
 inline constexpr int kTextSheetWidth = 40;
@@ -59,6 +71,9 @@ struct SheetWords {
     std::string_view tuning = VELVORN_NAME("Page", "Tuning: ");
     std::string_view notes = VELVORN_NAME("Page", "Notes:"); // the printed page's lines for notes
     std::string_view fret = VELVORN_NAME("Text sheet", "Fret"); // the text sheet's heading of the fret numbers
+    // A book of every chord or every scale, as its title.
+    std::string_view allChords = VELVORN_NAME("Sheets", "Chords");
+    std::string_view allScales = VELVORN_NAME("Sheets", "Scales");
 };
 std::string textSheet(const FinderView &view, std::string_view title, const FretRange &frets, bool leftHanded,
                       bool legend, const SheetWords &words = {});

@@ -5,6 +5,7 @@
 #include "model/finderview.h"
 #include "model/pitch.h"
 #include "model/sheets.h"
+#include "model/spelling.h"
 #include "model/tuning.h"
 
 #include <QRegularExpression>
@@ -793,15 +794,25 @@ void ModelTest::sheetPages()
 
 void ModelTest::defaultSheetTitle()
 {
+    const model::SheetWords words;
+    const auto title = [&words](const model::SheetRequest &request) {
+        return model::defaultSheetTitle(request, model::englishSpeech(), words);
+    };
+    // A sheet names its key; a book of every key only the chord or scale.
     model::SheetRequest request;
-    QCOMPARE(model::defaultSheetTitle(request), std::string("Major"));
+    QCOMPARE(title(request), std::string("G Major"));
     request.state.source = model::Source::Scales;
-    request.state.chosen = 14;
-    QCOMPARE(model::defaultSheetTitle(request), std::string("Diminshed Whole Tone"));
+    request.state.chosen = 8;
+    request.state.key = model::parseNoteName("Eb");
+    request.state.keyLetter = model::letterOfName("Eb");
+    request.state.spelling = model::Spelling::ByKey;
+    QCOMPARE(title(request), std::string("Eb Minor Pentatonic"));
+    request.allKeys = true;
+    QCOMPARE(title(request), std::string("Minor Pentatonic"));
     request.allEntries = true;
-    QCOMPARE(model::defaultSheetTitle(request), std::string("Scales"));
+    QCOMPARE(title(request), std::string("Scales"));
     request.state.source = model::Source::Chords;
-    QCOMPARE(model::defaultSheetTitle(request), std::string("Chords"));
+    QCOMPARE(title(request), std::string("Chords"));
 }
 
 QTEST_APPLESS_MAIN(ModelTest)

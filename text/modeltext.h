@@ -22,7 +22,6 @@ QString ComposedText(std::string_view text);
 inline constexpr char kChordNames[] = "Chords";
 inline constexpr char kScaleNames[] = "Scales";
 inline constexpr char kTuningNames[] = "Tunings";
-inline constexpr char kSheetContext[] = "Sheets"; // a book's title: "Chords" or "Scales"
 // A chord's, scale's or tuning's name in the user's language.
 QString TranslatedName(const char *context, std::string_view name);
 

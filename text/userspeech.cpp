@@ -69,6 +69,8 @@ public:
         m_sheetWords.tuning = Keep("Page", page.tuning);
         m_sheetWords.notes = Keep("Page", page.notes);
         m_sheetWords.fret = Keep("Text sheet", page.fret);
+        m_sheetWords.allChords = Keep("Sheets", page.allChords);
+        m_sheetWords.allScales = Keep("Sheets", page.allScales);
 
         const model::ShapeWords boxes;
         m_shapeWords = boxes;
