@@ -157,6 +157,12 @@ NoteWriting noteWriting(const FinderState &state, const Speech &speech)
 FinderView computeView(const FinderState &state, StringSet strings, const Speech &speech)
 {
     FinderView view;
+    updateView(view, state, strings, speech);
+    return view;
+}
+
+void updateView(FinderView &view, const FinderState &state, StringSet strings, const Speech &speech)
+{
     view.speech = &speech;
     const NoteWriting writing = noteWriting(state, speech);
     view.openNotes = writing.openNotes;
@@ -177,12 +183,13 @@ FinderView computeView(const FinderState &state, StringSet strings, const Speech
     view.included = state.included;
     view.keyName = writing.keyName;
     view.spokenKeyName = writing.spokenKeyName;
+    view.chosenName = {};
+    view.spokenChosenName = {};
     if (const CatalogueEntry *entry = chosenEntry(state)) {
         view.chosenName = entry->name;
         const auto saidNames = state.source == Source::Chords ? speech.chordNames : speech.scaleNames;
         view.spokenChosenName = size_t(state.chosen) < saidNames.size() ? saidNames[size_t(state.chosen)] : entry->name;
     }
-    return view;
 }
 
 bool parseFretRange(std::string_view text, FretRange &range)

@@ -170,5 +170,8 @@ std::string spokenFretLine(const FinderView &view, int fret);
 // only those. Its spoken texts are in the words of `speech`.
 FinderView computeView(const FinderState &state, StringSet strings = StringSet().set(),
                        const Speech &speech = englishSpeech());
+// The same into a view shown before: the cells of the strings outside
+// `strings` keep what they hold.
+void updateView(FinderView &view, const FinderState &state, StringSet strings, const Speech &speech);
 
 } // namespace model

@@ -237,12 +237,10 @@ CFinderDlg::Changes CFinderDlg::AllStrings()
 void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
 {
     // Only the strings that are shown again are worked out; the others keep
-    // the cells they show.
-    model::FinderView view = model::computeView(state, changes.strings, UsersSpeech());
-    for (int string = 0; string < model::kStringCount; ++string) {
-        if (!changes.strings.test(size_t(string)))
-            view.cells[size_t(string)] = m_shown.cells[size_t(string)];
-    }
+    // the cells they show. The view is then what the page and the screen
+    // reader are given.
+    model::updateView(m_shown, state, changes.strings, UsersSpeech());
+    const model::FinderView &view = m_shown;
     if (changes.openNotes.any()) {
         m_chart->ShowOpenNotes(view, changes.openNotes);
         for (int string = 0; string < model::kStringCount; ++string) {
@@ -275,8 +273,6 @@ void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
         }
         m_included->SetSelection(rows);
     }
-    // The view as shown, for the page and the screen reader.
-    m_shown = view;
 }
 
 void CFinderDlg::RefreshString(const model::FinderView &view, int string)
