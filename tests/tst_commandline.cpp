@@ -1186,8 +1186,8 @@ void CommandLineTest::flatsOnTheSheet()
     // Spelt by the key, typed notes read as typed; with sharps, as in the window.
     QCOMPARE(Velvorn({"--export", pdf, "--tuning", "Eb Ab Db Gb Bb Eb", "--key", "E"}, m_folder.path()).status, 0);
     QVERIFY(PdfText(pdf).simplified().contains(QStringLiteral("Tuning: E flat A flat D flat G flat B flat E flat")));
-    QCOMPARE(Velvorn({"--export", pdf, "--tuning", "Eb Ab Db Gb Bb Eb", "--spelling", "sharps"}, m_folder.path()).status,
-             0);
+    QCOMPARE(
+        Velvorn({"--export", pdf, "--tuning", "Eb Ab Db Gb Bb Eb", "--spelling", "sharps"}, m_folder.path()).status, 0);
     QVERIFY(PdfText(pdf).simplified().contains(
         QStringLiteral("Tuning: D sharp G sharp C sharp F sharp A sharp D sharp")));
 

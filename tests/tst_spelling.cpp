@@ -124,7 +124,9 @@ private slots:
                 for (size_t offset = 0; offset < model::kPitchCount; ++offset) {
                     const model::SpelledDegree degree = spelled.degrees[offset];
                     if (model::semitonesOf(degree) != int(offset))
-                        QFAIL(qPrintable(QStringLiteral("offset %1 of %2").arg(offset).arg(catalogue[row].name.data())));
+                        QFAIL(qPrintable(QStringLiteral("offset %1 of %2")
+                                             .arg(offset)
+                                             .arg(QString::fromUtf8(catalogue[row].name))));
                     if (listed.test(offset))
                         spelt.set(offset);
                 }
@@ -267,13 +269,15 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("legend");
         const int german = int(model::NameSystem::German), solfege = int(model::NameSystem::Solfege);
-        QTest::newRow("Es major") << german << "Es" << true << "Ionian Mode (Major)" << "Es F G As B C D, 1 2 3 4 5 6 7";
+        QTest::newRow("Es major") << german << "Es" << true << "Ionian Mode (Major)"
+                                  << "Es F G As B C D, 1 2 3 4 5 6 7";
         QTest::newRow("Fis major") << german << "Fis" << true << "Ionian Mode (Major)"
                                    << "Fis Gis Ais H Cis Dis Eis, 1 2 3 4 5 6 7";
         QTest::newRow("Ces major") << german << "Ces" << true << "Ionian Mode (Major)"
                                    << "Ces Des Es Fes Ges As B, 1 2 3 4 5 6 7";
         QTest::newRow("H minor") << german << "H" << false << "Minor" << "H D Fis, 1 b3 5";
-        QTest::newRow("C diminished 7th") << german << "C" << false << "Diminished 7th" << "C Es Ges Heses, 1 b3 b5 bb7";
+        QTest::newRow("C diminished 7th") << german << "C" << false << "Diminished 7th"
+                                          << "C Es Ges Heses, 1 b3 b5 bb7";
         QTest::newRow("Sib 7th") << solfege << "Sib" << false << "Dominant 7th" << "Sib Re Fa Lab, 1 3 5 b7";
         QTest::newRow("Fa# major") << solfege << "Fa#" << true << "Ionian Mode (Major)"
                                    << "Fa# Sol# La# Si Do# Re# Mi#, 1 2 3 4 5 6 7";
