@@ -276,7 +276,7 @@ bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &re
             model::PitchClass note = model::kNoPitch;
             if (!ReadNote(problem, Messages::tr("unknown note \"%1\"; %2"), text, state.names, note))
                 return false;
-            request.handEdits.emplace_back(note, include);
+            request.handEdits.emplace_back(note, include, model::letterOfName(ToModel(text.trimmed()), state.names));
         }
     }
     state = request.pageState(state.chosen, state.key);

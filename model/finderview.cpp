@@ -52,8 +52,16 @@ const EntrySpelling *entrySpelling(const FinderState &state)
 // The notes as the key, its chord or its scale spells them.
 void spellByKey(const FinderState &state, const Speech &speech, NoteWriting &writing)
 {
-    const KeySpelling spelled =
-        spellKey(state.key, state.keyLetter, entrySpelling(state), state.source == Source::Chords);
+    KeySpelling spelled = spellKey(state.key, state.keyLetter, entrySpelling(state), state.source == Source::Chords);
+    const NoteSet derived = derivedNotes(state);
+    for (size_t offset = 0; offset < kPitchCount; ++offset) {
+        const int letter = state.noteLetters[offset];
+        const SpelledNote typed = spelledWith((state.key + int(offset)) % kPitchCount, std::max(letter, 0));
+        if (letter >= 0 && !derived.test(offset) && isWritable(typed)) {
+            spelled.notes[offset] = typed;
+            spelled.degrees[offset] = degreeAbove(spelled.key, typed);
+        }
+    }
     const SpelledNameTable &shown = spelledNames(state.names);
     const SpelledNameTable &said = *speech.spelledNotes[size_t(state.names)];
     const auto write = [&](SpelledNote note, std::string_view &name, std::string_view &spoken) {

@@ -42,6 +42,9 @@ struct FinderState {
     // strings with, -1 where the key's own spelling chooses.
     int keyLetter = -1;
     std::array<int, kStringCount> openLetters{-1, -1, -1, -1, -1, -1};
+    // The same of notes included by hand, by offset above the key: a note
+    // outside the chord or scale is written as the user wrote it.
+    std::array<int, kPitchCount> noteLetters{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
     bool operator==(const FinderState &) const = default;
 };

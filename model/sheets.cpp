@@ -15,8 +15,12 @@ FinderState SheetRequest::pageState(int chosen, PitchClass key) const
         page.keyLetter = -1; // a key of a book's is spelt as the key signature has it
     page.key = key;
     page.included = derivedNotes(page);
-    for (const auto &[note, include] : handEdits)
-        page.included.set(size_t(semitonesAbove(key, note)), include);
+    for (const HandEdit &edit : handEdits) {
+        const size_t offset = size_t(semitonesAbove(key, edit.note));
+        page.included.set(offset, edit.include);
+        if (edit.include)
+            page.noteLetters[offset] = edit.letter;
+    }
     return page;
 }
 

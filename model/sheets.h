@@ -18,7 +18,16 @@ struct SheetRequest {
     int tuningRow = 0; // the Common Tunings row named, -1 for notes given one by one
     bool allKeys = false;
     bool allEntries = false;
-    std::vector<std::pair<PitchClass, bool>> handEdits; // a note, and whether it is included
+    struct HandEdit {
+        HandEdit(PitchClass edited, bool includes, int writtenLetter = -1)
+            : note(edited), include(includes), letter(writtenLetter)
+        {
+        }
+        PitchClass note;
+        bool include;
+        int letter; // as the user wrote the note, 0 for C to 6 for B; -1 for none
+    };
+    std::vector<HandEdit> handEdits;
 
     bool isBook() const { return allKeys || allEntries; }
 

@@ -3,6 +3,7 @@
 // notes and degrees written out here from music theory; the key's name as
 // typed or by its key signature; open strings; German and solfege names.
 #include "model/finderview.h"
+#include "model/sheets.h"
 #include "model/spelling.h"
 
 #include <QTest>
@@ -292,6 +293,31 @@ private slots:
         const model::FinderState state = SpeltState(key.toUtf8().constData(), scale ? Source::Scales : Source::Chords,
                                                     entry.toUtf8().constData(), model::NameSystem(system));
         QCOMPARE(QString::fromStdString(model::legendLine(model::computeView(state))), legend);
+    }
+
+    // A note included by hand outside the chord or scale is written as the
+    // user wrote it; one named by its pitch alone leans as the key does.
+    void notesIncludedByHand_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("spelt");
+        QTest::addColumn<QString>("legend");
+        QTest::newRow("Eb as typed") << "Eb" << true << "C D Eb E F G A B, 1 2 b3 3 4 5 6 7";
+        QTest::newRow("D# as typed") << "D#" << true << "C D D# E F G A B, 1 2 #2 3 4 5 6 7";
+        QTest::newRow("by its pitch") << "Eb" << false << "C D D# E F G A B, 1 2 #2 3 4 5 6 7";
+        QTest::newRow("a note of the scale keeps its name") << "Fb" << true << "C D E F G A B, 1 2 3 4 5 6 7";
+    }
+    void notesIncludedByHand()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, spelt);
+        QFETCH(QString, legend);
+        model::SheetRequest request;
+        request.state = SpeltState("C", Source::Scales, "Ionian Mode (Major)");
+        const std::string note = typed.toStdString();
+        request.handEdits.emplace_back(model::parseNoteName(note), true, spelt ? model::letterOfName(note) : -1);
+        const model::FinderState page = request.pageState(request.state.chosen, request.state.key);
+        QCOMPARE(QString::fromStdString(model::legendLine(model::computeView(page))), legend);
     }
 
     // The window's spellings are left as they were.
