@@ -25,3 +25,25 @@ program=$(median velvorn 2); bare=$(median bare 2)
 program_rss=$(median velvorn 3); bare_rss=$(median bare 3)
 echo "start-up to first frame: program ${program} us, bare ${bare} us, ratio $(awk "BEGIN {printf \"%.2f\", $program / $bare}")"
 echo "peak memory: program ${program_rss} kB, bare ${bare_rss} kB, ratio $(awk "BEGIN {printf \"%.2f\", $program_rss / $bare_rss}")"
+
+# Then the same with the window closed at its first frame and the program
+# ended as it ends for a user: the first frame and the exit apart, both timed
+# from outside.
+measure_exit() {
+    local start end frame
+    start=$(date +%s%N)
+    frame=$(VELVORN_BENCH_EXIT=1 "$1" | awk '{print $2}')
+    end=$(date +%s%N)
+    echo "$(( (frame - start) / 1000 )) $(( (end - frame) / 1000 )) $(( (end - start) / 1000 ))"
+}
+: > /tmp/velvorn-exit.txt
+for _ in $(seq "$runs"); do
+    echo "velvorn $(measure_exit "$build/bench/startup_velvorn")" >> /tmp/velvorn-exit.txt
+    echo "bare $(measure_exit "$build/bench/startup_bare")" >> /tmp/velvorn-exit.txt
+done
+exit_median() { grep "^$1 " /tmp/velvorn-exit.txt | awk '{print $'"$2"'}' | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+for part in "first frame:2" "exit:3" "start-up and exit:4"; do
+    name=${part%:*}; column=${part##*:}
+    program=$(exit_median velvorn "$column"); bare=$(exit_median bare "$column")
+    echo "$name, closed as a user closes it: program ${program} us, bare ${bare} us, ratio $(awk "BEGIN {printf \"%.2f\", $program / $bare}")"
+done
