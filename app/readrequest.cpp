@@ -242,9 +242,11 @@ bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &re
                                    .arg(typed, read, ShownNames(model::CommonTuning, kTuningNames), example));
         }
         // Notes typed one by one keep their letters: "Eb Ab Db Gb Bb Eb" is not D# G# C# F# A# D#.
-        const model::TuningReading typedNotes = model::readTuningNotes(ToModel(typed), state.names);
-        if (request.tuningRow < 0 && typedNotes.letters.size() == state.openLetters.size())
-            std::copy(typedNotes.letters.begin(), typedNotes.letters.end(), state.openLetters.begin());
+        if (request.tuningRow < 0) {
+            const model::TuningReading typedNotes = model::readTuningNotes(ToModel(typed), state.names);
+            if (typedNotes.letters.size() == state.openLetters.size())
+                std::copy(typedNotes.letters.begin(), typedNotes.letters.end(), state.openLetters.begin());
+        }
     }
     if (parsed.IsSet(o.key)) {
         request.allKeys = IsAll(parsed.Value(o.key));

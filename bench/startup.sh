@@ -20,9 +20,10 @@ for _ in $(seq "$runs"); do
     echo "velvorn $(measure "$build/bench/startup_velvorn")" >> /tmp/velvorn-startup.txt
     echo "bare $(measure "$build/bench/startup_bare")" >> /tmp/velvorn-startup.txt
 done
-median() { grep "^$1 " /tmp/velvorn-startup.txt | awk '{print $'"$2"'}' | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-program=$(median velvorn 2); bare=$(median bare 2)
-program_rss=$(median velvorn 3); bare_rss=$(median bare 3)
+# The median of a column of one program's lines in a file of timings.
+median() { grep "^$2 " "$1" | awk '{print $'"$3"'}' | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+program=$(median /tmp/velvorn-startup.txt velvorn 2); bare=$(median /tmp/velvorn-startup.txt bare 2)
+program_rss=$(median /tmp/velvorn-startup.txt velvorn 3); bare_rss=$(median /tmp/velvorn-startup.txt bare 3)
 echo "start-up to first frame: program ${program} us, bare ${bare} us, ratio $(awk "BEGIN {printf \"%.2f\", $program / $bare}")"
 echo "peak memory: program ${program_rss} kB, bare ${bare_rss} kB, ratio $(awk "BEGIN {printf \"%.2f\", $program_rss / $bare_rss}")"
 
@@ -41,9 +42,8 @@ for _ in $(seq "$runs"); do
     echo "velvorn $(measure_exit "$build/bench/startup_velvorn")" >> /tmp/velvorn-exit.txt
     echo "bare $(measure_exit "$build/bench/startup_bare")" >> /tmp/velvorn-exit.txt
 done
-exit_median() { grep "^$1 " /tmp/velvorn-exit.txt | awk '{print $'"$2"'}' | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 for part in "first frame:2" "exit:3" "start-up and exit:4"; do
     name=${part%:*}; column=${part##*:}
-    program=$(exit_median velvorn "$column"); bare=$(exit_median bare "$column")
+    program=$(median /tmp/velvorn-exit.txt velvorn "$column"); bare=$(median /tmp/velvorn-exit.txt bare "$column")
     echo "$name, closed as a user closes it: program ${program} us, bare ${bare} us, ratio $(awk "BEGIN {printf \"%.2f\", $program / $bare}")"
 done

@@ -325,30 +325,19 @@ int letterOfName(std::string_view typed, NameSystem system)
     return letter == std::string_view::npos ? -1 : int(letter);
 }
 
+// By name system, in the order NameSystem lists them.
+constexpr std::array<const SpelledNameTable *, 3> kShownNames = {&kLetterNames, &kGermanNames, &kSolfegeNames};
+constexpr std::array<const SpelledNameTable *, 3> kSpokenNames = {&kSpokenLetterNames, &kSpokenGermanNames,
+                                                                  &kSpokenSolfegeNames};
+
 const SpelledNameTable &spelledNames(NameSystem system)
 {
-    switch (system) {
-    case NameSystem::German:
-        return kGermanNames;
-    case NameSystem::Solfege:
-        return kSolfegeNames;
-    case NameSystem::Letters:
-        break;
-    }
-    return kLetterNames;
+    return *kShownNames[size_t(system)];
 }
 
 const SpelledNameTable &spokenSpelledNames(NameSystem system)
 {
-    switch (system) {
-    case NameSystem::German:
-        return kSpokenGermanNames;
-    case NameSystem::Solfege:
-        return kSpokenSolfegeNames;
-    case NameSystem::Letters:
-        break;
-    }
-    return kSpokenLetterNames;
+    return *kSpokenNames[size_t(system)];
 }
 
 const SpelledNameTable &spelledDegreeNames()
