@@ -150,21 +150,30 @@ const QFont *PageDevice::QtFont(FontHandle font) const
     return found == m_fonts.end() ? nullptr : &found->second.font;
 }
 
-const PageDevice::Font *PageDevice::SelectedFont() const
+PageDevice::Font *PageDevice::SelectedFont()
 {
     const auto found = m_fonts.find(m_selected);
     return found == m_fonts.end() ? nullptr : &found->second;
 }
 
+PageDevice::Measured &PageDevice::MeasuredText(Font &font, const QString &text)
+{
+    if (font.last && text == font.lastText)
+        return *font.last;
+    auto found = font.texts.find(text);
+    if (found == font.texts.end())
+        found = font.texts.insert(text, {font.metrics.horizontalAdvance(text), false, {}});
+    font.lastText = text;
+    font.last = &*found;
+    return *found;
+}
+
 std::optional<QSize> PageDevice::GetTextExtent(const QString &text)
 {
-    const Font *selected = SelectedFont();
+    Font *selected = SelectedFont();
     if (!selected)
         return std::nullopt;
-    auto width = selected->widths.constFind(text);
-    if (width == selected->widths.constEnd())
-        width = selected->widths.insert(text, selected->metrics.horizontalAdvance(text));
-    return QSize(*width, selected->metrics.height());
+    return QSize(MeasuredText(*selected, text).width, selected->metrics.height());
 }
 
 bool PageDevice::TextOut(int x, int y, const QString &text)
@@ -174,25 +183,25 @@ bool PageDevice::TextOut(int x, int y, const QString &text)
 
 bool PageDevice::TextOutReadAs(int x, int y, const QString &text, const QString &readAs, bool hidden)
 {
-    const Font *selected = SelectedFont();
+    Font *selected = SelectedFont();
     if (!m_canvas->Active() || !selected)
         return false;
-    auto shaped = selected->shaped.constFind(text);
-    if (shaped == selected->shaped.constEnd()) {
+    Measured &measured = MeasuredText(*selected, text);
+    if (!measured.shaped) {
         QTextLayout layout(text, selected->font, &Target());
         layout.beginLayout();
         QTextLine line = layout.createLine();
         layout.endLayout();
-        QList<QGlyphRun> runs = layout.glyphRuns();
-        for (QGlyphRun &run : runs) {
+        measured.runs = layout.glyphRuns();
+        for (QGlyphRun &run : measured.runs) {
             QList<QPointF> positions = run.positions();
             for (QPointF &at : positions)
                 at.ry() -= line.ascent();
             run.setPositions(positions);
         }
-        shaped = selected->shaped.insert(text, runs);
+        measured.shaped = true;
     }
-    m_canvas->DrawText(QPointF(x, y + selected->metrics.ascent()), *shaped, text, readAs, hidden);
+    m_canvas->DrawText(QPointF(x, y + selected->metrics.ascent()), measured.runs, text, readAs, hidden);
     return true;
 }
 

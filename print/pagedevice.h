@@ -70,17 +70,24 @@ public:
     const QFont *QtFont(FontHandle font) const;
 
 private:
+    // A text as measured and shaped once: a page measures and draws the
+    // same few names over and over, and a book the same on every page.
+    struct Measured {
+        int width = 0;
+        bool shaped = false;
+        QList<QGlyphRun> runs; // with their baselines at y = 0
+    };
     struct Font {
         LogFont description;
         QFont font;
         QFontMetrics metrics; // made once: measuring is most of drawing a page
-        // The widths measured, by text: a page measures the same few names
-        // over and over, and a book the same on every page.
-        mutable QHash<QString, int> widths;
-        // The texts drawn, shaped once, with their baselines at y = 0.
-        mutable QHash<QString, QList<QGlyphRun>> shaped;
+        QHash<QString, Measured> texts;
+        // The text last looked up: a text is measured, then drawn.
+        QString lastText;
+        Measured *last = nullptr;
     };
-    const Font *SelectedFont() const;
+    Font *SelectedFont();
+    Measured &MeasuredText(Font &font, const QString &text);
     QPaintDevice &Target();
 
     Format m_format;

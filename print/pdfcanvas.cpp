@@ -15,6 +15,7 @@
 #include <memory>
 #include <new>
 #include <numeric>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -217,13 +218,21 @@ private:
         cairo_text_cluster_flags_t flags = cairo_text_cluster_flags_t(0);
     };
     // Prepared once a document: a book draws the same texts on every page.
+    // Found by the runs' own storage, which the entry keeps alive, so that
+    // it stands for the same glyphs in the same font for the whole document.
+    struct PreparedText {
+        QList<QGlyphRun> runs;
+        QString text;
+        QString readAs;
+        std::vector<PreparedRun> prepared;
+    };
     const std::vector<PreparedRun> &Prepared(const QList<QGlyphRun> &runs, const QString &text, const QString &readAs)
     {
-        const QString font = runs.isEmpty() ? QString() : FontKey(runs.first().rawFont());
-        const QString key = text + QChar(0) + readAs + QChar(0) + font;
-        auto found = m_prepared.find(key);
-        if (found != m_prepared.end())
-            return found->second;
+        std::vector<PreparedText> &same = m_prepared[runs.constData()];
+        for (const PreparedText &known : same) {
+            if (known.runs.constData() == runs.constData() && known.text == text && known.readAs == readAs)
+                return known.prepared;
+        }
         std::vector<PreparedRun> prepared;
         const std::optional<std::vector<QString>> characters =
             text == readAs ? CharactersOfGlyphs(runs, text) : std::nullopt;
@@ -268,7 +277,8 @@ private:
             }
             prepared.push_back(std::move(out));
         }
-        return m_prepared.emplace(key, std::move(prepared)).first->second;
+        same.push_back({runs, text, readAs, std::move(prepared)});
+        return same.back().prepared;
     }
     // The font a run was shaped in, at its size, made once a document.
     cairo_scaled_font_t *ScaledFont(const QRawFont &font)
@@ -301,7 +311,7 @@ private:
     Surface m_surface;
     Context m_context;
     std::map<QString, ScaledFontHandle> m_scaledFonts; // by family, weight, style and size
-    std::map<QString, std::vector<PreparedRun>> m_prepared;
+    std::unordered_map<const QGlyphRun *, std::vector<PreparedText>> m_prepared;
     std::vector<cairo_glyph_t> m_placed; // kept to draw without allocating
     std::vector<PrintDevice::Structure> m_open;
 };
