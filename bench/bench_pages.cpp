@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The printed page and the book of pages, beside their floor: the same
+// The printed page and the book of pages, beside their floors: the same
 // texts at the same places in the same fonts, and the same lines, written
-// through QPdfWriter and nothing else. The floor is recorded from the real
-// pages once, outside the timing. Each benchmark reports its document's size
-// in bytes.
+// through QPdfWriter and nothing else (untagged), and all that the page
+// device was asked to draw, with the structure and bookmarks, written
+// through cairo alone (tagged). The floors are recorded from the real pages
+// once, outside the timing. Each benchmark reports its document's size in
+// bytes.
 #include "model/catalogue.h"
 #include "model/chordshapes.h"
 #include "model/finderview.h"
@@ -17,6 +19,7 @@
 #include "support/testprintdevice.h"
 
 #include "benchmain.h"
+#include "taggedfloor.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -91,12 +94,18 @@ struct DrawnPage {
     std::vector<QLine> lines;
 };
 
-// Draws through a page device and notes every text and line it draws.
+// Draws through a page device and notes every text and line it draws, and
+// all it is asked to draw for the tagged floor.
 class RecordingDevice final : public PrintDevice {
 public:
-    explicit RecordingDevice(PageDevice &device) : m_device(device), m_metrics(nullptr) { m_metrics.setResolution(1200); }
+    RecordingDevice(PageDevice &device, const Paper &paper)
+        : tagged(paper), m_device(device), m_metrics(nullptr)
+    {
+        m_metrics.setResolution(paper.resolution);
+    }
 
     std::vector<DrawnPage> pages;
+    TaggedFloor tagged;
 
     int GetDeviceCaps(Cap cap) const override { return m_device.GetDeviceCaps(cap); }
     void SetMapModeText() override { m_device.SetMapModeText(); }
@@ -118,11 +127,15 @@ public:
     }
     bool DeleteFont(FontHandle font) override { return m_device.DeleteFont(font); }
     std::optional<QSize> GetTextExtent(const QString &text) override { return m_device.GetTextExtent(text); }
-    bool TextOut(int x, int y, const QString &text) override
+    bool TextOut(int x, int y, const QString &text) override { return TextOutReadAs(x, y, text, text, false); }
+    bool TextOutReadAs(int x, int y, const QString &text, const QString &readAs, bool hidden) override
     {
         const QFont font = *m_device.QtFont(m_selected);
-        pages.back().texts.push_back({font, QPoint(x, y + QFontMetrics(font, &m_metrics).ascent()), text});
-        return m_device.TextOut(x, y, text);
+        const QPoint baseline(x, y + QFontMetrics(font, &m_metrics).ascent());
+        if (!hidden)
+            pages.back().texts.push_back({font, baseline, text});
+        tagged.Text(font, baseline, text, readAs, hidden);
+        return m_device.TextOutReadAs(x, y, text, readAs, hidden);
     }
     void MoveTo(int x, int y) override
     {
@@ -132,12 +145,46 @@ public:
     bool LineTo(int x, int y) override
     {
         pages.back().lines.emplace_back(m_pen, QPoint(x, y));
+        tagged.Line(m_pen, QPoint(x, y));
         m_pen = {x, y};
         return m_device.LineTo(x, y);
+    }
+    bool DrawLines(std::span<const QLine> lines) override
+    {
+        pages.back().lines.insert(pages.back().lines.end(), lines.begin(), lines.end());
+        tagged.Lines(lines);
+        return m_device.DrawLines(lines);
+    }
+    bool Fill(Shape shape, std::span<const QRect> boxes, int grey) override
+    {
+        tagged.Fill(shape, boxes, grey);
+        return m_device.Fill(shape, boxes, grey);
+    }
+    void BeginStructure(Structure structure) override
+    {
+        tagged.BeginStructure(structure);
+        m_device.BeginStructure(structure);
+    }
+    void BeginFigure(const QString &description) override
+    {
+        tagged.BeginStructure(Structure::Figure);
+        m_device.BeginFigure(description);
+    }
+    void EndStructure() override
+    {
+        tagged.EndStructure();
+        m_device.EndStructure();
+    }
+    int AddBookmark(const QString &label, int parent) override
+    {
+        tagged.Bookmark(label, parent, int(pages.size()));
+        return m_device.AddBookmark(label, parent);
     }
     int StartDoc(const QString &documentName) override { return m_device.StartDoc(documentName); }
     int StartPage() override
     {
+        if (!pages.empty())
+            tagged.NewPage();
         pages.emplace_back();
         return m_device.StartPage();
     }
@@ -152,15 +199,20 @@ private:
     QPoint m_pen;
 };
 
-std::vector<DrawnPage> Record(const std::vector<ChartPage> &pages)
+struct Recorded {
+    std::vector<DrawnPage> pages;
+    TaggedFloor tagged;
+};
+
+Recorded Record(const std::vector<ChartPage> &pages)
 {
     PageDevice device(PageDevice::Format::Pdf, LetterPaper(), [](const QByteArray &, const QString &) { return 1; });
-    RecordingDevice recorder(device);
+    RecordingDevice recorder(device, LetterPaper());
     PageMeasures layout;
     FontObject printFont;
     PreparePage(recorder, WindowFont(), layout, printFont);
     PrintPages(recorder, pages, QStringLiteral("Scales"), layout, printFont.Handle());
-    return std::move(recorder.pages);
+    return {std::move(recorder.pages), std::move(recorder.tagged)};
 }
 
 // The floor: the recorded pages through QPdfWriter. Answers the size.
@@ -201,10 +253,19 @@ void Book(benchmark::State &state, const std::function<std::vector<ChartPage>()>
 
 void Floor(benchmark::State &state, const std::function<std::vector<ChartPage>()> &pagesOf)
 {
-    const std::vector<DrawnPage> pages = Record(pagesOf());
+    const std::vector<DrawnPage> pages = Record(pagesOf()).pages;
     qsizetype size = 0;
     for (auto _ : state)
         size = WriteFloor(pages);
+    state.counters["bytes"] = double(size);
+}
+
+void TaggedFloorOf(benchmark::State &state, const std::function<std::vector<ChartPage>()> &pagesOf)
+{
+    const TaggedFloor floor = Record(pagesOf()).tagged;
+    qsizetype size = 0;
+    for (auto _ : state)
+        size = floor.Write(QStringLiteral("Scales")).size();
     state.counters["bytes"] = double(size);
 }
 
@@ -272,8 +333,10 @@ void BM_PageIntoPdf(benchmark::State &state) { Book(state, FirstPage); }
 void BM_PageIntoPdfFloor(benchmark::State &state) { Floor(state, FirstPage); }
 void BM_BluesBook(benchmark::State &state) { Book(state, BluesBook); }
 void BM_BluesBookFloor(benchmark::State &state) { Floor(state, BluesBook); }
+void BM_BluesBookTaggedFloor(benchmark::State &state) { TaggedFloorOf(state, BluesBook); }
 void BM_ScaleBook(benchmark::State &state) { Book(state, ScaleBook); }
 void BM_ScaleBookFloor(benchmark::State &state) { Floor(state, ScaleBook); }
+void BM_ScaleBookTaggedFloor(benchmark::State &state) { TaggedFloorOf(state, ScaleBook); }
 void BM_ScaleBookWithLegend(benchmark::State &state) { Book(state, ScaleBookWithLegend); }
 void BM_ScaleBookWithLegendFloor(benchmark::State &state) { Floor(state, ScaleBookWithLegend); }
 
@@ -321,8 +384,10 @@ BENCHMARK(BM_PageIntoPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageIntoPdfFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BluesBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BluesBookFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BluesBookTaggedFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaleBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaleBookFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleBookTaggedFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaleBookWithLegend)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaleBookWithLegendFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FretboardScaleBook)->Unit(benchmark::kMillisecond);
