@@ -96,7 +96,7 @@ Shown Snapshot(Window &w, const Event &event)
 void WriteShown(Window &w, const Event &event, const Shown &shown)
 {
     for (size_t i = 0; i < shown.targets.size(); ++i)
-        shown.targets[i]->setText(shown.labels[i]);
+        shown.targets[i]->SetText(shown.labels[i]);
     ListBox &included = w.List(Id::IncludedNotes);
     if (event.items) {
         for (int row = 0; row < included.count(); ++row)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/textlabel.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -29,4 +30,35 @@ void TextLabel::paintEvent(QPaintEvent *)
         focus.initFrom(this);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
+}
+
+template <typename Step>
+void TextLabel::WithoutTextDocument(Step step)
+{
+    const Qt::FocusPolicy policy = focusPolicy();
+    if (policy != Qt::NoFocus)
+        setFocusPolicy(Qt::NoFocus);
+    step();
+    if (policy != Qt::NoFocus)
+        setFocusPolicy(policy);
+}
+
+void TextLabel::SetText(const QString &text)
+{
+    WithoutTextDocument([&] { setText(text); });
+}
+
+bool TextLabel::event(QEvent *event)
+{
+    if (event->type() != QEvent::Polish)
+        return QLabel::event(event);
+    bool handled = false;
+    WithoutTextDocument([&] { handled = QLabel::event(event); });
+    return handled;
+}
+
+void TextLabel::focusInEvent(QFocusEvent *event)
+{
+    // Past QLabel's, which would make the text document.
+    QFrame::focusInEvent(event);
 }
