@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/listbox.h"
+#include "controls/screenreader.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -77,10 +78,9 @@ void ListBox::ReplaceContent(const QStringList &texts)
             addItem(new SpokenItem(text));
         return;
     }
-    for (int row = 0; row < count(); ++row) {
-        if (item(row)->text() != texts[row])
-            item(row)->setText(texts[row]);
-    }
+    // An item given its own text again changes nothing.
+    for (int row = 0; row < count(); ++row)
+        item(row)->setText(texts[row]);
 }
 
 void ListBox::SetSpokenTexts(const QStringList &spoken, const QString &selectedForm,
@@ -104,7 +104,7 @@ QString ListBox::SpokenText(int row) const
 void ListBox::AnnounceSpokenTexts()
 {
     // Only a screen reader that listens needs to hear that they changed.
-    if (m_spoken.isEmpty() || count() == 0 || !QAccessible::isActive())
+    if (m_spoken.isEmpty() || count() == 0 || !ScreenReaderListens())
         return;
     emit model()->dataChanged(model()->index(0, 0), model()->index(count() - 1, 0), {Qt::AccessibleTextRole});
 }
@@ -251,7 +251,7 @@ void ListBox::focusInEvent(QFocusEvent *event)
     QListWidget::focusInEvent(event);
     // The list's own focus event follows this one and would leave a screen
     // reader on the list; the item is named as the focus after it.
-    if (QAccessible::isActive())
+    if (ScreenReaderListens())
         QMetaObject::invokeMethod(this, &ListBox::AnnounceCurrentItem, Qt::QueuedConnection);
 }
 
