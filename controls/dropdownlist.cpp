@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/dropdownlist.h"
+#include "controls/screenreader.h"
 
 #include <QAccessible>
 #include <QSignalBlocker>
@@ -19,7 +20,7 @@ void DropDownList::AnnounceCurrentItem()
     // Screen readers learn of a new item in a focused drop-down list from its
     // list's selection, which assistive technology cannot ask of this Qt; the
     // item shown takes the screen reader's focus instead, so it is said.
-    if (!hasFocus() || !QAccessible::isActive() || currentIndex() < 0)
+    if (!hasFocus() || !ScreenReaderListens() || currentIndex() < 0)
         return;
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this);
     if (QAccessibleInterface *item = list ? list->child(currentIndex()) : nullptr) {

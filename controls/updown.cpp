@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/updown.h"
+#include "controls/screenreader.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -91,7 +92,7 @@ void UpDownControl::SetValue(int number, const QString &spoken)
         return;
     m_valueNumber = number;
     const QString old = std::exchange(m_spokenValue, spoken);
-    if (QAccessible::isActive()) {
+    if (ScreenReaderListens()) {
         QAccessibleTextUpdateEvent changed(this, 0, old, spoken);
         QAccessible::updateAccessibility(&changed);
         // Screen readers speak a spin button's value from this event.

@@ -9,6 +9,7 @@
 
 #include "app/translations.h"
 
+#include "controls/screenreader.h"
 #include "controls/spokennotice.h"
 #include "ui/fretchart.h"
 
@@ -79,6 +80,10 @@ std::optional<QColor> Colour(FinderWindow &f, const QWidget *label)
 class AccessibilityTest : public QObject {
     Q_OBJECT
 private slots:
+    // What is said only to a screen reader is said in these tests as if one
+    // listened.
+    void initTestCase() { ListenInPlaceOfScreenReader(true); }
+    void cleanupTestCase() { ListenInPlaceOfScreenReader(false); }
     void chartIsATable();
     void cellsSayTheirNotes_data();
     void cellsSayTheirNotes();

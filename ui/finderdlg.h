@@ -90,6 +90,10 @@ private:
     void SpeakIncludedNotes();
     // Says what the chart now holds, after a change of what it is made of.
     void SpeakSummary();
+    // SpeakSummary once the event under way is handled, after the control
+    // has told of its own change; only while a screen reader listens, as
+    // nothing else hears it.
+    void SummariseAfterEvent();
     // Say the string, or the fret, of the chart's focus cell.
     void SpeakFocusString();
     void SpeakFocusFret();

@@ -41,13 +41,12 @@ void CFinderDlg::RunSpeakString(CFinderDlg &window, Event &)
 }
 
 // A change of what the chart is made of is followed by what it now holds,
-// for a screen reader: after the control has told of its own change, which
-// it does once this event is handled.
+// for a screen reader.
 template <void (CFinderDlg::*Operation)()>
 void CFinderDlg::RunThenSummarise(CFinderDlg &window, Event &)
 {
     (window.*Operation)();
-    QMetaObject::invokeMethod(&window, &CFinderDlg::SpeakSummary, Qt::QueuedConnection);
+    window.SummariseAfterEvent();
 }
 
 const CFinderDlg::EventEntry CFinderDlg::EventTable[] = {

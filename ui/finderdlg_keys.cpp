@@ -48,7 +48,7 @@ void CFinderDlg::JumpToChordOrScale(model::Source source)
         // it holds is said once the list has said its own choice.
         m_radios[chords ? 2 : 3]->SetCheck(true);
         ApplyShowMode();
-        QMetaObject::invokeMethod(this, &CFinderDlg::SpeakSummary, Qt::QueuedConnection);
+        SummariseAfterEvent();
     }
     (chords ? m_chords : m_scales)->setFocus(Qt::ShortcutFocusReason);
 }

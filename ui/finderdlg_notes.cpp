@@ -4,6 +4,7 @@
 #include "ui/finderdlg.h"
 
 #include "controls/listbox.h"
+#include "controls/screenreader.h"
 #include "controls/spokennotice.h"
 #include "text/modeltext.h"
 
@@ -39,4 +40,10 @@ void CFinderDlg::SpeakIncludedNotes()
 void CFinderDlg::SpeakSummary()
 {
     m_chartNotice->Say(ComposedText(model::spokenSummary(m_shown)));
+}
+
+void CFinderDlg::SummariseAfterEvent()
+{
+    if (ScreenReaderListens())
+        QMetaObject::invokeMethod(this, &CFinderDlg::SpeakSummary, Qt::QueuedConnection);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/fretchart.h"
 
+#include "controls/screenreader.h"
 #include "controls/textlabel.h"
 #include "text/modeltext.h"
 #include "ui/chartaccessible.h"
@@ -72,7 +73,7 @@ void FretChart::ShowOpenNotes(const model::FinderView &view, Strings strings)
 {
     // What a screen reader says of the tuning is worked out when it asks;
     // it is told here that the names changed.
-    const bool speaking = QAccessible::isActive();
+    const bool speaking = ScreenReaderListens();
     for (int string = 0; string < model::kStringCount; ++string) {
         if (!strings.test(size_t(string)))
             continue;
@@ -94,12 +95,12 @@ void FretChart::ShowOpenNotes(const model::FinderView &view, Strings strings)
 void FretChart::ShowString(const model::FinderView &view, int string)
 {
     // A screen reader hears of every cell whose name changes.
-    const bool speaking = QAccessible::isActive();
+    const bool speaking = ScreenReaderListens();
     const model::StringCells &cells = view.cells[size_t(string)];
     model::StringCells &shown = m_cells[size_t(string)];
     for (int fret = 0; fret < model::kFretCount; ++fret) {
         TextLabel *label = Cell(string, fret);
-        label->setText(ModelText(cells[size_t(fret)].text));
+        label->SetText(ModelText(cells[size_t(fret)].text));
         const bool renamed = cells[size_t(fret)].text != shown[size_t(fret)].text;
         shown[size_t(fret)] = cells[size_t(fret)];
         if (speaking && renamed) {
