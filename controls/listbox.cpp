@@ -161,19 +161,35 @@ std::vector<int> ListBox::GetSelItems() const
     return SelectedRows();
 }
 
+namespace {
+
+void RowsOf(const QItemSelection &selection, std::vector<int> &rows)
+{
+    rows.clear();
+    for (const QItemSelectionRange &range : selection) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+}
+
+} // namespace
+
 const std::vector<int> &ListBox::SelectedRows() const
 {
     // Read once a change: most reads find the selection as it was.
     if (!m_selectedKnown) {
-        m_selectedRows.clear();
-        for (const QItemSelectionRange &range : selectionModel()->selection()) {
-            for (int row = range.top(); row <= range.bottom(); ++row)
-                m_selectedRows.push_back(row);
-        }
-        std::sort(m_selectedRows.begin(), m_selectedRows.end());
+        RowsOf(selectionModel()->selection(), m_selectedRows);
         m_selectedKnown = true;
     }
     return m_selectedRows;
+}
+
+void ListBox::Accept()
+{
+    m_accepted = selectionModel()->selection();
+    RowsOf(m_accepted, m_selectedRows);
+    m_selectedKnown = true;
 }
 
 void ListBox::SetSelection(const std::vector<int> &rows)
@@ -279,7 +295,7 @@ void ListBox::OnSelectionChanged()
     if (!m_selectedForm.isEmpty() || !m_unselectedForm.isEmpty())
         AnnounceSpokenTexts();
     if (m_programChange) {
-        m_accepted = selectionModel()->selection();
+        Accept();
         return;
     }
     // A disabled list takes no input from any channel.
@@ -294,7 +310,7 @@ void ListBox::OnSelectionChanged()
             QMetaObject::invokeMethod(this, &ListBox::ReportToolChange, Qt::QueuedConnection);
         return;
     }
-    m_accepted = selectionModel()->selection();
+    Accept();
     m_reported = true;
     Report(Notification::ListSelChange);
 }
@@ -306,7 +322,7 @@ void ListBox::ReportToolChange()
         RestoreAccepted();
         return;
     }
-    m_accepted = selectionModel()->selection();
+    Accept();
     Report(Notification::ListSelChange);
 }
 

@@ -67,6 +67,8 @@ private:
     void OnSelectionChanged();
     void ReportToolChange();
     void RestoreAccepted();
+    // Takes the selection as it stands as the accepted one, its rows known.
+    void Accept();
     void AnnounceSpokenTexts();
     const std::vector<int> &SelectedRows() const;
 
