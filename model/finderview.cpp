@@ -17,26 +17,37 @@ std::span<const CatalogueEntry> catalogueOf(Source source)
 
 namespace {
 
-StringCells stringCells(PitchClass openNote, const FinderState &state, const NoteWriting &writing,
-                        const Speech &speech)
+// The cell of each note by its semitones above the key: every string's
+// cells are these, from its open note up.
+using CellsByOffset = std::array<ChartCell, kPitchCount>;
+
+CellsByOffset cellsByOffset(const FinderState &state, const NoteWriting &writing, const Speech &speech)
 {
-    StringCells cells;
-    if (!isPitchClass(openNote) || !isPitchClass(state.key)) {
-        cells.fill({kEmptyFret, speech.noNote, false});
-        return cells;
-    }
     const bool names = state.naming == Naming::NoteNames;
     const auto &shown = names ? writing.names : writing.degrees;
     const auto &said = names ? writing.spokenNames : writing.spokenDegrees;
-    int offset = semitonesAbove(state.key, openNote);
-    for (ChartCell &cell : cells) {
-        if (!state.included[size_t(offset)])
-            cell = {kEmptyFret, speech.noNote, false};
+    CellsByOffset cells;
+    for (size_t offset = 0; offset < kPitchCount; ++offset) {
+        if (!state.included[offset])
+            cells[offset] = {kEmptyFret, speech.noNote, false};
         else
-            cell = {shown[size_t(offset)], said[size_t(offset)], true, offset == 0};
-        offset = offset == kPitchCount - 1 ? 0 : offset + 1;
+            cells[offset] = {shown[offset], said[offset], true, offset == 0};
     }
     return cells;
+}
+
+void fillStringCells(StringCells &cells, PitchClass openNote, const FinderState &state, const CellsByOffset &byOffset,
+                     const Speech &speech)
+{
+    if (!isPitchClass(openNote) || !isPitchClass(state.key)) {
+        cells.fill({kEmptyFret, speech.noNote, false});
+        return;
+    }
+    int offset = semitonesAbove(state.key, openNote);
+    for (ChartCell &cell : cells) {
+        cell = byOffset[size_t(offset)];
+        offset = offset == kPitchCount - 1 ? 0 : offset + 1;
+    }
 }
 
 const EntrySpelling *entrySpelling(const FinderState &state)
@@ -175,9 +186,12 @@ void updateView(FinderView &view, const FinderState &state, StringSet strings, c
     const NoteWriting writing = noteWriting(state, speech);
     view.openNotes = writing.openNotes;
     view.spokenOpenNotes = writing.spokenOpenNotes;
-    for (int string = 0; string < kStringCount; ++string) {
-        if (strings.test(size_t(string)))
-            view.cells[size_t(string)] = stringCells(state.openNotes[size_t(string)], state, writing, speech);
+    if (strings.any()) {
+        const CellsByOffset byOffset = cellsByOffset(state, writing, speech);
+        for (int string = 0; string < kStringCount; ++string) {
+            if (strings.test(size_t(string)))
+                fillStringCells(view.cells[size_t(string)], state.openNotes[size_t(string)], state, byOffset, speech);
+        }
     }
     const bool degrees = state.naming == Naming::Degrees;
     view.includedItems = degrees ? writing.degrees : writing.names;
