@@ -52,8 +52,12 @@ constexpr const char *kSeparators = " -,\t";
 PitchClass findPitchClass(std::string_view name, NameSystem system)
 {
     const PitchNameTable &names = pitchNames(Spelling::Sharps, system);
+    if (name.empty())
+        return kNoPitch;
+    // The first letter tells most names apart before a whole comparison.
     for (PitchClass p = 0; p < kPitchCount; ++p) {
-        if (names[size_t(p)] == name)
+        const std::string_view candidate = names[size_t(p)];
+        if (candidate.size() == name.size() && candidate.front() == name.front() && candidate == name)
             return p;
     }
     return kNoPitch;
