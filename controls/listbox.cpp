@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/listbox.h"
+
 #include "controls/screenreader.h"
 
 #include <QAccessible>
