@@ -3,6 +3,7 @@
 
 #include "model/finderview.h"
 #include "model/sheets.h"
+#include "model/spokenview.h"
 #include "print/pagetitle.h"
 #include "text/modeltext.h"
 

@@ -2,6 +2,7 @@
 #include "print/fretboardpage.h"
 
 #include "model/sheets.h"
+#include "model/spokenview.h"
 #include "print/pagetitle.h"
 #include "text/modeltext.h"
 

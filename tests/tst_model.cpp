@@ -6,6 +6,7 @@
 #include "model/pitch.h"
 #include "model/sheets.h"
 #include "model/spelling.h"
+#include "model/spokenview.h"
 #include "model/tuning.h"
 
 #include <QRegularExpression>

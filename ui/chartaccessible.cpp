@@ -2,6 +2,7 @@
 #include "ui/chartaccessible.h"
 
 #include "controls/textlabel.h"
+#include "model/spokenview.h"
 #include "text/modeltext.h"
 #include "ui/fretchart.h"
 

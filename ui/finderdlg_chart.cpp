@@ -5,6 +5,7 @@
 
 #include "controls/listbox.h"
 #include "controls/spokennotice.h"
+#include "model/spokenview.h"
 #include "text/modeltext.h"
 #include "ui/fretchart.h"
 

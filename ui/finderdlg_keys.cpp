@@ -7,6 +7,7 @@
 #include "controls/radiobutton.h"
 #include "controls/spokennotice.h"
 #include "controls/updown.h"
+#include "model/spokenview.h"
 #include "res/resourceids.h"
 #include "text/modeltext.h"
 #include "ui/fretchart.h"

@@ -6,6 +6,7 @@
 #include "controls/listbox.h"
 #include "controls/screenreader.h"
 #include "controls/spokennotice.h"
+#include "model/spokenview.h"
 #include "text/modeltext.h"
 
 void CFinderDlg::ApplyChordOrScale()
