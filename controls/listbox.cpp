@@ -119,7 +119,7 @@ int ListBox::GetCurSel() const
 {
     if (m_multiple)
         return currentRow();
-    const std::vector<int> &selected = SelectedRows();
+    const std::vector<int> &selected = GetSelItems();
     return selected.empty() ? -1 : selected.front();
 }
 
@@ -157,11 +157,6 @@ int ListBox::SetSel(bool select, int index)
     return 0;
 }
 
-std::vector<int> ListBox::GetSelItems() const
-{
-    return SelectedRows();
-}
-
 namespace {
 
 void RowsOf(const QItemSelection &selection, std::vector<int> &rows)
@@ -176,7 +171,7 @@ void RowsOf(const QItemSelection &selection, std::vector<int> &rows)
 
 } // namespace
 
-const std::vector<int> &ListBox::SelectedRows() const
+const std::vector<int> &ListBox::GetSelItems() const
 {
     // Read once a change: most reads find the selection as it was.
     if (!m_selectedKnown) {

@@ -46,7 +46,8 @@ public:
     int GetTextLen(int index) const;
     // Sets one item's selection state; -1 on a bad index.
     int SetSel(bool select, int index);
-    std::vector<int> GetSelItems() const;
+    // The selected rows, in order; valid until the selection changes.
+    const std::vector<int> &GetSelItems() const;
     // Selects exactly the given items, as one change of the selection.
     void SetSelection(const std::vector<int> &rows);
     int GetSelCount() const;
@@ -70,7 +71,6 @@ private:
     // Takes the selection as it stands as the accepted one, its rows known.
     void Accept();
     void AnnounceSpokenTexts();
-    const std::vector<int> &SelectedRows() const;
 
     bool m_multiple = false;
     bool m_programChange = false; // set while the program itself changes the list
