@@ -27,11 +27,15 @@ CellsByOffset cellsByOffset(const FinderState &state, const NoteWriting &writing
     const auto &shown = names ? writing.names : writing.degrees;
     const auto &said = names ? writing.spokenNames : writing.spokenDegrees;
     CellsByOffset cells;
+    // Field by field: a whole cell made first and copied in costs a stall
+    // on every note.
     for (size_t offset = 0; offset < kPitchCount; ++offset) {
-        if (!state.included[offset])
-            cells[offset] = {kEmptyFret, speech.noNote, false};
-        else
-            cells[offset] = {shown[offset], said[offset], true, offset == 0};
+        const bool marked = state.included[offset];
+        ChartCell &cell = cells[offset];
+        cell.text = marked ? shown[offset] : kEmptyFret;
+        cell.spoken = marked ? said[offset] : speech.noNote;
+        cell.marked = marked;
+        cell.root = marked && offset == 0;
     }
     return cells;
 }

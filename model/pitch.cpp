@@ -54,10 +54,19 @@ PitchClass findPitchClass(std::string_view name, NameSystem system)
     const PitchNameTable &names = pitchNames(Spelling::Sharps, system);
     if (name.empty())
         return kNoPitch;
-    // The first letter tells most names apart before a whole comparison.
+    // Names are a few characters, compared here rather than through a
+    // call; the first letter tells most of them apart.
+    const auto same = [name](std::string_view candidate) {
+        if (candidate.size() != name.size())
+            return false;
+        for (size_t i = 0; i < name.size(); ++i) {
+            if (candidate[i] != name[i])
+                return false;
+        }
+        return true;
+    };
     for (PitchClass p = 0; p < kPitchCount; ++p) {
-        const std::string_view candidate = names[size_t(p)];
-        if (candidate.size() == name.size() && candidate.front() == name.front() && candidate == name)
+        if (same(names[size_t(p)]))
             return p;
     }
     return kNoPitch;
