@@ -101,9 +101,9 @@ void FretChart::ShowString(const model::FinderView &view, int string)
     for (int fret = 0; fret < model::kFretCount; ++fret) {
         TextLabel *label = Cell(string, fret);
         label->SetText(ModelText(cells[size_t(fret)].text));
-        const bool renamed = cells[size_t(fret)].text != shown[size_t(fret)].text;
+        const bool renamed = speaking && cells[size_t(fret)].text != shown[size_t(fret)].text;
         shown[size_t(fret)] = cells[size_t(fret)];
-        if (speaking && renamed) {
+        if (renamed) {
             QAccessibleEvent event(label, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&event);
         }
