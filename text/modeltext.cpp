@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -30,25 +31,55 @@ bool IsShortAscii(std::string_view text)
 
 const QString &ModelText(std::string_view text)
 {
+    // Each text's characters are made once and kept for the program's life,
+    // and the QString handed out only points at them: copying it, into a
+    // label or back out of one, then counts no users.
     // The chart's texts, at most two characters, are found by their
     // characters directly: the window writes ninety of them an event.
     if (IsShortAscii(text)) {
-        static std::array<QString, 128 * 128> shortTexts;
+        struct Short {
+            char16_t characters[2] = {};
+            QString shown;
+        };
+        static std::array<Short, 128 * 128> shortTexts;
         const size_t first = text.empty() ? 0 : size_t(text[0]);
         const size_t second = text.size() < 2 ? 0 : size_t(text[1]);
-        QString &shown = shortTexts[first * 128 + second];
-        if (shown.isNull())
-            shown = QString::fromLatin1(text.data(), qsizetype(text.size()));
-        return shown;
+        Short &made = shortTexts[first * 128 + second];
+        if (made.shown.isNull()) {
+            for (size_t i = 0; i < text.size(); ++i)
+                made.characters[i] = char16_t(text[i]);
+            made.shown = QString::fromRawData(reinterpret_cast<const QChar *>(made.characters), qsizetype(text.size()));
+        }
+        return made.shown;
     }
     // Every other text given here is one of the tables' names, a few
-    // hundred in all, so each is made once and kept for the program's life;
-    // composed texts go through ComposedText instead.
-    static std::unordered_map<std::string, QString, TextHash, std::equal_to<>> texts;
+    // hundred in all; composed texts go through ComposedText instead.
+    struct Made {
+        QString characters;
+        QString shown;
+    };
+    using Texts = std::unordered_map<std::string, Made, TextHash, std::equal_to<>>;
+    static Texts texts;
+    // The tables hand out the same characters again and again, so a text is
+    // first looked for where it was found last from the same address; its
+    // characters are still compared, as a table made again (in another
+    // language) may put other words there.
+    struct Recent {
+        const char *data = nullptr;
+        const Texts::value_type *entry = nullptr;
+    };
+    static std::array<Recent, 256> recent;
+    Recent &place = recent[(reinterpret_cast<std::uintptr_t>(text.data()) >> 3) % recent.size()];
+    if (place.data == text.data() && std::string_view(place.entry->first) == text)
+        return place.entry->second.shown;
     auto found = texts.find(text);
-    if (found == texts.end())
-        found = texts.emplace(std::string(text), QString::fromUtf8(text.data(), qsizetype(text.size()))).first;
-    return found->second;
+    if (found == texts.end()) {
+        Made made{QString::fromUtf8(text.data(), qsizetype(text.size())), {}};
+        made.shown = QString::fromRawData(made.characters.constData(), made.characters.size());
+        found = texts.emplace(std::string(text), std::move(made)).first;
+    }
+    place = {text.data(), &*found};
+    return found->second.shown;
 }
 
 QString ComposedText(std::string_view text)
