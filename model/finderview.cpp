@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace model {
@@ -17,6 +18,17 @@ std::span<const CatalogueEntry> catalogueOf(Source source)
 
 namespace {
 
+// An array whose entries are each made by `entry(index)` in their place,
+// not made empty first and then overwritten: the window works these out on
+// every change.
+template <size_t Count, typename Entry>
+auto madeInPlace(const Entry &entry)
+{
+    return [&]<size_t... index>(std::index_sequence<index...>) {
+        return std::array<decltype(entry(size_t())), Count>{entry(index)...};
+    }(std::make_index_sequence<Count>());
+}
+
 // The cell of each note by its semitones above the key: every string's
 // cells are these, from its open note up.
 using CellsByOffset = std::array<ChartCell, kPitchCount>;
@@ -26,18 +38,11 @@ CellsByOffset cellsByOffset(const FinderState &state, const NoteWriting &writing
     const bool names = state.naming == Naming::NoteNames;
     const auto &shown = names ? writing.names : writing.degrees;
     const auto &said = names ? writing.spokenNames : writing.spokenDegrees;
-    CellsByOffset cells;
-    // Field by field: a whole cell made first and copied in costs a stall
-    // on every note.
-    for (size_t offset = 0; offset < kPitchCount; ++offset) {
+    return madeInPlace<kPitchCount>([&](size_t offset) {
         const bool marked = state.included[offset];
-        ChartCell &cell = cells[offset];
-        cell.text = marked ? shown[offset] : kEmptyFret;
-        cell.spoken = marked ? said[offset] : speech.noNote;
-        cell.marked = marked;
-        cell.root = marked && offset == 0;
-    }
-    return cells;
+        return ChartCell{marked ? shown[offset] : kEmptyFret, marked ? said[offset] : speech.noNote, marked,
+                         marked && offset == 0};
+    });
 }
 
 void fillStringCells(StringCells &cells, PitchClass openNote, const FinderState &state, const CellsByOffset &byOffset,
@@ -147,34 +152,34 @@ NoteSet derivedNotes(const FinderState &state)
 
 NoteWriting noteWriting(const FinderState &state, const Speech &speech)
 {
-    NoteWriting writing;
     const bool hasKey = isPitchClass(state.key);
     if (state.spelling == Spelling::ByKey && hasKey) {
+        NoteWriting writing;
         spellByKey(state, speech, writing);
         return writing;
     }
     // The window's names: twelve in a spelling, the degrees by semitone.
     const Spelling twelve = state.spelling == Spelling::Flats ? Spelling::Flats : Spelling::Sharps;
-    const auto &noteNames = pitchNames(twelve, state.names);
-    const auto &spokenNames = speech.noteNames(twelve, state.names);
+    const PitchNameTable &noteNames = pitchNames(twelve, state.names);
+    const PitchNameTable &spokenNames = speech.noteNames(twelve, state.names);
     const PitchClass first = hasKey ? state.key : 0;
-    for (size_t k = 0; k < kPitchCount; ++k) {
-        const size_t note = (size_t(first) + k) % kPitchCount;
-        writing.names[k] = noteNames[note];
-        writing.spokenNames[k] = spokenNames[note];
-        writing.degrees[k] = DegreeLabel[k];
-        writing.spokenDegrees[k] = (*speech.degrees)[k];
-    }
-    if (hasKey) {
-        writing.keyName = writing.names[0];
-        writing.spokenKeyName = writing.spokenNames[0];
-    }
-    for (size_t string = 0; string < kStringCount; ++string) {
-        const PitchClass open = state.openNotes[string];
-        writing.openNotes[string] = isPitchClass(open) ? noteNames[size_t(open)] : std::string_view();
-        writing.spokenOpenNotes[string] = isPitchClass(open) ? spokenNames[size_t(open)] : std::string_view();
-    }
-    return writing;
+    const auto fromFirst = [first](const PitchNameTable &names) {
+        return madeInPlace<kPitchCount>([&](size_t k) { return names[(size_t(first) + k) % kPitchCount]; });
+    };
+    const auto ofOpenStrings = [&state](const PitchNameTable &names) {
+        return madeInPlace<kStringCount>([&](size_t string) {
+            const PitchClass open = state.openNotes[string];
+            return isPitchClass(open) ? names[size_t(open)] : std::string_view();
+        });
+    };
+    return NoteWriting{fromFirst(noteNames),
+                       fromFirst(spokenNames),
+                       DegreeLabel,
+                       *speech.degrees,
+                       ofOpenStrings(noteNames),
+                       ofOpenStrings(spokenNames),
+                       hasKey ? noteNames[size_t(first)] : std::string_view(),
+                       hasKey ? spokenNames[size_t(first)] : std::string_view()};
 }
 
 FinderView computeView(const FinderState &state, StringSet strings, const Speech &speech)
