@@ -27,33 +27,29 @@ bool IsShortAscii(std::string_view text)
     return true;
 }
 
-} // namespace
+// Each text's characters are made once and kept for the program's life,
+// and the QString handed out only points at them: copying it, into a label
+// or back out of one, then counts no users.
 
-const QString &ModelText(std::string_view text)
+// The chart's texts, at most two characters, found by their characters.
+struct ShortText {
+    char16_t characters[2] = {};
+    QString shown;
+};
+std::array<ShortText, 128 * 128> shortTexts;
+
+[[gnu::noinline]] void MakeShortText(ShortText &made, std::string_view text)
 {
-    // Each text's characters are made once and kept for the program's life,
-    // and the QString handed out only points at them: copying it, into a
-    // label or back out of one, then counts no users.
-    // The chart's texts, at most two characters, are found by their
-    // characters directly: the window writes ninety of them an event.
-    if (IsShortAscii(text)) {
-        struct Short {
-            char16_t characters[2] = {};
-            QString shown;
-        };
-        static std::array<Short, 128 * 128> shortTexts;
-        const size_t first = text.empty() ? 0 : size_t(text[0]);
-        const size_t second = text.size() < 2 ? 0 : size_t(text[1]);
-        Short &made = shortTexts[first * 128 + second];
-        if (made.shown.isNull()) {
-            for (size_t i = 0; i < text.size(); ++i)
-                made.characters[i] = char16_t(text[i]);
-            made.shown = QString::fromRawData(reinterpret_cast<const QChar *>(made.characters), qsizetype(text.size()));
-        }
-        return made.shown;
-    }
-    // Every other text given here is one of the tables' names, a few
-    // hundred in all; composed texts go through ComposedText instead.
+    for (size_t i = 0; i < text.size(); ++i)
+        made.characters[i] = char16_t(text[i]);
+    made.shown = QString::fromRawData(reinterpret_cast<const QChar *>(made.characters), qsizetype(text.size()));
+}
+
+// Every longer text given here is one of the tables' names, a few hundred
+// in all; composed texts go through ComposedText instead. Apart from the
+// short texts' path, which the window takes ninety times an event.
+[[gnu::noinline]] const QString &TableName(std::string_view text)
+{
     struct Made {
         QString characters;
         QString shown;
@@ -80,6 +76,20 @@ const QString &ModelText(std::string_view text)
     }
     place = {text.data(), &*found};
     return found->second.shown;
+}
+
+} // namespace
+
+const QString &ModelText(std::string_view text)
+{
+    if (!IsShortAscii(text))
+        return TableName(text);
+    const size_t first = text.empty() ? 0 : size_t(text[0]);
+    const size_t second = text.size() < 2 ? 0 : size_t(text[1]);
+    ShortText &made = shortTexts[first * 128 + second];
+    if (made.shown.isNull())
+        MakeShortText(made, text);
+    return made.shown;
 }
 
 QString ComposedText(std::string_view text)
