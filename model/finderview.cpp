@@ -164,7 +164,10 @@ NoteWriting noteWriting(const FinderState &state, const Speech &speech)
     const PitchNameTable &spokenNames = speech.noteNames(twelve, state.names);
     const PitchClass first = hasKey ? state.key : 0;
     const auto fromFirst = [first](const PitchNameTable &names) {
-        return madeInPlace<kPitchCount>([&](size_t k) { return names[(size_t(first) + k) % kPitchCount]; });
+        return madeInPlace<kPitchCount>([&](size_t k) {
+            const size_t note = size_t(first) + k;
+            return names[note < kPitchCount ? note : note - kPitchCount];
+        });
     };
     const auto ofOpenStrings = [&state](const PitchNameTable &names) {
         return madeInPlace<kStringCount>([&](size_t string) {
