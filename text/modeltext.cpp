@@ -46,7 +46,7 @@ std::array<ShortText, 128 * 128> shortTexts;
 }
 
 // Every longer text given here is one of the tables' names, a few hundred
-// in all; composed texts go through ComposedText instead. Apart from the
+// in all; composed texts go through ComposedText instead. Kept out of the
 // short texts' path, which the window takes ninety times an event.
 [[gnu::noinline]] const QString &TableName(std::string_view text)
 {
