@@ -49,8 +49,6 @@ std::string withAsciiSigns(std::string_view text)
 
 constexpr const char *kSeparators = " -,\t";
 
-} // namespace
-
 // For each first character, the names of a system's sharps that begin
 // with it, one bit a pitch class: a name is then compared with one to three
 // of them rather than all twelve, as the window reads six names an event.
@@ -67,6 +65,8 @@ constexpr std::array<FirstCharacters, 3> kFirstCharacters = {
     firstCharacters(pitchNames(Spelling::Sharps, NameSystem::Letters)),
     firstCharacters(pitchNames(Spelling::Sharps, NameSystem::German)),
     firstCharacters(pitchNames(Spelling::Sharps, NameSystem::Solfege))};
+
+} // namespace
 
 PitchClass findPitchClass(std::string_view name, NameSystem system)
 {
