@@ -2,6 +2,7 @@
 #include "app/dowork.h"
 
 #include "app/commandline.h"
+#include "app/drawingthread.h"
 #include "app/endingsignals.h"
 #include "app/exportfile.h"
 #include "app/readrequest.h"
@@ -64,6 +65,12 @@ ScreenFont WindowFont()
 // when the device cannot take them, after saying why.
 std::optional<PrintResult> PrintOnDevice(PrintDevice &device, std::span<const ChartPage> pages, const QString &title)
 {
+    // The pages and the print service's libraries have taken their share
+    // since the start: the fonts load next.
+    if (!RoomToWork()) {
+        Complain(Messages::tr("not enough memory to finish"));
+        return std::nullopt;
+    }
     PageMeasures layout;
     FontObject printFont;
     if (const QString problem = PreparePage(device, WindowFont(), layout, printFont); !problem.isEmpty()) {
@@ -255,6 +262,8 @@ int Do(const Work &work, const Parsed &parsed)
     case Work::Action::Export:
         if (work.textSheet)
             return ExportText(parsed.exportPath, work);
+        if (work.format == PageDevice::Format::Png)
+            StartDrawingThread();
         return Export(parsed.exportPath, work.format, work.paper, ChartPages(work), work.title);
     }
     return kFailed;

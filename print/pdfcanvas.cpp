@@ -60,13 +60,23 @@ QString FontKey(const QRawFont &font)
            + QString::number(int(font.style())) + QLatin1Char('/') + QString::number(font.pixelSize());
 }
 
+// The document as cairo writes it. Whether every byte went in is kept here:
+// cairo 1.16 loses a failed write while it writes the structure, and
+// reports the document finished.
+struct Document {
+    QByteArray bytes;
+    bool whole = true;
+};
+
 cairo_status_t Append(void *closure, const unsigned char *data, unsigned int length)
 {
+    auto &document = *static_cast<Document *>(closure);
     // No exception may pass through cairo: memory that runs out is cairo's
     // own kind of failure.
     try {
-        static_cast<QByteArray *>(closure)->append(reinterpret_cast<const char *>(data), qsizetype(length));
+        document.bytes.append(reinterpret_cast<const char *>(data), qsizetype(length));
     } catch (const std::bad_alloc &) {
+        document.whole = false;
         return CAIRO_STATUS_NO_MEMORY;
     }
     return CAIRO_STATUS_SUCCESS;
@@ -84,7 +94,7 @@ public:
 
     bool Begin(const QString &title) override
     {
-        m_document.clear();
+        m_document = {};
         m_surface.reset(cairo_pdf_surface_create_for_stream(Append, &m_document, m_points.width(), m_points.height()));
         const QByteArray title8 = title.toUtf8();
         cairo_pdf_surface_set_metadata(m_surface.get(), CAIRO_PDF_METADATA_TITLE, title8.constData());
@@ -170,9 +180,11 @@ public:
         m_surface.reset();
         m_prepared.clear();
         m_scaledFonts.clear();
-        if (!drawn || !written)
+        if (!drawn || !written || !m_document.whole) {
+            m_document = {};
             return std::nullopt;
-        return std::exchange(m_document, {});
+        }
+        return std::exchange(m_document, {}).bytes;
     }
     void Abort() override
     {
@@ -188,7 +200,7 @@ public:
         m_prepared.clear();
         m_scaledFonts.clear();
         m_open.clear();
-        m_document.clear();
+        m_document = {};
     }
     bool Active() const override { return m_context != nullptr; }
 
@@ -307,7 +319,7 @@ private:
     QSizeF m_points;
     QPoint m_printable;
     double m_pointsPerPixel;
-    QByteArray m_document;
+    Document m_document;
     Surface m_surface;
     Context m_context;
     std::map<QString, ScaledFontHandle> m_scaledFonts; // by family, weight, style and size

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -626,8 +627,17 @@ Outcome VelvornInShell(const QString &folder, const QByteArray &script)
                                             QStringLiteral(VELVORN_EXECUTABLE)});
     if (!shell.waitForFinished(30000))
         return {};
-    return {shell.exitCode(), QString::fromUtf8(shell.readAllStandardOutput()),
-            QString::fromUtf8(shell.readAllStandardError())};
+    return {shell.exitStatus() == QProcess::NormalExit ? shell.exitCode() : -1,
+            QString::fromUtf8(shell.readAllStandardOutput()), QString::fromUtf8(shell.readAllStandardError())};
+}
+
+// Whether qpdf finds a PDF whole: every object, the cross-reference table
+// and the trailer.
+bool WholePdf(const QString &file)
+{
+    QProcess check;
+    check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), file});
+    return check.waitForFinished(60000) && check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0;
 }
 
 // The arguments split as main() splits its argv.
@@ -989,16 +999,50 @@ void CommandLineTest::lowMemoryFailsWithAWord()
         const int middle = (low + high) / 2;
         (runUnder(middle, "--version").status == 0 ? high : low) = middle;
     }
-    for (int limit = high; limit < high + (32 << 10); limit += 2048) {
-        for (const QByteArray arguments : {"--export book.pdf --chord all --key all", "--export page.png"}) {
+    // Each export replaces a page of its own; the largest book grows its
+    // document past 2 and 4 MiB, where the document's buffer grows. A run
+    // that succeeds leaves what an export without a limit leaves, apart from
+    // the PDF's creation date; one that fails leaves the old file.
+    const QList<QByteArray> exports = {"--export book.pdf --chord all --key all",
+                                       "--export big.pdf --scale all --key all --frets 0-24 --legend",
+                                       "--export page.png --look fretboard --frets 0-24 --legend",
+                                       "--export page.svg"};
+    const auto withoutDate = [](QByteArray contents) {
+        static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[^)]*\\)"));
+        return QString::fromLatin1(contents).remove(date);
+    };
+    QMap<QByteArray, QString> whole;
+    QMap<QByteArray, QString> before;
+    for (const QByteArray &arguments : exports) {
+        const QByteArray file = arguments.split(' ').at(1);
+        const QString path = folder.filePath(QString::fromLatin1(file));
+        QCOMPARE(runUnder(1 << 22, arguments).status, 0);
+        QVERIFY(!file.endsWith(".pdf") || WholePdf(path));
+        whole[file] = withoutDate(Contents(path));
+        QCOMPARE(runUnder(1 << 22, "--export " + file + " --title OLD").status, 0);
+        before[file] = withoutDate(Contents(path));
+    }
+    QStringList outcomes;
+    for (int limit = high; limit < high + (48 << 10); limit += 2048) {
+        for (const QByteArray &arguments : exports) {
+            const QByteArray file = arguments.split(' ').at(1);
+            const QString path = folder.filePath(QString::fromLatin1(file));
             const Outcome run = runUnder(limit, arguments);
+            outcomes << QStringLiteral("%1 %2:%3").arg(QString::fromLatin1(file)).arg(limit).arg(run.status);
             const QString at = QStringLiteral("%1 KB, %2: %3").arg(limit).arg(QString::fromLatin1(arguments), run.err);
             QVERIFY2(run.status == 0 || (run.status == 1 && run.err.count('\n') == 1), qPrintable(at));
+            if (run.status == 0) {
+                QVERIFY2(withoutDate(Contents(path)) == whole[file], qPrintable(at));
+                // The next run replaces the old page again.
+                QCOMPARE(runUnder(1 << 22, "--export " + file + " --title OLD").status, 0);
+            }
+            QVERIFY2(withoutDate(Contents(path)) == before[file], qPrintable(at));
             // No temporary file beside the target.
             QVERIFY2(QDir(folder.path()).entryList({QStringLiteral(".*")}, QDir::Hidden | QDir::Files).isEmpty(),
                      qPrintable(at));
         }
     }
+    qInfo("file limit in KB:status %s", qPrintable(outcomes.join(' ')));
 }
 
 void CommandLineTest::valuesAreNeverQtOptions_data()
@@ -1824,6 +1868,7 @@ enum class Shared {
     LongestPath,
     NewlineInName,
     FileSizeLimit,
+    ProcessLimit,
 };
 
 } // namespace
@@ -1847,6 +1892,7 @@ void CommandLineTest::sharedMachine_data()
     QTest::newRow("a path of 4,095 bytes") << Shared::LongestPath << false;
     QTest::newRow("a newline in a refused name") << Shared::NewlineInName << false;
     QTest::newRow("a file-size limit") << Shared::FileSizeLimit << false;
+    QTest::newRow("no thread to draw with") << Shared::ProcessLimit << true;
 }
 
 // Exports as careless users and a second user on the machine would meet
@@ -2004,6 +2050,23 @@ void CommandLineTest::sharedMachine()
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err.count('\n'), 1);
         QVERIFY2(run.err.contains("two\\nlines.pdf"), qPrintable(run.err));
+        break;
+    }
+    case Shared::ProcessLimit: {
+        // A user who may run no other process or thread: the picture, whose
+        // large fills Qt shares out to a thread, is refused with a word.
+        QVERIFY(Shell(QStringLiteral("chmod 0777 %1 && install -m 0755 '%2' %1/velvorn")
+                          .arg(q, QStringLiteral(VELVORN_EXECUTABLE))));
+        QProcess run;
+        run.start(QStringLiteral("runuser"), {"-u", "nobody", "--", "bash", "-c",
+                                              "ulimit -u 1 && exec \"$0\" --export \"$1\" --look fretboard",
+                                              folder + "/velvorn", folder + "/neck.png"});
+        QVERIFY(run.waitForFinished(30000));
+        const QString said = QString::fromUtf8(run.readAllStandardError());
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 1);
+        QVERIFY2(said.contains("thread") && said.count('\n') == 1, qPrintable(said));
+        QVERIFY(!QFile::exists(folder + "/neck.png"));
         break;
     }
     case Shared::FileSizeLimit: {

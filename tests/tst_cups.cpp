@@ -149,6 +149,7 @@ private slots:
     void commandLinePrints();
     void commandLinePrintsABookInOneJob();
     void commandLineJobRefused();
+    void commandLineUnderMemoryLimits();
     void paperOfTheDefaultPrinter_data();
     void paperOfTheDefaultPrinter();
     void driverlessPrinters_data();
@@ -534,6 +535,52 @@ void CupsTest::commandLineJobRefused()
     QVERIFY(m_cups.Admin(QStringLiteral("cupsaccept"), {kQueue}));
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, QStringLiteral("velvorn: %1  Destination \"%2\" is not accepting jobs.\n").arg(kFailedToPrint, kQueue));
+}
+
+// A book whose document grows past 2 and 4 MiB, printed under limits on the
+// program's memory from where it fails at once to where it prints: a run
+// that ends well has sent the whole document, one that fails says why in a
+// line and sends nothing, and none crashes or hangs.
+void CupsTest::commandLineUnderMemoryLimits()
+{
+#if defined(VELVORN_ADDRESS_SANITIZER)
+    QSKIP("the address sanitizer needs more address space than any limit tried");
+#endif
+    const QStringList book = {"--scale", "all", "--key", "all", "--frets", "0-24", "--legend"};
+    int printed = 0;
+    QStringList outcomes;
+    for (int limit = 100000; limit <= 136000; limit += 2000) {
+        const int before = JobCount();
+        QProcess velvorn;
+        velvorn.start(QStringLiteral("/bin/sh"),
+                      QStringList{"-c", QStringLiteral("ulimit -v %1 && exec \"$0\" --print \"$@\"").arg(limit),
+                                  QStringLiteral(VELVORN_EXECUTABLE)}
+                          + book);
+        QVERIFY2(velvorn.waitForFinished(60000), qPrintable(QString::number(limit)));
+        const QString said = QString::fromUtf8(velvorn.readAllStandardError());
+        const QString at = QStringLiteral("%1 KB: %2").arg(limit).arg(said);
+        QVERIFY2(velvorn.exitStatus() == QProcess::NormalExit, qPrintable(at));
+        outcomes << QStringLiteral("%1:%2").arg(limit).arg(velvorn.exitCode());
+        if (velvorn.exitCode() == 0) {
+            ++printed;
+            QVERIFY2(m_cups.WaitForCompletedJobs(before + 1), qPrintable(at));
+            const QString sent = m_cups.SentDocument(NewestJob().id);
+            QProcess check;
+            check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), sent});
+            QVERIFY2(check.waitForFinished(60000) && check.exitCode() == 0, qPrintable(at));
+            QVERIFY2(PdfInfo(sent).contains(QRegularExpression(QStringLiteral("Pages:\\s+192\\n"))), qPrintable(at));
+        } else {
+            // The print service's own libraries may say a line of their own
+            // as they fail to load; the program says one.
+            QVERIFY2(velvorn.exitCode() == 1 && said.count(QStringLiteral("velvorn: ")) == 1
+                         && said.section('\n', -2).startsWith(QStringLiteral("velvorn: ")),
+                     qPrintable(at));
+            QCOMPARE(JobCount(), before);
+        }
+    }
+    qInfo("limit in KB:status %s", qPrintable(outcomes.join(' ')));
+    // The sweep reaches limits under which the book prints.
+    QVERIFY(printed > 0);
 }
 
 // `queue` as the default printer, chosen through PRINTER as a user may, in
