@@ -22,12 +22,20 @@ int RunWithoutWindow(const Arguments &arguments)
                 Complain(note);
             // Memory that runs out ends the work as a failure, which leaves
             // the old file as it was and nothing of the new one.
+            int status = kFailed;
             try {
-                return Do(*work, parsed);
+                status = Do(*work, parsed);
             } catch (const std::bad_alloc &) {
                 Complain(Messages::tr("not enough memory to finish"));
                 return kFailed;
             }
+            // Output that a script never got is a failure, whatever the
+            // work did.
+            if (const QString unwritten = FinishOutput(); !unwritten.isEmpty()) {
+                Complain(Messages::tr("cannot write to standard output: %1").arg(unwritten));
+                return kFailed;
+            }
+            return status;
         }
     }
     Complain(problem.message);

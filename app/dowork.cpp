@@ -225,7 +225,7 @@ void ShowHelp(const QCommandLineParser &parser)
         "How to hold a chord: --list shapes --chord Am, --shapes with --export, --name x02210.\n"
         "Qt's own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to\n"
         "the window.\n"));
-    std::fputs(help.toLocal8Bit().constData(), stdout);
+    WriteText(help);
 }
 
 } // namespace

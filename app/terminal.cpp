@@ -4,7 +4,9 @@
 #include <QChar>
 #include <QList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace CommandLine {
 
@@ -41,9 +43,36 @@ void Complain(const QString &text)
     std::fprintf(stderr, "velvorn: %s\n", shown.toLocal8Bit().constData());
 }
 
+namespace {
+// The first reason a write to standard output failed, kept until the end:
+// the stream's own error flag says only that one did.
+int g_outputError = 0;
+
+void Write(const QByteArray &bytes)
+{
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) && !g_outputError)
+        g_outputError = errno ? errno : EIO;
+}
+} // namespace
+
 void WriteLine(const QString &text)
 {
-    std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData());
+    Write(text.toLocal8Bit() + '\n');
+}
+
+void WriteText(const QString &text)
+{
+    Write(text.toLocal8Bit());
+}
+
+QString FinishOutput()
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0 && !g_outputError)
+        g_outputError = errno ? errno : EIO;
+    if (!g_outputError && std::ferror(stdout))
+        g_outputError = EIO;
+    return g_outputError ? QString::fromLocal8Bit(std::strerror(g_outputError)) : QString();
 }
 
 } // namespace CommandLine

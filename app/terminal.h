@@ -13,5 +13,12 @@ void Complain(const QString &text);
 
 // A line of output on standard output.
 void WriteLine(const QString &text);
+// Text on standard output as it stands.
+void WriteText(const QString &text);
+
+// Whatever is still buffered for standard output, written; the reason the
+// output (all of it, since the start) could not be written whole, or an
+// empty text when it was.
+QString FinishOutput();
 
 } // namespace CommandLine

@@ -237,6 +237,8 @@ private slots:
     void exportTargets();
     void fullDisk_data();
     void fullDisk();
+    void unwritableOutput_data();
+    void unwritableOutput();
     void spellings_data();
     void spellings();
     void windowOpensInTheGivenState();
@@ -797,6 +799,41 @@ void CommandLineTest::fullDisk()
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("a.pdf")});
     QCOMPARE(Contents(first), firstSheet);
+}
+
+void CommandLineTest::unwritableOutput_data()
+{
+    QTest::addColumn<QByteArray>("arguments");
+    QTest::addColumn<QByteArray>("output"); // where standard output goes
+    for (const QByteArray arguments : {"--list chords", "--list shapes --chord Am", "--name x02210", "--help",
+                                       "--version"})
+        QTest::newRow(arguments.constData()) << arguments << QByteArray("/dev/full");
+    // More than a buffer's worth, cut by a full disk after the first.
+    QTest::newRow("shapes onto a full disk") << QByteArray("--list shapes --chord G --key G --span 6")
+                                             << QByteArray("full/shapes.txt");
+}
+
+// Output a script never got is a failure with a word, not a success.
+void CommandLineTest::unwritableOutput()
+{
+    QFETCH(QByteArray, arguments);
+    QFETCH(QByteArray, output);
+    QTemporaryDir folder;
+    std::optional<QScopeGuard<std::function<void()>>> unmount;
+    if (output.startsWith("full/")) {
+        if (::geteuid() != 0)
+            QSKIP("a full disk is a small tmpfs mounted for the test, which needs root");
+        const QByteArray mountPoint = QFile::encodeName(folder.filePath(QStringLiteral("full")));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("full")));
+        if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=8k") != 0)
+            QSKIP("this machine does not let the test mount a tmpfs");
+        unmount.emplace([mountPoint] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+    }
+    const Outcome run = VelvornInShell(folder.path(), "exec \"$0\" " + arguments + " > " + output);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("cannot write to standard output: No space left on device"))
+                 && run.err.count('\n') == 1,
+             qPrintable(run.err));
 }
 
 void CommandLineTest::spellings_data()
