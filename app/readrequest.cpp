@@ -4,7 +4,6 @@
 #include "model/spelling.h"
 #include "text/modeltext.h"
 
-#include <QRegularExpression>
 
 #include <iterator>
 #include <optional>
@@ -72,23 +71,22 @@ QString NotesCounted(size_t count)
                                       : Messages::tr("%1 notes").arg(QString::number(count));
 }
 
-// How a refused tuning was read, for the user to see the mistake:
-// "read as E A D Gb E: five notes".
-QString ReadingOf(const QString &typed, const model::TuningReading &reading, const model::FinderState &state)
+// How a refused tuning was read, for the user to see the mistake, each
+// note written with the letter it was typed with, in the names asked for:
+// "read as E A D Gb E: five notes", "read as His Es: two notes".
+QString ReadingOf(const model::TuningReading &reading, model::NameSystem system)
 {
-    // Spelt as typed: flats where the user wrote one.
-    static const QRegularExpression flat(QStringLiteral("[A-Ga-g](b|\u266D)"));
-    const model::Spelling spelling = typed.contains(flat) ? model::Spelling::Flats : state.spelling;
     if (reading.notes.empty() && !reading.whole)
         return Messages::tr("not read as notes");
     QStringList names;
-    for (model::PitchClass note : reading.notes)
-        names << ModelText(model::pitchNames(spelling, state.names)[size_t(note)]);
+    for (size_t i = 0; i < reading.notes.size(); ++i) {
+        const model::SpelledNote note = model::spelledWith(reading.notes[i], reading.letters[i]);
+        names << ModelText(model::spelledNames(system)[model::spelledIndex(note.letter, note.accidental)]);
+    }
     const QString said =
         Messages::tr("read as %1: %2").arg(names.join(QLatin1Char(' ')), NotesCounted(reading.notes.size()));
     return reading.whole ? said : Messages::tr("%1 and then something that is not a note").arg(said);
 }
-
 
 // The last of the common tunings, D A D G A D, in solfege names.
 QString SolfegeDadGad()
@@ -233,7 +231,7 @@ bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &re
         const QString typed = EnglishName(parsed.Value(o.tuning), model::CommonTuning, kTuningNames);
         request.tuningRow = model::matchTuning(ToModel(typed));
         if (!model::readTuning(ToModel(typed), state.openNotes, state.names)) {
-            const QString read = ReadingOf(typed, model::readTuningNotes(ToModel(typed), state.names), state);
+            const QString read = ReadingOf(model::readTuningNotes(ToModel(typed), state.names), state.names);
             const QString example = state.names == model::NameSystem::Solfege
                                         ? QStringLiteral("\"%1\"").arg(SolfegeDadGad())
                                         : Messages::tr("\"D A D G A D\" or \"DADGAD\"");

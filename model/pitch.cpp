@@ -182,6 +182,17 @@ std::optional<PitchClass> germanName(std::string_view typed, PitchClass natural)
     return std::nullopt;
 }
 
+// How many characters of a German ending follow the letter that starts
+// `run` ("is", "es", or "s" after A and E), or 0 for none.
+size_t germanEnding(std::string_view run)
+{
+    for (const std::string_view ending : {"is", "es", "s"}) {
+        if (run.substr(1, ending.size()) == ending && germanName(run.substr(0, ending.size() + 1), 0))
+            return ending.size();
+    }
+    return 0;
+}
+
 // A note read from a run of notes, and how many characters it took.
 struct NoteRead {
     PitchClass note;
@@ -212,6 +223,14 @@ std::vector<NoteRead> notesAt(std::string_view token, size_t at, NameSystem syst
             return reads;
     }
     const int letter = letterOfName(rest, system);
+    if (system == NameSystem::German) {
+        // German endings run on into the next note as they do before a
+        // space: "Fis", "Des", and "s" alone after A and E ("EsAsDGBEs").
+        if (const size_t ending = germanEnding(rest); ending > 0) {
+            reads.push_back({*germanName(rest.substr(0, ending + 1), natural), ending + 1, letter});
+            return reads;
+        }
+    }
     const char sign = takesSign && rest.size() > length ? rest[length] : '\0';
     if (sign == '#' || sign == 's' || sign == 'b') {
         reads.push_back({stepPitch(natural, sign != 'b'), length + 1, letter});

@@ -31,6 +31,8 @@ private slots:
     void matchEntry();
     void chordSymbols_data();
     void chordSymbols();
+    void runTogetherAsWithSpaces_data();
+    void runTogetherAsWithSpaces();
     void refusedTuningSaysHowItWasRead_data();
     void refusedTuningSaysHowItWasRead();
     void namesInEachSystem_data();
@@ -393,6 +395,37 @@ void ModelTest::chordSymbols()
     const model::ChordSymbol symbol = model::readChordSymbol(typed.toStdString(), SystemNamed(system));
     QCOMPARE(symbol.root, root);
     QCOMPARE(Matched(model::ChordCatalogue, symbol.chord), chord);
+}
+
+void ModelTest::runTogetherAsWithSpaces_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("runTogether");
+    QTest::addColumn<QString>("withSpaces");
+    QTest::newRow("German flats") << "german" << "EsAsDGBEs" << "Es As D G B Es";
+    QTest::newRow("German sharps and H") << "german" << "FisAisDGHE" << "Fis Ais D G H E";
+    QTest::newRow("German in lower case") << "german" << "fisaisdghe" << "fis ais d g h e";
+    QTest::newRow("German -es") << "german" << "DesGesCesFesAsDes" << "Des Ges Ces Fes As Des";
+    QTest::newRow("German -is") << "german" << "CisGisCisFisAisDis" << "Cis Gis Cis Fis Ais Dis";
+    QTest::newRow("German His and Hes") << "german" << "HisEsAsDGHes" << "His Es As D G Hes";
+    QTest::newRow("German B beside Es") << "german" << "EsBEsBEsB" << "Es B Es B Es B";
+    QTest::newRow("solfege flats") << "solfege" << "MibLabRebSolbSibMib" << "Mib Lab Reb Solb Sib Mib";
+    QTest::newRow("solfege sharps") << "solfege" << "Sol#DoMiSolDoMi" << "Sol# Do Mi Sol Do Mi";
+    QTest::newRow("solfege in lower case") << "solfege" << "relaresollare" << "re la re sol la re";
+}
+
+// Notes run together are read as the same names with spaces between them.
+void ModelTest::runTogetherAsWithSpaces()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, runTogether);
+    QFETCH(QString, withSpaces);
+    const model::TuningReading run = model::readTuningNotes(runTogether.toStdString(), SystemNamed(system));
+    const model::TuningReading spaced = model::readTuningNotes(withSpaces.toStdString(), SystemNamed(system));
+    QVERIFY(spaced.whole && spaced.notes.size() == 6);
+    QVERIFY(run.whole);
+    QCOMPARE(run.notes, spaced.notes);
+    QCOMPARE(run.letters, spaced.letters);
 }
 
 void ModelTest::refusedTuningSaysHowItWasRead_data()

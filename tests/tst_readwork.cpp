@@ -179,6 +179,12 @@ void ReadWorkTest::badInput_data()
     QTest::newRow("a solfege tuning of seven") << QStringList{"--export", out, "--note-names", "solfege", "--tuning",
                                                               "mi la re sol si mi mi"}
                                                << "read as Mi La Re Sol Si Mi Mi: seven notes" << "Re La Re Sol La Re";
+    QTest::newRow("German names run together, five") << QStringList{"--export", out, "--note-names", "german",
+                                                                    "--tuning", "FisAisDGH"}
+                                                     << "\"FisAisDGH\"" << "read as Fis Ais D G H: five notes";
+    QTest::newRow("German names refused halfway") << QStringList{"--export", out, "--note-names", "german",
+                                                                 "--tuning", "EsAsXDGB"}
+                                                  << "read as Es As: two notes and then" << "such as";
     QTest::newRow("a name fitting two scales") << QStringList{"--export", out, "--scale", "pentatonic"}
                                                << "\"pentatonic\"" << "Major Pentatonic, Minor Pentatonic";
     QTest::newRow("a chord symbol against the key") << QStringList{"--export", out, "--chord", "Am7", "--key", "G"}
