@@ -12,8 +12,8 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
-#include <iterator>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,11 +27,29 @@ QString Reason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QByteArray FolderOf(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
-}
+// A descriptor, closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    Descriptor(Descriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Descriptor &operator=(Descriptor &&other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int Get() const { return m_fd; }
+    explicit operator bool() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
 
 // Whether the kernel's rule for links in shared folders forbids following
 // a link found in `folder`: in a sticky folder that others may write to
@@ -40,78 +58,98 @@ QByteArray FolderOf(const QByteArray &path)
 // at the user's own files. The kernel applies it to world-writable folders
 // only, and only to a path's last part; here it holds for a group's folder
 // too, and for every link on the way.
-bool ForbiddenSharedLink(const QByteArray &folder, const struct stat &link)
+bool ForbiddenSharedLink(int folder, const struct stat &link)
 {
     struct stat status {};
-    if (::stat(folder.constData(), &status) != 0)
+    if (::fstat(folder, &status) != 0)
         return false;
     const bool shared = (status.st_mode & S_ISVTX) && (status.st_mode & (S_IWOTH | S_IWGRP));
     return shared && link.st_uid != ::geteuid() && link.st_uid != status.st_uid;
 }
 
-// The file a path names in the end, with no link left on the way: each part
-// is looked at in turn from the root (or the working folder), and each link
-// is replaced by where it leads, as the kernel would. A last part that does
-// not exist yet is kept as it is, and so is a path with no link in it.
-bool ResolveLinks(QByteArray &path, QString &problem)
+// The file a path names, as the folder it is in and its name there.
+struct Place {
+    Descriptor folder;
+    QByteArray name;
+};
+
+// Walks the path once, folder by folder, each held open as it is reached,
+// following links as the kernel would but applying the shared-folder rule
+// to each: no name is looked up again from the start, so another user who
+// swaps a folder for a link on the way cannot turn the export elsewhere.
+// A last part that does not exist yet is the new file's name.
+bool WalkTo(const QByteArray &path, Place &place, QString &problem)
 {
-    QByteArrayList left = path.split('/');
-    QByteArray resolved;
-    if (!path.startsWith('/')) {
-        char working[PATH_MAX];
-        if (!::getcwd(working, sizeof working)) {
-            problem = Reason(errno);
-            return false;
-        }
-        resolved = working;
+    Descriptor folder(::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder) {
+        problem = Reason(errno);
+        return false;
     }
+    QByteArrayList left = path.split('/');
+    const auto nothingAfter = [&left] {
+        return std::all_of(left.begin(), left.end(), [](const QByteArray &part) { return part.isEmpty() || part == "."; });
+    };
     int hops = 0;
-    bool followed = false;
     while (!left.isEmpty()) {
         const QByteArray part = left.takeFirst();
         if (part.isEmpty() || part == ".")
             continue;
-        if (part == "..") {
-            resolved.truncate(std::max<qsizetype>(resolved.lastIndexOf('/'), 0));
-            continue;
-        }
-        const QByteArray folder = resolved.isEmpty() ? QByteArray("/") : resolved;
-        const QByteArray next = resolved + '/' + part;
+        const bool last = nothingAfter();
         struct stat status {};
-        if (::lstat(next.constData(), &status) != 0) {
-            if (errno == ENOENT && left.isEmpty()) {
-                if (followed)
-                    path = next;
+        if (::fstatat(folder.Get(), part.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT && last) {
+                place = {std::move(folder), part};
                 return true;
             }
             problem = Reason(errno);
             return false;
         }
-        if (!S_ISLNK(status.st_mode)) {
-            resolved = next;
+        if (S_ISLNK(status.st_mode)) {
+            if (ForbiddenSharedLink(folder.Get(), status)) {
+                problem = QCoreApplication::translate("Files",
+                                                      "a link in a shared folder made by another user is not followed");
+                return false;
+            }
+            char target[PATH_MAX];
+            const ssize_t length = ::readlinkat(folder.Get(), part.constData(), target, sizeof target);
+            if (++hops > 40 || length < 0 || length == ssize_t(sizeof target)) {
+                problem = Reason(hops > 40 ? ELOOP : length < 0 ? errno : ENAMETOOLONG);
+                return false;
+            }
+            const QByteArray leadsTo(target, length);
+            if (leadsTo.startsWith('/'))
+                folder = Descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            left = leadsTo.split('/') + left;
             continue;
         }
-        if (ForbiddenSharedLink(folder, status)) {
-            problem = QCoreApplication::translate("Files",
-                                                  "a link in a shared folder made by another user is not followed");
+        if (last && part != "..") {
+            place = {std::move(folder), part};
+            return true;
+        }
+        Descriptor next(::openat(folder.Get(), part.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!next) {
+            const int error = errno;
+            // Made a link since it was looked at: looked at again, as a link.
+            if (::fstatat(folder.Get(), part.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISLNK(status.st_mode) && ++hops <= 40) {
+                left.prepend(part);
+                continue;
+            }
+            problem = Reason(error);
             return false;
         }
-        char target[PATH_MAX];
-        const ssize_t length = ::readlink(next.constData(), target, sizeof target);
-        if (++hops > 40 || length < 0 || length == ssize_t(sizeof target)) {
-            problem = Reason(hops > 40 ? ELOOP : length < 0 ? errno : ENAMETOOLONG);
-            return false;
-        }
-        followed = true;
-        const QByteArray leadsTo(target, length);
-        if (leadsTo.startsWith('/'))
-            resolved.clear();
-        left = leadsTo.split('/') + left;
+        folder = std::move(next);
     }
-    // A path without links stays as it was given, however long its folder.
-    if (followed)
-        path = resolved.isEmpty() ? QByteArray("/") : resolved;
-    return true;
+    // The path names a folder: "/", ".", "sheets/..".
+    problem = Reason(EISDIR);
+    return false;
+}
+
+// A name by which the calls that take only names reach an open file,
+// without walking its path again.
+QByteArray NameOf(const Descriptor &file)
+{
+    return "/proc/self/fd/" + QByteArray::number(file.Get());
 }
 
 // The old file's access list and user attributes onto the new one, so that
@@ -152,30 +190,30 @@ bool CopyAttributes(const QByteArray &from, int to, int &error)
     return true;
 }
 
-// A temporary name beside the target, never longer than the target where
-// the usual one (".NAME.XXXXXX") would pass the system's limits.
-QByteArray TemporaryName(const QByteArray &target)
+// A temporary name beside the target, never longer than the system takes
+// where the usual one (".NAME.XXXXXX") would be.
+QByteArray TemporaryName(const QByteArray &name)
 {
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
-    QByteArray name = target.mid(slash + 1);
+    QByteArray shortened = name;
     constexpr qsizetype added = 8; // "." before, ".XXXXXX" after
-    if (name.size() + added > NAME_MAX || target.size() + added >= PATH_MAX)
-        name.chop(std::min<qsizetype>(added, name.size()));
-    return folder + '.' + name + ".XXXXXX";
+    if (shortened.size() + added > NAME_MAX)
+        shortened.chop(std::min<qsizetype>(added, shortened.size()));
+    return '.' + shortened + ".XXXXXX";
 }
 
-// The temporary file of the write under way, removed if the program is
-// ended by a signal before the rename. From just before the rename on, the
-// signals are held instead: a finished export must not look killed.
-char g_pendingFile[PATH_MAX + 16];
+// The temporary file of the write under way, by its folder and name,
+// removed if the program is ended by a signal before the rename. From just
+// before the rename on, the signals are held instead: a finished export
+// must not look killed.
+volatile std::sig_atomic_t g_pendingFolder = -1;
+char g_pendingFile[NAME_MAX + 1];
 volatile std::sig_atomic_t g_holding = 0;
 volatile std::sig_atomic_t g_heldSignal = 0;
 
 void RemovePendingAndRaise(int signalNumber)
 {
     if (g_pendingFile[0] != '\0')
-        ::unlink(g_pendingFile);
+        ::unlinkat(int(g_pendingFolder), g_pendingFile, 0);
     EndBySignal(signalNumber);
 }
 
@@ -190,11 +228,10 @@ extern "C" void OnEndingSignal(int signalNumber)
 
 class PendingFile {
 public:
-    explicit PendingFile(const QByteArray &path)
+    explicit PendingFile(int folder)
     {
-        if (path.size() >= qsizetype(sizeof g_pendingFile))
-            return;
-        std::memcpy(g_pendingFile, path.constData(), size_t(path.size()) + 1);
+        g_pendingFile[0] = '\0';
+        g_pendingFolder = folder;
         m_signals.emplace(kSignals, OnEndingSignal);
         // A file grown past the user's size limit is a failed write to
         // report, not a signal that ends the program and leaves the file.
@@ -211,20 +248,25 @@ public:
         }
         g_pendingFile[0] = '\0';
     }
-    // Creates the temporary file from `pattern` (ending in "XXXXXX") with
-    // `mode`, which the umask or the folder's default access list limit, its
-    // name known to the signal handler before the file exists, so that a
-    // signal at any moment leaves nothing. Answers the descriptor, or -1.
+    // Creates the temporary file from `pattern` (ending in "XXXXXX") in the
+    // folder with `mode`, which the umask or the folder's default access
+    // list limit, its name known to the signal handler before the file
+    // exists, so that a signal at any moment leaves nothing. Answers the
+    // descriptor, or -1.
     int Create(QByteArray &pattern, mode_t mode) const
     {
         static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
         const qsizetype suffix = pattern.size() - 6;
+        if (pattern.size() > NAME_MAX) {
+            errno = ENAMETOOLONG;
+            return -1;
+        }
         for (int attempt = 0; attempt < 100; ++attempt) {
             for (qsizetype i = suffix; i < pattern.size(); ++i)
                 pattern[i] = kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
-            if (m_signals)
-                std::memcpy(g_pendingFile, pattern.constData(), size_t(pattern.size()) + 1);
-            const int fd = ::open(pattern.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            std::memcpy(g_pendingFile, pattern.constData(), size_t(pattern.size()) + 1);
+            const int fd = ::openat(int(g_pendingFolder), pattern.constData(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (fd >= 0 || errno != EEXIST)
                 return fd;
         }
@@ -232,7 +274,7 @@ public:
         return -1;
     }
     // From here on a signal waits for the rename's outcome.
-    void HoldSignals() const { g_holding = m_signals ? 1 : 0; }
+    void HoldSignals() const { g_holding = 1; }
     // The rename failed: a signal that came meanwhile ends the program now.
     void ReleaseSignals() const
     {
@@ -272,20 +314,27 @@ bool WriteAll(int fd, const QByteArray &contents, int &error)
 
 QString WriteFileWhole(const QByteArray &path, const QByteArray &contents)
 {
-    QByteArray target = path;
-    int error = 0;
-    if (QString problem; !ResolveLinks(target, problem))
+    Place place;
+    if (QString problem; !WalkTo(path, place, problem))
         return problem;
+    const int folder = place.folder.Get();
+    // The old file, held open from here on: what is checked and copied is
+    // that file, whatever its name is made to lead to meanwhile.
+    const Descriptor oldFile(::openat(folder, place.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!oldFile && errno != ENOENT)
+        return Reason(errno);
     struct stat old {};
-    const bool replacing = ::stat(target.constData(), &old) == 0;
+    const bool replacing = bool(oldFile);
+    if (replacing && ::fstat(oldFile.Get(), &old) != 0)
+        return Reason(errno);
     if (replacing && !S_ISREG(old.st_mode))
         return S_ISDIR(old.st_mode) ? Reason(EISDIR) : QCoreApplication::translate("Files", "not a regular file");
-    if (replacing && ::access(target.constData(), W_OK) != 0)
+    if (replacing && ::access(NameOf(oldFile).constData(), W_OK) != 0)
         return Reason(errno);
 
-    const QByteArray folder = FolderOf(target);
-    QByteArray temporary = TemporaryName(target);
-    PendingFile pending(temporary);
+    int error = 0;
+    QByteArray temporary = TemporaryName(place.name);
+    PendingFile pending(folder);
     // A new file is made as any program makes one there: the umask, or the
     // folder's default access list, gives its access. A file replaced is
     // made private first and then given exactly the old file's access.
@@ -310,7 +359,7 @@ QString WriteFileWhole(const QByteArray &path, const QByteArray &contents)
         error = errno;
         written = false;
     }
-    written = written && (!replacing || CopyAttributes(target, fd, error));
+    written = written && (!replacing || CopyAttributes(NameOf(oldFile), fd, error));
     written = written && WriteAll(fd, contents, error) && (::fsync(fd) == 0 || (error = errno, false));
     if (::close(fd) != 0 && written) {
         error = errno;
@@ -318,17 +367,15 @@ QString WriteFileWhole(const QByteArray &path, const QByteArray &contents)
     }
     if (written)
         pending.HoldSignals();
-    if (!written || ::rename(temporary.constData(), target.constData()) != 0) {
+    if (!written || ::renameat(folder, temporary.constData(), folder, place.name.constData()) != 0) {
         if (written)
             error = errno;
-        ::unlink(temporary.constData());
+        ::unlinkat(folder, temporary.constData(), 0);
         pending.ReleaseSignals();
         return Reason(error);
     }
     // The rename itself is on the disk once the folder is.
-    if (const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY); folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
+    if (const Descriptor synced(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)); synced)
+        ::fsync(synced.Get());
     return {};
 }

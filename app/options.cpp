@@ -41,7 +41,7 @@ bool Parse(Problem &problem, const QByteArrayList &own, Parsed &parsed)
         const auto times = std::count_if(given.begin(), given.end(),
                                          [option](const QString &name) { return option->names().contains(name); });
         if (times > 1)
-            return problem.Say(QStringLiteral("%1 is given %2 times; give it once").arg(Dashed(*option)).arg(times));
+            return problem.Say(Messages::tr("%1 is given %2 times; give it once").arg(Dashed(*option)).arg(times));
     }
     // The file name as its bytes stand on the command line, which need not
     // be text in the locale's encoding.

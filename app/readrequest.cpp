@@ -102,7 +102,7 @@ QString SolfegeDadGad()
 bool ReadNote(Problem &problem, const QString &unknown, const QString &text, model::NameSystem system,
               model::PitchClass &note)
 {
-    note = model::parseNoteName(ToModel(text), system);
+    note = model::parseNoteName(ToModel(text.trimmed()), system);
     // A flat as that system writes one: B flat, but E flat in German names,
     // where B alone is B flat.
     const model::PitchClass flatted = model::parseNoteName(system == model::NameSystem::German ? "D#" : "A#");

@@ -56,9 +56,8 @@ bool ReadSpan(Problem &problem, const Parsed &parsed, int &span)
     span = model::kUsualSpan;
     if (!parsed.IsSet(parsed.options.span))
         return true;
-    bool number = false;
-    span = parsed.Value(parsed.options.span).trimmed().toInt(&number);
-    return (number && span >= model::kLeastSpan && span <= model::kWidestSpan)
+    const bool number = model::parseWholeNumber(ToModel(parsed.Value(parsed.options.span)), model::kWidestSpan, span);
+    return (number && span >= model::kLeastSpan)
            || problem.Refuse(Messages::tr("unknown span \"%1\"; %2"), parsed.Value(parsed.options.span),
                              Messages::tr("give the frets a hand spans, from %1 to %2")
                                  .arg(model::kLeastSpan)

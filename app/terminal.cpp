@@ -13,7 +13,7 @@ namespace CommandLine {
 namespace {
 
 // A control character as a C string writes it, so that a message shows it
-// rather than passing it to the terminal: "\n", "\x1b".
+// rather than passing it to the terminal: "\n", "\x1b", "\u202e".
 QString Visible(char32_t character)
 {
     switch (character) {
@@ -24,8 +24,18 @@ QString Visible(char32_t character)
     case '\t':
         return QStringLiteral("\\t");
     default:
-        return QStringLiteral("\\x%1").arg(uint(character), 2, 16, QLatin1Char('0'));
+        return character > 0xff ? QStringLiteral("\\u%1").arg(uint(character), 4, 16, QLatin1Char('0'))
+                                : QStringLiteral("\\x%1").arg(uint(character), 2, 16, QLatin1Char('0'));
     }
+}
+
+// The characters that reorder the text after them on a terminal (the
+// embeddings, overrides and isolates, and the marks), so that a name
+// quoted in a message cannot turn the rest of the line around.
+bool ReordersText(char32_t character)
+{
+    return character == 0x061c || character == 0x200e || character == 0x200f
+           || (character >= 0x202a && character <= 0x202e) || (character >= 0x2066 && character <= 0x2069);
 }
 
 } // namespace
@@ -35,7 +45,7 @@ void Complain(const QString &text)
     QString shown;
     shown.reserve(text.size());
     for (const char32_t character : text.toUcs4()) {
-        if (QChar::category(character) == QChar::Other_Control)
+        if (QChar::category(character) == QChar::Other_Control || ReordersText(character))
             shown += Visible(character);
         else
             shown += QString::fromUcs4(&character, 1);

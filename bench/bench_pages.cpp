@@ -180,6 +180,7 @@ public:
         tagged.Bookmark(label, parent, int(pages.size()));
         return m_device.AddBookmark(label, parent);
     }
+    void SetDocumentTitle(const QString &title) override { m_device.SetDocumentTitle(title); }
     int StartDoc(const QString &documentName) override { return m_device.StartDoc(documentName); }
     int StartPage() override
     {

@@ -226,26 +226,32 @@ void updateView(FinderView &view, const FinderState &state, StringSet strings, c
     }
 }
 
+bool parseWholeNumber(std::string_view text, int most, int &value)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (text.empty())
+        return false;
+    int read = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9')
+            return false;
+        read = read * 10 + (digit - '0');
+        if (read > most) // before it could overflow
+            return false;
+    }
+    value = read;
+    return true;
+}
+
 bool parseFretRange(std::string_view text, FretRange &range)
 {
-    // Each number one or two digits, so nothing overflows.
-    const auto number = [&text](int &value) {
-        while (!text.empty() && text.front() == ' ')
-            text.remove_prefix(1);
-        size_t digits = 0;
-        value = 0;
-        while (digits < text.size() && digits < 3 && text[digits] >= '0' && text[digits] <= '9')
-            value = value * 10 + (text[digits++] - '0');
-        text.remove_prefix(digits);
-        while (!text.empty() && text.front() == ' ')
-            text.remove_prefix(1);
-        return digits > 0 && digits < 3;
-    };
+    const size_t dash = text.find('-');
     FretRange read;
-    if (!number(read.first) || text.empty() || text.front() != '-')
-        return false;
-    text.remove_prefix(1);
-    if (!number(read.last) || !text.empty() || read.first >= read.last || read.last > kHighestFret)
+    if (dash == std::string_view::npos || !parseWholeNumber(text.substr(0, dash), kHighestFret, read.first)
+        || !parseWholeNumber(text.substr(dash + 1), kHighestFret, read.last) || read.first >= read.last)
         return false;
     range = read;
     return true;

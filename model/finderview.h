@@ -124,7 +124,10 @@ struct FretRange {
     int count() const { return last - first + 1; }
     bool operator==(const FretRange &) const = default;
 };
-// "A-B" with 0 <= A < B <= 24, spaces allowed around the numbers.
+// A number as every option takes one: decimal digits alone, leading zeros
+// allowed ("04"), spaces allowed around it, no sign; at most `most`.
+bool parseWholeNumber(std::string_view text, int most, int &value);
+// "A-B" with 0 <= A < B <= 24, each a number as parseWholeNumber reads it.
 bool parseFretRange(std::string_view text, FretRange &range);
 
 // A view's cell at any fret up to kHighestFret: twelve frets up, a string's

@@ -264,7 +264,7 @@ int PageDevice::StartDoc(const QString &documentName)
         return -1;
     m_documentName = documentName;
     m_pagesEnded = 0;
-    return m_canvas->Begin(documentName) ? 1 : -1;
+    return m_canvas->Begin(m_documentTitle.isEmpty() ? documentName : m_documentTitle) ? 1 : -1;
 }
 
 int PageDevice::StartPage()

@@ -59,6 +59,7 @@ public:
     void BeginFigure(const QString &description) override;
     bool TextOutReadAs(int x, int y, const QString &text, const QString &readAs, bool hidden) override;
     int AddBookmark(const QString &label, int parent) override;
+    void SetDocumentTitle(const QString &title) override { m_documentTitle = title; }
     int StartDoc(const QString &documentName) override;
     int StartPage() override;
     int EndPage() override;
@@ -102,6 +103,7 @@ private:
     Delivery m_delivery;
     PrintProblem m_problem; // of the last document delivered
     QString m_documentName;
+    QString m_documentTitle;
     std::map<FontHandle, Font> m_fonts;
     FontHandle m_nextFont = 1;
     FontHandle m_selected = 0;

@@ -95,6 +95,9 @@ public:
     // 0 where the device keeps no contents.
     virtual int AddBookmark(const QString & /*label*/, int /*parent*/) { return 0; }
 
+    // The document's own title, whole, for a device that keeps one (a
+    // PDF's); StartDoc's name is the print queue's, which may be cut short.
+    virtual void SetDocumentTitle(const QString & /*title*/) {}
     // -1 when the document cannot be started.
     virtual int StartDoc(const QString &documentName) = 0;
     // Above 0 when the page has started.

@@ -3,6 +3,7 @@
 
 #include "print/chartpage.h"
 #include "print/fretboardpage.h"
+#include "print/pagetitle.h"
 #include "print/shapepage.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ PrintResult PrintPage(PrintDevice &device, const model::FinderView &view, const 
 PrintResult PrintPages(PrintDevice &device, std::span<const ChartPage> pages, const QString &documentTitle,
                        const PageMeasures &layout, FontHandle printFont)
 {
+    device.SetDocumentTitle(PrintableTitle(documentTitle));
     if (device.StartDoc(JobName(documentTitle)) == -1)
         return {PageOutcome::NotStarted, {}};
     PageFonts fonts;

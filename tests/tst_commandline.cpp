@@ -512,11 +512,16 @@ void CommandLineTest::titlesPrintLiterally()
     QCOMPARE(Velvorn({"--export", pdf, "--title", hebrew}, m_folder.path()).status, 0);
     QVERIFY(PdfText(pdf).contains(hebrew));
 
-    // The document's name is cut as the print queue's job name is.
+    // The document's own title is the whole title, where a book's title
+    // stands alone; only the print queue's job name is cut short.
     const QString longTitle = QString(10000, 'x');
     QCOMPARE(Velvorn({"--export", pdf, "--title", longTitle}, m_folder.path()).status, 0);
     QVERIFY(Tool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(
-        QStringLiteral("Title:\\s+x{32}\\n"))));
+        QStringLiteral("Title:\\s+x{10000}\\n"))));
+    const QString bookTitle = QStringLiteral("Blues in open G for the Thursday workshop");
+    QCOMPARE(Velvorn({"--export", pdf, "--scale", "blues", "--key", "all", "--title", bookTitle}, m_folder.path()).status,
+             0);
+    QVERIFY(Tool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("Title:           ") + bookTitle + '\n'));
 }
 
 void CommandLineTest::longTitlesFitThePage_data()
@@ -566,6 +571,10 @@ void CommandLineTest::longTitlesFitThePage()
                  qPrintable(printed.join(' ')));
     else
         QCOMPARE(printed.join('|'), shown);
+    // The document's own title is the whole title, on one line, however
+    // the page fits it.
+    const QString oneLine = QString(title).replace('\n', ' ');
+    QVERIFY(Tool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("Title:           ") + oneLine + '\n'));
 }
 
 void CommandLineTest::samePageAsTheWindowPrints()
@@ -1004,6 +1013,13 @@ void CommandLineTest::messagesShowControlCharacters()
     QCOMPARE(run.status, 1);
     QVERIFY2(run.err.contains(QStringLiteral("bad\\x1b]0;X\\x07.pdf")), qPrintable(run.err));
     QVERIFY(!run.err.contains(QChar(0x1b)) && !run.err.contains(QChar(0x07)));
+    // Nor one that would turn the rest of the line around on the terminal.
+    const Outcome reversed = Velvorn({QStringLiteral("--key"), QStringLiteral("\u202eG \u2067x\u2069"),
+                                      QStringLiteral("--export"), QStringLiteral("sheet.pdf")},
+                                     m_folder.path());
+    QCOMPARE(reversed.status, 2);
+    QVERIFY2(reversed.err.contains(QStringLiteral("\"\\u202eG \\u2067x\\u2069\"")), qPrintable(reversed.err));
+    QVERIFY(!reversed.err.contains(QChar(0x202e)) && !reversed.err.contains(QChar(0x2067)));
 }
 
 // gcc says it builds with the address sanitizer in a macro, clang through
@@ -1906,6 +1922,7 @@ enum class Shared {
     NewlineInName,
     FileSizeLimit,
     ProcessLimit,
+    DeepWorkingFolder,
 };
 
 } // namespace
@@ -1930,6 +1947,7 @@ void CommandLineTest::sharedMachine_data()
     QTest::newRow("a newline in a refused name") << Shared::NewlineInName << false;
     QTest::newRow("a file-size limit") << Shared::FileSizeLimit << false;
     QTest::newRow("no thread to draw with") << Shared::ProcessLimit << true;
+    QTest::newRow("a working folder deeper than a path may be") << Shared::DeepWorkingFolder << false;
 }
 
 // Exports as careless users and a second user on the machine would meet
@@ -2079,6 +2097,22 @@ void CommandLineTest::sharedMachine()
             QVERIFY(IsPdf(Contents(sheet)));
         }
         QCOMPARE(QDir(path).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        break;
+    }
+    case Shared::DeepWorkingFolder: {
+        // 25 folders of 200 bytes, 5,000 bytes deep, made and reached by the
+        // shell a folder at a time: the sheets are written there, by their
+        // names alone, and replaced.
+        const QByteArray down = "for depth in $(seq 25); do mkdir -p " + QByteArray(200, 'd') + " && cd -P "
+                                + QByteArray(200, 'd') + " || exit 9; done";
+        for (const QByteArray sheet : {"sheet.pdf", "sheet.txt"}) {
+            for (int pass = 0; pass < 2; ++pass) { // new, then replaced
+                const Outcome run = VelvornInShell(folder, down + " && \"$0\" --export " + sheet + " && test -s "
+                                                               + sheet + " && ls -A | wc -l");
+                QVERIFY2(run.status == 0, qPrintable(run.err));
+                QCOMPARE(run.out.trimmed(), QStringLiteral("%1").arg(sheet == "sheet.pdf" ? 1 : 2));
+            }
+        }
         break;
     }
     case Shared::NewlineInName: {

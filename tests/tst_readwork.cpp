@@ -49,6 +49,8 @@ private slots:
     void chordNames();
     void chordSymbolsReadTwoWays_data();
     void chordSymbolsReadTwoWays();
+    void numbersAndSpaces_data();
+    void numbersAndSpaces();
 };
 
 void ReadWorkTest::lists_data()
@@ -230,6 +232,36 @@ void ReadWorkTest::badInput()
     QVERIFY(!read.work);
     QVERIFY(!read.problem.contains(QLatin1Char('\n')));
     QVERIFY2(read.problem.contains(quoted) && read.problem.contains(listed), qPrintable(read.problem));
+}
+
+void ReadWorkTest::numbersAndSpaces_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("taken");
+    const QStringList shapes = {"--list", "shapes", "--chord", "Am"};
+    const QStringList sheet = {"--export", "sheet.pdf"};
+    QTest::newRow("span 4") << shapes + QStringList{"--span", "4"} << true;
+    QTest::newRow("span 04") << shapes + QStringList{"--span", "04"} << true;
+    QTest::newRow("span with spaces") << shapes + QStringList{"--span", " 4 "} << true;
+    QTest::newRow("span +4") << shapes + QStringList{"--span", "+4"} << false;
+    QTest::newRow("span -4") << shapes + QStringList{"--span", "-4"} << false;
+    QTest::newRow("span 4.0") << shapes + QStringList{"--span", "4.0"} << false;
+    QTest::newRow("span past any int") << shapes + QStringList{"--span", "4294967300"} << false;
+    QTest::newRow("frets 00-012") << sheet + QStringList{"--frets", "00-012"} << true;
+    QTest::newRow("frets with spaces") << sheet + QStringList{"--frets", " 5 - 12 "} << true;
+    QTest::newRow("frets +5-12") << sheet + QStringList{"--frets", "+5-12"} << false;
+    QTest::newRow("key with spaces") << sheet + QStringList{"--key", " G "} << true;
+    QTest::newRow("a note with spaces") << sheet + QStringList{"--include", " Bb "} << true;
+}
+
+// One rule for numbers, whatever the option: digits, leading zeros
+// allowed, no sign; and spaces around any value are passed over.
+void ReadWorkTest::numbersAndSpaces()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, taken);
+    const Reading read = Read(arguments);
+    QVERIFY2(bool(read.work) == taken, qPrintable(read.problem));
 }
 
 void ReadWorkTest::sheets_data()

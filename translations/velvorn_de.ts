@@ -590,6 +590,18 @@ das Fenster.
         <source>the spellings are: key, sharps, flats</source>
         <translation>die Schreibweisen sind: key, sharps, flats</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>kann nicht auf die Standardausgabe schreiben: %1</translation>
+    </message>
+    <message>
+        <source>the system refuses the program a thread to draw the picture</source>
+        <translation>das System verweigert dem Programm einen Thread, um das Bild zu zeichnen</translation>
+    </message>
+    <message>
+        <source>%1 is given %2 times; give it once</source>
+        <translation>%1 ist %2-mal angegeben; bitte nur einmal angeben</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -590,6 +590,18 @@ la ventana.
         <source>the spellings are: key, sharps, flats</source>
         <translation>las escrituras son: key, sharps, flats</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>the system refuses the program a thread to draw the picture</source>
+        <translation>el sistema niega al programa un hilo para dibujar la imagen</translation>
+    </message>
+    <message>
+        <source>%1 is given %2 times; give it once</source>
+        <translation>%1 se da %2 veces; dalo una sola vez</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -590,6 +590,18 @@ la fenêtre.
         <source>the spellings are: key, sharps, flats</source>
         <translation>les écritures sont : key, sharps, flats</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossible d’écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>the system refuses the program a thread to draw the picture</source>
+        <translation>le système refuse au programme un fil d’exécution pour dessiner l’image</translation>
+    </message>
+    <message>
+        <source>%1 is given %2 times; give it once</source>
+        <translation>%1 est donné %2 fois ; donnez-le une seule fois</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

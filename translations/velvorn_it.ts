@@ -590,6 +590,18 @@ finestra.
         <source>the spellings are: key, sharps, flats</source>
         <translation>le scritture sono: key, sharps, flats</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossibile scrivere sullo standard output: %1</translation>
+    </message>
+    <message>
+        <source>the system refuses the program a thread to draw the picture</source>
+        <translation>il sistema nega al programma un thread per disegnare l’immagine</translation>
+    </message>
+    <message>
+        <source>%1 is given %2 times; give it once</source>
+        <translation>%1 è dato %2 volte; indicalo una volta sola</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

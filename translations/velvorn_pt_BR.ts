@@ -590,6 +590,18 @@ a janela.
         <source>the spellings are: key, sharps, flats</source>
         <translation>as escritas são: key, sharps, flats</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>não é possível escrever na saída padrão: %1</translation>
+    </message>
+    <message>
+        <source>the system refuses the program a thread to draw the picture</source>
+        <translation>o sistema recusa ao programa uma thread para desenhar a imagem</translation>
+    </message>
+    <message>
+        <source>%1 is given %2 times; give it once</source>
+        <translation>%1 foi dado %2 vezes; dê-o uma só vez</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>
