@@ -18,10 +18,11 @@ if wants --tests; then
     # for the walk that hears what the desktop's screen reader says; the
     # access-list and attribute tools for the export's file tests; an SVG
     # renderer to compare the SVG export with the picture; Qt's own
-    # translations, which the translated window uses.
+    # translations, which the translated window uses; qpdf to check that a
+    # PDF is whole.
     packages+=(cups-daemon cups-client cups-filters cups-ipp-utils dbus-daemon poppler-utils xvfb at-spi2-core dbus-x11
                python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool acl attr
-               librsvg2-bin qt6-translations-l10n)
+               librsvg2-bin qt6-translations-l10n qpdf)
 fi
 
 if wants --package; then

@@ -2126,6 +2126,9 @@ void CommandLineTest::sharedMachine()
     case Shared::ProcessLimit: {
         // A user who may run no other process or thread: the picture, whose
         // large fills Qt shares out to a thread, is refused with a word.
+#if defined(VELVORN_ADDRESS_SANITIZER)
+        QSKIP("the leak checker needs a thread of its own as the program ends");
+#endif
         QVERIFY(Shell(QStringLiteral("chmod 0777 %1 && install -m 0755 '%2' %1/velvorn")
                           .arg(q, QStringLiteral(VELVORN_EXECUTABLE))));
         QProcess run;
