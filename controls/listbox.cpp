@@ -225,6 +225,14 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex 
                                                               const QEvent *event) const
 {
     QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    // In a list where a click flips an item, the keys that move (letters
+    // typed ahead, arrows, Home, End, the page keys) move the focus only;
+    // Space flips the item the focus is on.
+    if (m_multiple && (!event || event->type() == QEvent::KeyPress)) {
+        const int key = event ? static_cast<const QKeyEvent *>(event)->key() : 0;
+        if (key != Qt::Key_Space && key != Qt::Key_Select)
+            return QItemSelectionModel::NoUpdate;
+    }
     // A single-selection list always keeps an item once one is chosen:
     // Ctrl+click must not leave it empty.
     if (!m_multiple && index.isValid() && (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))

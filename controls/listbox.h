@@ -8,7 +8,8 @@
 #include <vector>
 
 // A list box that is not sorted. In a multiple-selection list a click
-// toggles the one item clicked. Only the user's changes of the selection
+// toggles the one item clicked, as Space does the item with the focus; the
+// keys that move only move the focus. Only the user's changes of the selection
 // are reported; the program's own changes raise nothing. A change that an
 // assistive tool makes is the user's too: reported once, after the tool's
 // request is done; refused while the list is disabled, and in a

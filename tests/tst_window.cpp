@@ -86,6 +86,8 @@ private slots:
     void minimisedIconPosition();
     void applicationEndsWithItsWindow();
     void germanNamesThroughout();
+    void typingInIncludedNotesMovesOnly_data();
+    void typingInIncludedNotesMovesOnly();
 };
 
 void WindowTest::eventTableHasThirtySixEntries()
@@ -410,6 +412,37 @@ void WindowTest::applicationEndsWithItsWindow()
     });
     QVERIFY(!application.InitApplication());
     QCOMPARE(firstChord, QStringLiteral("Major"));
+}
+
+void WindowTest::typingInIncludedNotesMovesOnly_data()
+{
+    QTest::addColumn<QString>("keys"); // letters typed, then the keys named
+    QTest::addColumn<QList<int>>("moves");
+    QTest::newRow("letters") << "gdd" << QList<int>{};
+    QTest::newRow("arrows") << "" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up};
+    QTest::newRow("Home, End and the page keys")
+        << "" << QList<int>{Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageUp};
+}
+
+// In the list where a click flips an item, the keys that move move the
+// focus only; Space flips the item the focus is on.
+void WindowTest::typingInIncludedNotesMovesOnly()
+{
+    QFETCH(QString, keys);
+    QFETCH(QList<int>, moves);
+    VELVORN_SHOW_WINDOW(f);
+    ListBox &included = f.Included();
+    included.setFocus();
+    const std::vector<int> before = included.GetSelItems();
+    QTest::keyClicks(&included, keys);
+    for (const int key : moves)
+        QTest::keyClick(&included, Qt::Key(key));
+    QCOMPARE(included.GetSelItems(), before);
+    const int focused = included.currentRow();
+    QVERIFY(focused >= 0);
+    QTest::keyClick(&included, Qt::Key_Space);
+    QCOMPARE(included.item(focused)->isSelected(),
+             std::find(before.begin(), before.end(), focused) == before.end());
 }
 
 QTEST_MAIN(WindowTest)
