@@ -129,7 +129,7 @@ void Dialog::paintEvent(QPaintEvent *event)
 
 void Dialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->isAutoRepeat() && IsActivationKey(event->key())) {
+    if ((event->isAutoRepeat() && IsActivationKey(event->key())) || IsScreenReadersKey(event->key())) {
         event->accept();
         return;
     }

@@ -85,6 +85,7 @@ private slots:
     void initTestCase() { ListenInPlaceOfScreenReader(true); }
     void cleanupTestCase() { ListenInPlaceOfScreenReader(false); }
     void chartIsATable();
+    void keypadEnterIsTheScreenReaders();
     void cellsSayTheirNotes_data();
     void cellsSayTheirNotes();
     void namesFollowTheChart();
@@ -556,6 +557,23 @@ void AccessibilityTest::focusChangesNothingShown()
     QTest::mouseClick(f.window.Chart().Cell(3, 9), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), before);
     QCOMPARE(StringCells(f.window, 0) + StringCells(f.window, 1), texts);
+}
+
+// The keypad's Enter is the screen reader's Where Am I: pressed twice
+// quickly, the second reaches the window, which stays open; the main Enter
+// still presses Exit, the default button.
+void AccessibilityTest::keypadEnterIsTheScreenReaders()
+{
+    VELVORN_SHOW_WINDOW(f);
+    f.Keys().setFocus();
+    QTest::keyClick(&f.Keys(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(&f.Keys(), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(f.window.isVisible());
+    f.window.GetDlgItem(Id::Ok)->setFocus();
+    QTest::keyClick(f.window.GetDlgItem(Id::Ok), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(f.window.isVisible());
+    QTest::keyClick(&f.Keys(), Qt::Key_Return);
+    QVERIFY(!f.window.isVisible());
 }
 
 QTEST_MAIN(AccessibilityTest)
