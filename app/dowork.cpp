@@ -206,25 +206,87 @@ int ExportText(const QByteArray &path, const Work &work)
     return kDone;
 }
 
-void ShowHelp(const QCommandLineParser &parser)
+// Text in lines of at most `width` characters, each after `indent` spaces,
+// to read well aloud and on a braille display: a quoted example ("x 0 2 2 1
+// 0", « ... ») stays whole, spaces and all, and an option stays beside its
+// value (--chord Am7).
+QString Wrapped(const QString &text, int indent, int width = 80)
 {
-    // The usage line names the program as it is installed, not the path it
-    // was started from.
-    QString help = parser.helpText();
-    // In Qt's own words, from Qt's catalogue in the user's language.
+    static const QString openers = QStringLiteral("\"\u201E\u00AB\u201C");
+    static const QString closers = QStringLiteral("\"\u201C\u00BB\u201D");
+    QStringList words;
+    QString word;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') && !quoted) {
+            if (!word.isEmpty())
+                words << std::exchange(word, {});
+            continue;
+        }
+        if (quoted && closers.contains(c))
+            quoted = false;
+        else if (!quoted && word.isEmpty() && openers.contains(c))
+            quoted = true;
+        word += c;
+    }
+    if (!word.isEmpty())
+        words << word;
+    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
+        const QString &option = words[i];
+        if (option.startsWith(QLatin1String("--")) && option.back().isLetterOrNumber()
+            && !words[i + 1].startsWith(QLatin1Char('-')))
+            words[i] += QLatin1Char(' ') + words.takeAt(i + 1);
+    }
+    const QString margin(indent, QLatin1Char(' '));
+    QString wrapped;
+    QString line;
+    for (const QString &next : words) {
+        if (!line.isEmpty() && margin.size() + line.size() + 1 + next.size() > width) {
+            wrapped += margin + line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + next;
+    }
+    if (!line.isEmpty())
+        wrapped += margin + line + QLatin1Char('\n');
+    return wrapped;
+}
+
+// The help as a listener or a braille reader takes it in: each option on a
+// line of its own, its description under it, a short indent, no line past
+// 80 characters.
+void ShowHelp(const Options &options)
+{
+    // In Qt's own words, from Qt's catalogue in the user's language; the
+    // usage line names the program as it is installed.
     const char *qtParser = "QCommandLineParser";
-    help.replace(0, help.indexOf(QLatin1Char('\n')),
-                 QCoreApplication::translate(qtParser, "Usage: %1")
-                     .arg(QStringLiteral("velvorn ") + QCoreApplication::translate(qtParser, "[options]")));
-    help += Help(QT_TRANSLATE_NOOP(
-        "CommandLine",
-        "\nWith none of --export, --print, --list, --name, --help and --version the window opens,\n"
-        "in the state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,\n"
-        "--note-names (letters or german) and --left-handed give.\n"
-        "A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.\n"
-        "How to hold a chord: --list shapes --chord Am, --shapes with --export, --name x02210.\n"
-        "Qt's own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to\n"
-        "the window.\n"));
+    QString help = QCoreApplication::translate(qtParser, "Usage: %1")
+                       .arg(QStringLiteral("velvorn ") + QCoreApplication::translate(qtParser, "[options]"))
+                   + QStringLiteral("\n\n") + QCoreApplication::translate(qtParser, "Options:")
+                   + QLatin1Char('\n');
+    for (const QCommandLineOption *option : options.All()) {
+        QStringList names;
+        for (const QString &name : option->names())
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        QString heading = names.join(QStringLiteral(", "));
+        if (!option->valueName().isEmpty())
+            heading += QStringLiteral(" <") + option->valueName() + QLatin1Char('>');
+        help += QStringLiteral("  ") + heading + QLatin1Char('\n') + Wrapped(option->description(), 6);
+    }
+    for (const char *paragraph :
+         {QT_TRANSLATE_NOOP("CommandLine",
+                            "\nWith none of --export, --print, --list, --name, --help and --version the window opens,\n"
+                            "in the state that --tuning, --key, --chord or --scale, --include, --exclude, --numbers,\n"
+                            "--note-names (letters or german) and --left-handed give.\n"
+                            "A chord may be a symbol with its root, which sets the key: --chord Am7, --chord F#m7b5.\n"
+                            "How to hold a chord: --list shapes --chord Am, --shapes with --export, --name x02210.\n"
+                            "Qt's own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to\n"
+                            "the window.\n"),
+          QT_TRANSLATE_NOOP("CommandLine",
+                            "A shape is listed as its six frets from the low string (x for a muted string), two "
+                            "spaces, then the finger on each string (- for none): \"x 0 2 2 1 0  - - 2 3 1 -\". "
+                            "--list shapes --words says each shape in words.")})
+        help += QLatin1Char('\n') + Wrapped(Help(paragraph).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed(), 0);
     WriteText(help);
 }
 
@@ -248,7 +310,7 @@ int Do(const Work &work, const Parsed &parsed)
     }
     switch (work.action) {
     case Work::Action::Help:
-        ShowHelp(parsed.parser);
+        ShowHelp(parsed.options);
         return kDone;
     case Work::Action::Version:
         WriteLine(QStringLiteral("velvorn ") + QCoreApplication::applicationVersion());

@@ -121,6 +121,10 @@ struct Options {
         QStringLiteral("span"),
         Help(QT_TRANSLATE_NOOP("CommandLine", "The frets a hand spans in a shape, 3 to 6 (default 4).")),
         QStringLiteral("N")};
+    QCommandLineOption words{
+        QStringLiteral("words"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "With --list shapes: each shape in words, as its chord box is read "
+                                              "aloud."))};
     QCommandLineOption title{
         QStringLiteral("title"),
         Help(QT_TRANSLATE_NOOP("CommandLine", "The page's title (default: the key and the chord's or scale's name, "
@@ -132,7 +136,7 @@ struct Options {
         return {&help,      &version,   &list,       &name,  &exportTo, &print,  &paper,
                 &tuning,    &key,       &chord,      &scale, &include,  &exclude, &numbers,
                 &flats,     &spelling,  &fileNames, &noteNames,  &leftHanded, &frets, &legend, &look,
-                &shapes,    &span,      &title};
+                &shapes,    &span,      &words,      &title};
     }
 };
 

@@ -79,10 +79,20 @@ bool ReadShapeList(Problem &problem, const Parsed &parsed, Found &found)
         return false;
     limits.frets = look.frets;
     const model::FinderState &state = request.state;
-    // The strings stay low to high in text, left-handed or not.
-    for (const model::ChordShape &shape : model::chordShapes(
-             state.openNotes, state.key, model::ChordCatalogue[size_t(state.chosen)].formula, limits))
-        found.lines << ComposedText(model::shapeLine(shape));
+    if (parsed.IsSet(o.words)) {
+        // Said as the sheet's boxes are, in the user's language.
+        for (const std::string &described : model::shapeDescriptions(state, limits, UsersSpeech(), UsersShapeWords()))
+            found.lines << ComposedText(described);
+    } else {
+        // The strings stay low to high in text, left-handed or not; a
+        // header says what the columns are, as a listener needs to know.
+        for (const model::ChordShape &shape : model::chordShapes(
+                 state.openNotes, state.key, model::ChordCatalogue[size_t(state.chosen)].formula, limits))
+            found.lines << ComposedText(model::shapeLine(shape));
+        if (!found.lines.isEmpty())
+            found.lines.prepend(QStringLiteral("# %1 shapes: frets of strings 6 to 1 (x muted), then fingers (- none)")
+                                    .arg(found.lines.size()));
+    }
     if (found.lines.isEmpty())
         found.nothing = NoShapes(state, limits);
     return true;

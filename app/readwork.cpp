@@ -132,6 +132,10 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
         work.action = Work::Action::Version;
         return work;
     }
+    if (parsed.IsSet(o.words) && parsed.Value(o.list).toLower() != QLatin1String("shapes")) {
+        problem.Say(Messages::tr("%1 goes with --list shapes only").arg(Dashed(o.words)));
+        return std::nullopt;
+    }
     const bool exporting = parsed.IsSet(o.exportTo);
     const bool printing = parsed.IsSet(o.print);
     const bool listing = parsed.IsSet(o.list);

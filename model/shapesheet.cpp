@@ -38,7 +38,28 @@ std::string describe(const ChordShape &shape, std::string_view chord, const Shap
     return fillInAll(words.described, {chord, where, strings});
 }
 
+// The chord as a reader hears it named: "A Minor 7th".
+std::string spokenChordName(const FinderState &state, const CatalogueEntry &chord, const Speech &speech)
+{
+    const size_t row = size_t(&chord - ChordCatalogue.data());
+    return fillIn(speech.keyWithName, noteWriting(state, speech).spokenKeyName,
+                  row < speech.chordNames.size() ? speech.chordNames[row] : chord.name);
+}
+
 } // namespace
+
+std::vector<std::string> shapeDescriptions(const FinderState &state, const ShapeLimits &limits, const Speech &speech,
+                                           const ShapeWords &words)
+{
+    std::vector<std::string> described;
+    const CatalogueEntry *chord = state.source == Source::Chords ? chosenEntry(state) : nullptr;
+    if (!chord || !isPitchClass(state.key))
+        return described;
+    const std::string chordName = spokenChordName(state, *chord, speech);
+    for (const ChordShape &shape : chordShapes(state.openNotes, state.key, chord->formula, limits))
+        described.push_back(describe(shape, chordName, words));
+    return described;
+}
 
 ShapeSheet shapeSheet(const FinderState &state, const ShapeLimits &limits, const Speech &speech,
                       const ShapeWords &words)
@@ -50,10 +71,8 @@ ShapeSheet shapeSheet(const FinderState &state, const ShapeLimits &limits, const
         return sheet;
     const std::vector<ChordShape> shapes = chordShapes(state.openNotes, state.key, chord->formula, limits);
     sheet.found = int(shapes.size());
-    const size_t row = size_t(chord - ChordCatalogue.data());
     const NoteWriting writing = noteWriting(state, speech);
-    const std::string chordName = fillIn(speech.keyWithName, writing.spokenKeyName,
-                                         row < speech.chordNames.size() ? speech.chordNames[row] : chord->name);
+    const std::string chordName = spokenChordName(state, *chord, speech);
     const auto &names = state.naming == Naming::Degrees ? writing.degrees : writing.names;
     for (const ChordShape &shape : shapes) {
         if (int(sheet.boxes.size()) == kBoxesPerSheet)

@@ -52,6 +52,11 @@ struct ShapeSheet {
     std::string count;     // "24 of 221 shapes, easiest first"
 };
 
+// Every shape of the state's chord, easiest first, each as a reader hears
+// its box: "A Minor, open position: string 6 muted, string 5 open, ...".
+std::vector<std::string> shapeDescriptions(const FinderState &state, const ShapeLimits &limits,
+                                           const Speech &speech = englishSpeech(), const ShapeWords &words = {});
+
 // The sheet of the state's chord in its key and tuning, named and spoken
 // as the state and `speech` say.
 ShapeSheet shapeSheet(const FinderState &state, const ShapeLimits &limits, const Speech &speech = englishSpeech(),

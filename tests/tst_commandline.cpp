@@ -295,7 +295,7 @@ void CommandLineTest::versionAndHelp_data()
     QTest::newRow("English") << "" << QStringList{"Usage: velvorn [options]", "Shows this help and exits.",
                                                   "the window.", "--export <FILE>"};
     QTest::newRow("German") << "de" << QStringList{"Aufruf: velvorn [Optionen]", "Zeigt diese Hilfe und beendet",
-                                                   "das Fenster.", "--export <FILE>"};
+                                                   "Fenster", "--export <FILE>"};
     QTest::newRow("French") << "fr" << QStringList{"Affiche cette aide et quitte.", "la fenêtre.", "--export <FILE>"};
     QTest::newRow("Spanish") << "es" << QStringList{"Muestra esta ayuda y sale.", "la ventana.", "--export <FILE>"};
     QTest::newRow("Italian") << "it" << QStringList{"Mostra questo aiuto ed esce.", "finestra.", "--export <FILE>"};
@@ -319,6 +319,15 @@ void CommandLineTest::versionAndHelp()
         QVERIFY2(help.out.contains(QLatin1String(option)), option);
     for (const QString &line : lines)
         QVERIFY2(help.out.contains(line), qPrintable(help.out));
+    // Read linearly: within 80 columns, a short indent, and no example
+    // broken across lines.
+    for (const QString &line : help.out.split('\n')) {
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+        QVERIFY2(line.size() - QString(line).remove(QRegularExpression(QStringLiteral("^ +"))).size() <= 8,
+                 qPrintable(line));
+    }
+    QVERIFY2(help.out.contains(QStringLiteral("x 0 2 2 1 0")), qPrintable(help.out));
+    QVERIFY(help.out.contains(QStringLiteral("x 0 2 2 1 0  - - 2 3 1 -")));
 }
 
 // The lists and every refusal are read in tst_readwork; here, that a run

@@ -84,7 +84,15 @@ void ReadWorkTest::lists_data()
     // E minor on frets 0-1 is the open E, G and B strings alone: all four,
     // or three with the root in the bass, or three from G up.
     QTest::newRow("shapes") << QStringList{"shapes", "--chord", "Em", "--frets", "0-1"}
-                            << "0 x x 0 0 0  - - - - - -|0 x x 0 0 x  - - - - - -|x x x 0 0 0  - - - - - -";
+                            << "# 3 shapes: frets of strings 6 to 1 (x muted), then fingers (- none)|"
+                               "0 x x 0 0 0  - - - - - -|0 x x 0 0 x  - - - - - -|x x x 0 0 0  - - - - - -";
+    QTest::newRow("shapes in words") << QStringList{"shapes", "--chord", "Em", "--frets", "0-1", "--words"}
+                                     << "E Minor, open position: string 6 open, string 5 muted, string 4 muted, "
+                                        "string 3 open, string 2 open, string 1 open|"
+                                        "E Minor, open position: string 6 open, string 5 muted, string 4 muted, "
+                                        "string 3 open, string 2 open, string 1 muted|"
+                                        "E Minor, open position: string 6 muted, string 5 muted, string 4 muted, "
+                                        "string 3 open, string 2 open, string 1 open";
     QTest::newRow("the chords of a whole-tone key")
         << QStringList{"chords", "--key", "C", "--scale", "whole tone", "--flats"}
         << "1 C Augmented|2 D Augmented|3 E Augmented|4 Gb Augmented|5 Ab Augmented|6 Bb Augmented";
@@ -187,6 +195,8 @@ void ReadWorkTest::badInput_data()
     QTest::newRow("German names refused halfway") << QStringList{"--export", out, "--note-names", "german",
                                                                  "--tuning", "EsAsXDGB"}
                                                   << "read as Es As: two notes and then" << "such as";
+    QTest::newRow("words with a sheet") << QStringList{"--export", out, "--words"} << "--words" << "--list shapes";
+    QTest::newRow("words with the keys") << QStringList{"--list", "keys", "--words"} << "--words" << "--list shapes";
     QTest::newRow("a name fitting two scales") << QStringList{"--export", out, "--scale", "pentatonic"}
                                                << "\"pentatonic\"" << "Major Pentatonic, Minor Pentatonic";
     QTest::newRow("a chord symbol against the key") << QStringList{"--export", out, "--chord", "Am7", "--key", "G"}

@@ -602,6 +602,18 @@ das Fenster.
         <source>%1 is given %2 times; give it once</source>
         <translation>%1 ist %2-mal angegeben; bitte nur einmal angeben</translation>
     </message>
+    <message>
+        <source>%1 goes with --list shapes only</source>
+        <translation>%1 passt nur zu --list shapes</translation>
+    </message>
+    <message>
+        <source>A shape is listed as its six frets from the low string (x for a muted string), two spaces, then the finger on each string (- for none): &quot;x 0 2 2 1 0  - - 2 3 1 -&quot;. --list shapes --words says each shape in words.</source>
+        <translation>Ein Griff wird als seine sechs Bünde von der tiefen Saite an aufgeführt (x für eine gedämpfte Saite), dann zwei Leerzeichen, dann der Finger auf jeder Saite (- für keinen): „x 0 2 2 1 0  - - 2 3 1 -“. --list shapes --words sagt jeden Griff in Worten.</translation>
+    </message>
+    <message>
+        <source>With --list shapes: each shape in words, as its chord box is read aloud.</source>
+        <translation>Mit --list shapes: jeder Griff in Worten, wie sein Akkorddiagramm vorgelesen wird.</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

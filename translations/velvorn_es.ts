@@ -602,6 +602,18 @@ la ventana.
         <source>%1 is given %2 times; give it once</source>
         <translation>%1 se da %2 veces; dalo una sola vez</translation>
     </message>
+    <message>
+        <source>%1 goes with --list shapes only</source>
+        <translation>%1 solo va con --list shapes</translation>
+    </message>
+    <message>
+        <source>A shape is listed as its six frets from the low string (x for a muted string), two spaces, then the finger on each string (- for none): &quot;x 0 2 2 1 0  - - 2 3 1 -&quot;. --list shapes --words says each shape in words.</source>
+        <translation>Una forma se lista como sus seis trastes desde la cuerda grave (x para una cuerda apagada), dos espacios y luego el dedo en cada cuerda (- para ninguno): «x 0 2 2 1 0  - - 2 3 1 -». --list shapes --words dice cada forma con palabras.</translation>
+    </message>
+    <message>
+        <source>With --list shapes: each shape in words, as its chord box is read aloud.</source>
+        <translation>Con --list shapes: cada forma con palabras, como se lee en voz alta su diagrama.</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -602,6 +602,18 @@ la fenêtre.
         <source>%1 is given %2 times; give it once</source>
         <translation>%1 est donné %2 fois ; donnez-le une seule fois</translation>
     </message>
+    <message>
+        <source>%1 goes with --list shapes only</source>
+        <translation>%1 ne va qu’avec --list shapes</translation>
+    </message>
+    <message>
+        <source>A shape is listed as its six frets from the low string (x for a muted string), two spaces, then the finger on each string (- for none): &quot;x 0 2 2 1 0  - - 2 3 1 -&quot;. --list shapes --words says each shape in words.</source>
+        <translation>Une forme est listée par ses six cases depuis la corde grave (x pour une corde étouffée), deux espaces, puis le doigt sur chaque corde (- pour aucun) : « x 0 2 2 1 0  - - 2 3 1 - ». --list shapes --words dit chaque forme en mots.</translation>
+    </message>
+    <message>
+        <source>With --list shapes: each shape in words, as its chord box is read aloud.</source>
+        <translation>Avec --list shapes : chaque forme en mots, comme son diagramme est lu à voix haute.</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -602,6 +602,18 @@ finestra.
         <source>%1 is given %2 times; give it once</source>
         <translation>%1 è dato %2 volte; indicalo una volta sola</translation>
     </message>
+    <message>
+        <source>%1 goes with --list shapes only</source>
+        <translation>%1 va solo con --list shapes</translation>
+    </message>
+    <message>
+        <source>A shape is listed as its six frets from the low string (x for a muted string), two spaces, then the finger on each string (- for none): &quot;x 0 2 2 1 0  - - 2 3 1 -&quot;. --list shapes --words says each shape in words.</source>
+        <translation>Una diteggiatura è elencata con i suoi sei tasti dalla corda grave (x per una corda smorzata), due spazi, poi il dito su ogni corda (- per nessuno): «x 0 2 2 1 0  - - 2 3 1 -». --list shapes --words dice ogni diteggiatura a parole.</translation>
+    </message>
+    <message>
+        <source>With --list shapes: each shape in words, as its chord box is read aloud.</source>
+        <translation>Con --list shapes: ogni diteggiatura a parole, come si legge ad alta voce il suo diagramma.</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

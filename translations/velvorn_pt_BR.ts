@@ -602,6 +602,18 @@ a janela.
         <source>%1 is given %2 times; give it once</source>
         <translation>%1 foi dado %2 vezes; dê-o uma só vez</translation>
     </message>
+    <message>
+        <source>%1 goes with --list shapes only</source>
+        <translation>%1 só combina com --list shapes</translation>
+    </message>
+    <message>
+        <source>A shape is listed as its six frets from the low string (x for a muted string), two spaces, then the finger on each string (- for none): &quot;x 0 2 2 1 0  - - 2 3 1 -&quot;. --list shapes --words says each shape in words.</source>
+        <translation>Uma forma é listada por suas seis casas a partir da corda grave (x para uma corda abafada), dois espaços e então o dedo em cada corda (- para nenhum): “x 0 2 2 1 0  - - 2 3 1 -”. --list shapes --words diz cada forma em palavras.</translation>
+    </message>
+    <message>
+        <source>With --list shapes: each shape in words, as its chord box is read aloud.</source>
+        <translation>Com --list shapes: cada forma em palavras, como seu diagrama é lido em voz alta.</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>
