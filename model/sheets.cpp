@@ -4,6 +4,7 @@
 #include "model/translatable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace model {
 
@@ -181,6 +182,49 @@ std::string textSheet(const FinderView &view, std::string_view title, const Fret
     return sheet;
 }
 
+// A text of clauses in lines of at most `width` characters, broken only
+// between clauses where each fits a line, so that "string 2 fret 1 finger
+// 1" is read whole; a clause longer than a line is broken as `wrapped`
+// breaks it.
+std::vector<std::string> wrappedAtClauses(std::string_view text, int width)
+{
+    // A clause ends at a comma or a colon and the space after it.
+    std::vector<std::string> clauses;
+    for (size_t at = 0;;) {
+        const size_t end = std::min(text.find(", ", at), text.find(": ", at));
+        if (end == std::string_view::npos) {
+            clauses.emplace_back(text.substr(at));
+            break;
+        }
+        clauses.emplace_back(text.substr(at, end + 1 - at));
+        at = end + 2;
+    }
+    std::vector<std::string> lines;
+    std::string line;
+    int lineLength = 0;
+    for (const std::string &clause : clauses) {
+        const int length = int(charactersOf(clause).size());
+        if (lineLength > 0 && lineLength + 1 + length <= width) {
+            line += ' ' + clause;
+            lineLength += 1 + length;
+            continue;
+        }
+        if (lineLength > 0)
+            lines.push_back(std::exchange(line, {}));
+        lineLength = 0;
+        if (length <= width) {
+            line = clause;
+            lineLength = length;
+            continue;
+        }
+        for (std::string &part : wrapped(clause, width))
+            lines.push_back(std::move(part));
+    }
+    if (lineLength > 0)
+        lines.push_back(std::move(line));
+    return lines;
+}
+
 std::string shapeTextSheet(const ShapeSheet &sheet, const FinderView &view, std::string_view title,
                            const SheetWords &words)
 {
@@ -190,7 +234,7 @@ std::string shapeTextSheet(const ShapeSheet &sheet, const FinderView &view, std:
     for (const ShapeBox &box : sheet.boxes) {
         text += '\n';
         text += shapeLine(box.shape) + '\n'; // at most 30 characters
-        for (const std::string &line : wrapped(box.description, kTextSheetWidth))
+        for (const std::string &line : wrappedAtClauses(box.description, kTextSheetWidth))
             text += line + '\n';
     }
     return text;

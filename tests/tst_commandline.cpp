@@ -1872,6 +1872,30 @@ void CommandLineTest::textSheets()
              qPrintable(spanish));
     // G blues: G Bb C Db D F.
     QVERIFY(spanish.contains(QStringLiteral("\n3      G    C    F    Bb   D    G\n")));
+    file.close();
+    // A book of chord boxes in every language: each line within 40
+    // characters, and each string's clause ("string 2 fret 1 finger 1")
+    // whole on one line.
+    for (const QString language : {"", "de", "fr", "es", "it", "pt_BR"}) {
+        QCOMPARE(Velvorn({"--export", text, "--shapes", "--chord", "all", "--key", "all"}, m_folder.path(),
+                         {QStringLiteral("LANGUAGE=") + language})
+                     .status,
+                 0);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString sheet = QString::fromUtf8(file.readAll());
+        file.close();
+        for (const QString &line : sheet.split('\n'))
+            QVERIFY2(line.size() <= 40, qPrintable(line));
+        // A box: its frets and fingers ("x 0 2 2 1 0  - - 2 3 1 -"), then
+        // its words, every line but the last ending where a clause does.
+        for (const QString &block : sheet.split(QStringLiteral("\n\n"))) {
+            const QStringList lines = block.trimmed().split('\n');
+            if (!lines.first().contains(QStringLiteral("  ")))
+                continue;
+            for (qsizetype i = 1; i + 1 < lines.size(); ++i)
+                QVERIFY2(lines[i].endsWith(',') || lines[i].endsWith(':'), qPrintable(language + ": " + block));
+        }
+    }
 }
 
 void CommandLineTest::windowTakesWhatFitsIt_data()
