@@ -791,6 +791,11 @@ void AccessibilityTest::keysJumpToAControl()
     // Switching Show is a change of what the chart holds, and is said.
     QCOMPARE(chart->Text(), show == "Scales" ? QStringLiteral("G Ionian Mode (Major): G, A, B, C, D, E, F sharp")
                                              : QString());
+    // Of the six tuning keys, only the one the key reaches says it.
+    if (control == Id::FirstSpin) {
+        for (int string = 1; string < model::kStringCount; ++string)
+            QCOMPARE(Of(&f.Spin(string))->text(QAccessible::Description), QString());
+    }
 }
 
 // Tab and Shift+Tab stop at a radio group once, at its chosen button,

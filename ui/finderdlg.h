@@ -110,6 +110,8 @@ private:
     void JumpToTuning();
     void JumpToChart();
     void JumpToChordOrScale(model::Source source);
+    // The tuning key on the left, string 6's (string 1's left-handed).
+    UpDownControl *LeftmostSpin() const;
     // Each control a key jumps to tells that key to assistive technology.
     void DescribeJumpKeys();
 

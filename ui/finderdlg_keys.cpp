@@ -54,13 +54,16 @@ void CFinderDlg::JumpToChordOrScale(model::Source source)
     (chords ? m_chords : m_scales)->setFocus(Qt::ShortcutFocusReason);
 }
 
+UpDownControl *CFinderDlg::LeftmostSpin() const
+{
+    return *std::min_element(m_spins.begin(), m_spins.end(),
+                             [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+}
+
 void CFinderDlg::JumpToTuning()
 {
     // The leftmost, which the tab order reaches first.
-    const auto leftmost = std::min_element(m_spins.begin(), m_spins.end(), [](const QWidget *a, const QWidget *b) {
-        return a->x() < b->x();
-    });
-    (*leftmost)->setFocus(Qt::ShortcutFocusReason);
+    LeftmostSpin()->setFocus(Qt::ShortcutFocusReason);
 }
 
 void CFinderDlg::JumpToChart()
@@ -74,7 +77,7 @@ void CFinderDlg::DescribeJumpKeys()
     m_included->setAccessibleDescription(AcceleratorText(Id::JumpToIncluded));
     m_chords->setAccessibleDescription(AcceleratorText(Id::JumpToChords));
     m_scales->setAccessibleDescription(AcceleratorText(Id::JumpToScales));
-    for (UpDownControl *spin : m_spins)
-        spin->setAccessibleDescription(AcceleratorText(Id::JumpToTuning));
+    // Only the tuning key that the key reaches says it.
+    LeftmostSpin()->setAccessibleDescription(AcceleratorText(Id::JumpToTuning));
     m_chart->SetDescription(AcceleratorText(Id::JumpToChart));
 }
