@@ -86,6 +86,7 @@ private slots:
     void cleanupTestCase() { ListenInPlaceOfScreenReader(false); }
     void chartIsATable();
     void keypadEnterIsTheScreenReaders();
+    void tuningSaidAfterAStep();
     void cellsSayTheirNotes_data();
     void cellsSayTheirNotes();
     void namesFollowTheChart();
@@ -559,23 +560,6 @@ void AccessibilityTest::focusChangesNothingShown()
     QCOMPARE(StringCells(f.window, 0) + StringCells(f.window, 1), texts);
 }
 
-// The keypad's Enter is the screen reader's Where Am I: pressed twice
-// quickly, the second reaches the window, which stays open; the main Enter
-// still presses Exit, the default button.
-void AccessibilityTest::keypadEnterIsTheScreenReaders()
-{
-    VELVORN_SHOW_WINDOW(f);
-    f.Keys().setFocus();
-    QTest::keyClick(&f.Keys(), Qt::Key_Enter, Qt::KeypadModifier);
-    QTest::keyClick(&f.Keys(), Qt::Key_Enter, Qt::KeypadModifier);
-    QVERIFY(f.window.isVisible());
-    f.window.GetDlgItem(Id::Ok)->setFocus();
-    QTest::keyClick(f.window.GetDlgItem(Id::Ok), Qt::Key_Enter, Qt::KeypadModifier);
-    QVERIFY(f.window.isVisible());
-    QTest::keyClick(&f.Keys(), Qt::Key_Return);
-    QVERIFY(!f.window.isVisible());
-}
-
 QTEST_MAIN(AccessibilityTest)
 
 // A left-handed window: string 1 is the leftmost column, with its open note
@@ -906,6 +890,46 @@ void AccessibilityTest::heardInTheUsersLanguage()
     QTest::keyClick(&f.window, Qt::Key_5, Qt::ControlModifier);
     said << NoticeNamed(f, heard.value(5).section(QLatin1Char(':'), 0, 0))->Text();
     QCOMPARE(said, heard);
+}
+
+// The keypad's Enter is the screen reader's Where Am I: pressed twice
+// quickly, the second reaches the window, which stays open; the main Enter
+// still presses Exit, the default button.
+void AccessibilityTest::keypadEnterIsTheScreenReaders()
+{
+    VELVORN_SHOW_WINDOW(f);
+    f.Keys().setFocus();
+    QTest::keyClick(&f.Keys(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(&f.Keys(), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(f.window.isVisible());
+    f.window.GetDlgItem(Id::Ok)->setFocus();
+    QTest::keyClick(f.window.GetDlgItem(Id::Ok), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(f.window.isVisible());
+    QTest::keyClick(&f.Keys(), Qt::Key_Return);
+    QVERIFY(!f.window.isVisible());
+}
+
+// A step of a tuning key is followed by the whole tuning; the Common
+// Tunings box, which keeps showing its tuning, says when that is no longer
+// the tuning, until one is chosen there again.
+void AccessibilityTest::tuningSaidAfterAStep()
+{
+    VELVORN_SHOW_WINDOW(f);
+    SpokenNotice *chart = NoticeNamed(f, QStringLiteral("Chart"));
+    QTest::keyClick(&f.Spin(0), Qt::Key_Down);
+    DeliverQueued();
+    QCOMPARE(chart->Text(), QStringLiteral("Tuning D sharp A D G B E"));
+    QCOMPARE(Of(&f.Tunings())->text(QAccessible::Description),
+             QStringLiteral("Tuning D sharp A D G B E, not the tuning shown"));
+    QTest::keyClick(&f.Spin(0), Qt::Key_Up);
+    DeliverQueued();
+    QCOMPARE(chart->Text(), QStringLiteral("Tuning E A D G B E"));
+    QCOMPARE(Of(&f.Tunings())->text(QAccessible::Description), QString());
+    QTest::keyClick(&f.Spin(0), Qt::Key_Down);
+    DeliverQueued();
+    QTest::keyClick(&f.Tunings(), Qt::Key_Down); // Open E
+    DeliverQueued();
+    QCOMPARE(Of(&f.Tunings())->text(QAccessible::Description), QString());
 }
 
 #include "tst_accessibility.moc"

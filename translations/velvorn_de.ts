@@ -19,6 +19,10 @@
         <source>Printing</source>
         <translation>Drucken</translation>
     </message>
+    <message>
+        <source>%1, not the tuning shown</source>
+        <translation>%1, nicht die angezeigte Stimmung</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordDlg</name>

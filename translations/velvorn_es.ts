@@ -19,6 +19,10 @@
         <source>Printing</source>
         <translation>Impresión</translation>
     </message>
+    <message>
+        <source>%1, not the tuning shown</source>
+        <translation>%1, no la afinación mostrada</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordDlg</name>

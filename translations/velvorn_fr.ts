@@ -19,6 +19,10 @@
         <source>Printing</source>
         <translation>Impression</translation>
     </message>
+    <message>
+        <source>%1, not the tuning shown</source>
+        <translation>%1, pas l’accord affiché</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordDlg</name>

@@ -19,6 +19,10 @@
         <source>Printing</source>
         <translation>Stampa</translation>
     </message>
+    <message>
+        <source>%1, not the tuning shown</source>
+        <translation>%1, non l’accordatura mostrata</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordDlg</name>

@@ -19,6 +19,10 @@
         <source>Printing</source>
         <translation>Impressão</translation>
     </message>
+    <message>
+        <source>%1, not the tuning shown</source>
+        <translation>%1, não a afinação mostrada</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordDlg</name>

@@ -90,6 +90,10 @@ private:
     void SpeakIncludedNotes();
     // Says what the chart now holds, after a change of what it is made of.
     void SpeakSummary();
+    // Says the tuning after a step of a tuning key, and has the Common
+    // Tunings box, which keeps its text, tell a screen reader when the
+    // tuning is no longer the one it shows.
+    void SpeakTuning();
     // SpeakSummary once the event under way is handled, after the control
     // has told of its own change; only while a screen reader listens, as
     // nothing else hears it.

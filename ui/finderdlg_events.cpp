@@ -4,6 +4,8 @@
 // no operation is ever entered again from inside another.
 #include "ui/finderdlg.h"
 
+#include "controls/screenreader.h"
+
 #include "res/resourceids.h"
 
 #include <iterator>
@@ -28,10 +30,14 @@ using N = Notification;
 
 } // namespace
 
+// A step of a tuning key is followed by the whole tuning, for a screen
+// reader, once the key has said its own new note.
 template <int String>
 void CFinderDlg::RunTuningSpin(CFinderDlg &window, Event &event)
 {
     event.result = window.OnTuningSpin(String, event.delta);
+    if (ScreenReaderListens())
+        QMetaObject::invokeMethod(&window, &CFinderDlg::SpeakTuning, Qt::QueuedConnection);
 }
 
 template <int Number>

@@ -4,7 +4,11 @@
 #include "ui/finderdlg.h"
 
 #include "controls/dropdownlist.h"
+#include "controls/spokennotice.h"
+#include "model/spokenview.h"
 #include "model/tuning.h"
+#include "text/modeltext.h"
+#include "ui/fretchart.h"
 
 void CFinderDlg::StepOpenNote(int string, bool up)
 {
@@ -24,8 +28,21 @@ void CFinderDlg::SetOpenNote(model::FinderState state, int string, model::PitchC
     Show(state, changes);
 }
 
+void CFinderDlg::SpeakTuning()
+{
+    const QString tuning = ComposedText(model::spokenTuning(m_chart->SpokenOpenNotes(), UsersSpeech()));
+    m_chartNotice->Say(tuning);
+    const int row = m_tunings->GetCurSel();
+    const model::FinderState state = ReadState();
+    bool shown = row >= 0 && row < int(model::CommonTuning.size());
+    for (int string = 0; shown && string < model::kStringCount; ++string)
+        shown = state.openNotes[size_t(string)] == model::findPitchClass(model::CommonTuning[size_t(row)].openNotes[size_t(string)]);
+    m_tunings->setAccessibleDescription(shown ? QString() : tr("%1, not the tuning shown").arg(tuning));
+}
+
 void CFinderDlg::ApplyCommonTuning()
 {
+    m_tunings->setAccessibleDescription({});
     const int row = m_tunings->GetCurSel();
     if (row < 0 || row >= int(model::CommonTuning.size()))
         return;
