@@ -87,6 +87,7 @@ private slots:
     void chartIsATable();
     void keypadEnterIsTheScreenReaders();
     void tuningSaidAfterAStep();
+    void chartSaysWhatItIsAndWhereItEnds();
     void cellsSayTheirNotes_data();
     void cellsSayTheirNotes();
     void namesFollowTheChart();
@@ -930,6 +931,41 @@ void AccessibilityTest::tuningSaidAfterAStep()
     QTest::keyClick(&f.Tunings(), Qt::Key_Down); // Open E
     DeliverQueued();
     QCOMPARE(Of(&f.Tunings())->text(QAccessible::Description), QString());
+}
+
+// Taking the focus, the chart says its size and how to read it; a move
+// past its edge stays and says the edge.
+void AccessibilityTest::chartSaysWhatItIsAndWhereItEnds()
+{
+    VELVORN_SHOW_WINDOW(f);
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    SpokenNotice *chart = NoticeNamed(f, QStringLiteral("Fret chart"));
+    QVERIFY(chart);
+    f.window.GetDlgItem(Id::Print)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    DeliverQueued();
+    QCOMPARE(chart->Text(), QStringLiteral("6 strings by 15 frets; the arrows move, Ctrl+L says the string, "
+                                           "Ctrl+Shift+L the fret, Ctrl+1 to Ctrl+6 a string by its number"));
+    QWidget *origin = QApplication::focusWidget();
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        DeliverQueued();
+    };
+    press(Qt::Key_Up);
+    QCOMPARE(chart->Text(), QStringLiteral("fret 0, the first fret"));
+    press(Qt::Key_Left);
+    QCOMPARE(chart->Text(), QStringLiteral("string 6, the first string"));
+    QCOMPARE(QApplication::focusWidget(), origin);
+    press(Qt::Key_End, Qt::ControlModifier);
+    press(Qt::Key_Down);
+    QCOMPARE(chart->Text(), QStringLiteral("fret 14, the last fret"));
+    press(Qt::Key_Right);
+    QCOMPARE(chart->Text(), QStringLiteral("string 1, the last string"));
+    QCOMPARE(QApplication::focusWidget(), f.window.GetDlgItem(Id::Cell(5, 14)));
+    // Moving within says no edge, and the chart says nothing more.
+    press(Qt::Key_Up);
+    QCOMPARE(chart->Text(), QStringLiteral("string 1, the last string"));
 }
 
 #include "tst_accessibility.moc"

@@ -61,6 +61,26 @@
         <source>String %1 open note</source>
         <translation>Ton der Leersaite %1</translation>
     </message>
+    <message>
+        <source>%1 strings by %2 frets; the arrows move, Ctrl+L says the string, Ctrl+Shift+L the fret, Ctrl+1 to Ctrl+6 a string by its number</source>
+        <translation>%1 Saiten mal %2 Bünde; die Pfeiltasten bewegen, Strg+L sagt die Saite, Strg+Umschalt+L den Bund, Strg+1 bis Strg+6 eine Saite nach ihrer Nummer</translation>
+    </message>
+    <message>
+        <source>string 1, the last string</source>
+        <translation>Saite 1, die letzte Saite</translation>
+    </message>
+    <message>
+        <source>string %1, the first string</source>
+        <translation>Saite %1, die erste Saite</translation>
+    </message>
+    <message>
+        <source>fret 0, the first fret</source>
+        <translation>Bund 0, der erste Bund</translation>
+    </message>
+    <message>
+        <source>fret %1, the last fret</source>
+        <translation>Bund %1, der letzte Bund</translation>
+    </message>
 </context>
 <context>
     <name>Chord boxes</name>

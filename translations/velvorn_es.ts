@@ -61,6 +61,26 @@
         <source>String %1 open note</source>
         <translation>Nota al aire de la cuerda %1</translation>
     </message>
+    <message>
+        <source>%1 strings by %2 frets; the arrows move, Ctrl+L says the string, Ctrl+Shift+L the fret, Ctrl+1 to Ctrl+6 a string by its number</source>
+        <translation>%1 cuerdas por %2 trastes; las flechas mueven, Ctrl+L dice la cuerda, Ctrl+Mayús+L el traste, Ctrl+1 a Ctrl+6 una cuerda por su número</translation>
+    </message>
+    <message>
+        <source>string 1, the last string</source>
+        <translation>cuerda 1, la última cuerda</translation>
+    </message>
+    <message>
+        <source>string %1, the first string</source>
+        <translation>cuerda %1, la primera cuerda</translation>
+    </message>
+    <message>
+        <source>fret 0, the first fret</source>
+        <translation>traste 0, el primer traste</translation>
+    </message>
+    <message>
+        <source>fret %1, the last fret</source>
+        <translation>traste %1, el último traste</translation>
+    </message>
 </context>
 <context>
     <name>Chord boxes</name>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>%1, not the tuning shown</source>
-        <translation>%1, pas l’accord affiché</translation>
+        <translation>%1, pas l’accordage affiché</translation>
     </message>
 </context>
 <context>
@@ -60,6 +60,26 @@
     <message>
         <source>String %1 open note</source>
         <translation>Note à vide de la corde %1</translation>
+    </message>
+    <message>
+        <source>%1 strings by %2 frets; the arrows move, Ctrl+L says the string, Ctrl+Shift+L the fret, Ctrl+1 to Ctrl+6 a string by its number</source>
+        <translation>%1 cordes sur %2 cases ; les flèches déplacent, Ctrl+L dit la corde, Ctrl+Maj+L la case, Ctrl+1 à Ctrl+6 une corde par son numéro</translation>
+    </message>
+    <message>
+        <source>string 1, the last string</source>
+        <translation>corde 1, la dernière corde</translation>
+    </message>
+    <message>
+        <source>string %1, the first string</source>
+        <translation>corde %1, la première corde</translation>
+    </message>
+    <message>
+        <source>fret 0, the first fret</source>
+        <translation>case 0, la première case</translation>
+    </message>
+    <message>
+        <source>fret %1, the last fret</source>
+        <translation>case %1, la dernière case</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,26 @@
         <source>String %1 open note</source>
         <translation>Nota a vuoto della corda %1</translation>
     </message>
+    <message>
+        <source>%1 strings by %2 frets; the arrows move, Ctrl+L says the string, Ctrl+Shift+L the fret, Ctrl+1 to Ctrl+6 a string by its number</source>
+        <translation>%1 corde per %2 tasti; le frecce spostano, Ctrl+L dice la corda, Ctrl+Maiusc+L il tasto, Ctrl+1 fino a Ctrl+6 una corda per numero</translation>
+    </message>
+    <message>
+        <source>string 1, the last string</source>
+        <translation>corda 1, l’ultima corda</translation>
+    </message>
+    <message>
+        <source>string %1, the first string</source>
+        <translation>corda %1, la prima corda</translation>
+    </message>
+    <message>
+        <source>fret 0, the first fret</source>
+        <translation>tasto 0, il primo tasto</translation>
+    </message>
+    <message>
+        <source>fret %1, the last fret</source>
+        <translation>tasto %1, l’ultimo tasto</translation>
+    </message>
 </context>
 <context>
     <name>Chord boxes</name>

@@ -61,6 +61,26 @@
         <source>String %1 open note</source>
         <translation>Nota solta da corda %1</translation>
     </message>
+    <message>
+        <source>%1 strings by %2 frets; the arrows move, Ctrl+L says the string, Ctrl+Shift+L the fret, Ctrl+1 to Ctrl+6 a string by its number</source>
+        <translation>%1 cordas por %2 casas; as setas movem, Ctrl+L diz a corda, Ctrl+Shift+L a casa, Ctrl+1 a Ctrl+6 uma corda pelo número</translation>
+    </message>
+    <message>
+        <source>string 1, the last string</source>
+        <translation>corda 1, a última corda</translation>
+    </message>
+    <message>
+        <source>string %1, the first string</source>
+        <translation>corda %1, a primeira corda</translation>
+    </message>
+    <message>
+        <source>fret 0, the first fret</source>
+        <translation>casa 0, a primeira casa</translation>
+    </message>
+    <message>
+        <source>fret %1, the last fret</source>
+        <translation>casa %1, a última casa</translation>
+    </message>
 </context>
 <context>
     <name>Chord boxes</name>

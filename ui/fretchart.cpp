@@ -2,11 +2,13 @@
 #include "ui/fretchart.h"
 
 #include "controls/screenreader.h"
+#include "controls/spokennotice.h"
 #include "controls/textlabel.h"
 #include "text/modeltext.h"
 #include "ui/chartaccessible.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -56,6 +58,7 @@ QColor ReadableOn(const QColor &colour, const QColor &background)
 FretChart::FretChart(const Labels &labels, QWidget *window) : QObject(window), m_labels(labels)
 {
     InstallChartAccessibility();
+    m_edgeNotice = new SpokenNotice(QCoreApplication::translate("Chart", "Fret chart"), this);
     for (int string = 0; string < model::kStringCount; ++string) {
         for (int fret = 0; fret < model::kFretCount; ++fret) {
             TextLabel *cell = Cell(string, fret);
@@ -157,7 +160,16 @@ void FretChart::SetLeftHanded(bool leftHanded)
 
 bool FretChart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || watched != Cell(m_focus.string, m_focus.fret))
+    if (watched != Cell(m_focus.string, m_focus.fret))
+        return false;
+    // Taking the focus from elsewhere (Tab, Alt+F), not moving within, the
+    // chart says what it is and how to read it, after the cell is said.
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent *>(event)->reason() != Qt::OtherFocusReason
+        && ScreenReaderListens()) {
+        QMetaObject::invokeMethod(this, &FretChart::SayWhatItIs, Qt::QueuedConnection);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
     const bool control = key->modifiers() & Qt::ControlModifier;
@@ -166,19 +178,30 @@ bool FretChart::eventFilter(QObject *watched, QEvent *event)
     const auto [string, fret] = m_focus;
     const int column = ColumnOf(string);
     const auto inColumn = [this](int to) { return StringInColumn(std::clamp(to, 0, model::kStringCount - 1)); };
+    // A step past the chart's edge stays where it is, and says the edge.
+    const auto alongTheString = [this, string, fret](int toFret) {
+        if (toFret < 0 || toFret >= model::kFretCount)
+            SayFretEdge(fret);
+        else
+            MoveFocusTo(string, toFret);
+        return true;
+    };
+    const auto acrossTheStrings = [this, string, fret](int toColumn) {
+        if (toColumn < 0 || toColumn >= model::kStringCount)
+            SayStringEdge(string);
+        else
+            MoveFocusTo(StringInColumn(toColumn), fret);
+        return true;
+    };
     switch (key->key()) {
     case Qt::Key_Up:
-        MoveFocusTo(string, fret - 1);
-        return true;
+        return alongTheString(fret - 1);
     case Qt::Key_Down:
-        MoveFocusTo(string, fret + 1);
-        return true;
+        return alongTheString(fret + 1);
     case Qt::Key_Left:
-        MoveFocusTo(inColumn(column - 1), fret);
-        return true;
+        return acrossTheStrings(column - 1);
     case Qt::Key_Right:
-        MoveFocusTo(inColumn(column + 1), fret);
-        return true;
+        return acrossTheStrings(column + 1);
     case Qt::Key_Home:
         MoveFocusTo(control ? inColumn(0) : string, 0);
         return true;
@@ -188,6 +211,31 @@ bool FretChart::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
+}
+
+void FretChart::SayWhatItIs()
+{
+    m_edgeNotice->Say(QCoreApplication::translate("Chart", "%1 strings by %2 frets; the arrows move, Ctrl+L says the "
+                                                           "string, Ctrl+Shift+L the fret, Ctrl+1 to Ctrl+6 a string "
+                                                           "by its number")
+                          .arg(model::kStringCount)
+                          .arg(model::kFretCount));
+}
+
+void FretChart::SayStringEdge(int string)
+{
+    // Strings are numbered from the thinnest, as players count them.
+    const int number = model::kStringCount - string;
+    if (ScreenReaderListens())
+        m_edgeNotice->Say(number == 1 ? QCoreApplication::translate("Chart", "string 1, the last string")
+                                      : QCoreApplication::translate("Chart", "string %1, the first string").arg(number));
+}
+
+void FretChart::SayFretEdge(int fret)
+{
+    if (ScreenReaderListens())
+        m_edgeNotice->Say(fret == 0 ? QCoreApplication::translate("Chart", "fret 0, the first fret")
+                                    : QCoreApplication::translate("Chart", "fret %1, the last fret").arg(fret));
 }
 
 std::optional<QColor> FretChart::Colour(const QWidget *label, const QColor &background) const

@@ -12,6 +12,7 @@
 #include <bitset>
 #include <optional>
 
+class SpokenNotice;
 class TextLabel;
 class QWidget;
 
@@ -89,7 +90,15 @@ private:
     std::array<std::string_view, model::kStringCount> m_openNotes{};
     std::array<std::string_view, model::kStringCount> m_spokenOpenNotes{};
     std::array<model::StringCells, model::kStringCount> m_cells{};
+    // Says the chart's size and how to read it.
+    void SayWhatItIs();
+    // Say where the chart ends when a move would leave it: the string or
+    // the fret of the focus cell.
+    void SayStringEdge(int string);
+    void SayFretEdge(int fret);
+
     Place m_focus{0, 0};
     bool m_leftHanded = false;
     QString m_description;
+    SpokenNotice *m_edgeNotice = nullptr;
 };
