@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A blind guitarist's walk through the window by keyboard, with Orca
 speaking: hear the window's tuning, Common Tunings' value and the radio
-buttons' groups, step a tuning key, walk string 5 of G major from fret 0 to
-14 and hear an empty fret and fret 5 across the strings and string 5 with its
-frets, cross to string 6 and hear one cell, hear the included notes before
-and after a toggle, hear the Key and Chord lists' choices and what the chart
+buttons' groups, step a tuning key and hear its note and then the tuning,
+hear the chart say its size as it takes the focus and its edges, walk string
+5 of G major from fret 0 to 14 and hear an empty fret and fret 5 across the
+strings and string 5 with its frets, cross to string 6 and hear one cell,
+hear the included notes before and after a toggle and after letters typed in
+Included Notes (which only move), hear the Key and Chord lists' choices and what the chart
 holds after a change, open and close the About box (with its version), jump
 to each list, the tuning keys and the chart, find A minor pentatonic on
 string 3 in six keys, hear the title prompt's field whole, stop once at each
@@ -128,14 +130,27 @@ def main():
         fail("the Chords radio button did not say its group, Show")
 
     # A tuning key says its string's new note when stepped.
+    # and then the whole tuning.
     tab_to("String 5 tuning")
-    if not any("A sharp" in text for text in press("Up", until=saying("A sharp"))):
+    heard = press("Up", until=saying("A sharp", "Tuning E A sharp D G B E"))
+    if not any("A sharp" in text for text in heard):
         fail("stepping string 5 up did not say A sharp")
-    if not any(text.startswith("A") and "sharp" not in text for text in press("Down")):
+    if "Tuning E A sharp D G B E" not in heard:
+        fail("stepping string 5 up did not say the tuning after it: %r" % heard)
+    heard = press("Down", until=saying("Tuning E A D G B E"))
+    if not any(text.startswith("A") and "sharp" not in text for text in heard):
         fail("stepping string 5 down did not say A")
 
+    # The chart says what it is as it takes the focus, and its edge when a
+    # move would leave it.
+    heard = tab_to("Fret chart")
+    if not any(text.startswith("6 strings by 15 frets") for text in heard):
+        fail("the chart did not say its size when it took the focus: %r" % heard)
+    if "fret 0, the first fret" not in press("Up", until=saying("fret 0, the first fret")):
+        fail("Up at fret 0 did not say the chart's edge")
+    if "string 6, the first string" not in press("Left", until=saying("string 6, the first string")):
+        fail("Left on string 6 did not say the chart's edge")
     # Walking string 5 of G major: each fret's note comes first.
-    tab_to("Fret chart")
     press("Right")
     expected = ["no note", "B", "no note", "no note", "D", "no note", "no note", "no note", "no note", "G",
                 "no note", "no note", "no note", "B"]
@@ -175,6 +190,15 @@ def main():
         fail("including G sharp did not say the note and that it is included")
     if not any("G, G sharp, B, D" in text for text in press("ctrl+i", until=saying("G, G sharp, B, D"))):
         fail("Ctrl+I in Included Notes did not say G, G sharp, B, D")
+    # A letter typed there moves to its note and leaves it as it was.
+    heard = press("d", until=saying("D, included"))
+    if "D, included" not in heard:
+        fail("typing d in Included Notes did not move to D, included: %r" % heard)
+    heard = press("d", until=saying("D sharp"))
+    if "D sharp, left out" not in heard:
+        fail("typing d again did not move to D sharp, left out: %r" % heard)
+    if not any("G, G sharp, B, D" in text for text in press("ctrl+i", until=saying("G, G sharp, B, D"))):
+        fail("typing in Included Notes changed the included notes")
 
     # A list says its choice when it takes the focus, and on Where Am I.
     if "G" not in tab_to("Key"):
