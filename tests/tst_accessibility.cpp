@@ -771,8 +771,10 @@ void AccessibilityTest::keysJumpToAControl()
     const QString keys = QStringLiteral("Alt+") + QLatin1Char(letter);
     if (control == Id::FirstCell)
         QCOMPARE(Chart(f)->text(QAccessible::Description), keys);
-    else
+    else if (control == Id::FirstSpin)
         QCOMPARE(Of(QApplication::focusWidget())->text(QAccessible::Description), keys);
+    else // a list, whose name a screen reader says as it takes the focus
+        QVERIFY(Of(QApplication::focusWidget())->text(QAccessible::Name).endsWith(QStringLiteral(", ") + keys));
     // Switching Show is a change of what the chart holds, and is said.
     QCOMPARE(chart->Text(), show == "Scales" ? QStringLiteral("G Ionian Mode (Major): G, A, B, C, D, E, F sharp")
                                              : QString());

@@ -173,10 +173,12 @@ void TemplatesTest::accessibleNames_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("name");
     QTest::newRow("Common Tunings") << Id::CommonTunings << "Common Tunings";
-    QTest::newRow("Key") << Id::KeyList << "Key";
-    QTest::newRow("Included Notes") << Id::IncludedNotes << "Included Notes";
-    QTest::newRow("Chord") << Id::ChordList << "Chord";
-    QTest::newRow("Scale") << Id::ScaleList << "Scale";
+    // A list says the key that jumps to it with its name, as it takes the
+    // focus.
+    QTest::newRow("Key") << Id::KeyList << "Key, Alt+K";
+    QTest::newRow("Included Notes") << Id::IncludedNotes << "Included Notes, Alt+N";
+    QTest::newRow("Chord") << Id::ChordList << "Chord, Alt+C";
+    QTest::newRow("Scale") << Id::ScaleList << "Scale, Alt+S";
     QTest::newRow("a button") << Id::MoreInfo << "More info";
     QTest::newRow("a radio button") << Id::Numbers << "Numbers";
     // Strings counted as guitarists count them; a cell's name is its note

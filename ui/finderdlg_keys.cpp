@@ -73,10 +73,15 @@ void CFinderDlg::JumpToChart()
 
 void CFinderDlg::DescribeJumpKeys()
 {
-    m_keys->setAccessibleDescription(AcceleratorText(Id::JumpToKeys));
-    m_included->setAccessibleDescription(AcceleratorText(Id::JumpToIncluded));
-    m_chords->setAccessibleDescription(AcceleratorText(Id::JumpToChords));
-    m_scales->setAccessibleDescription(AcceleratorText(Id::JumpToScales));
+    // A screen reader says a list's name as the list takes the focus, and
+    // not its description: the lists carry their keys in their names.
+    const auto nameWithKey = [this](QWidget *list, int key) {
+        list->setAccessibleName(list->accessibleName() + QStringLiteral(", ") + AcceleratorText(key));
+    };
+    nameWithKey(m_keys, Id::JumpToKeys);
+    nameWithKey(m_included, Id::JumpToIncluded);
+    nameWithKey(m_chords, Id::JumpToChords);
+    nameWithKey(m_scales, Id::JumpToScales);
     // Only the tuning key that the key reaches says it.
     LeftmostSpin()->setAccessibleDescription(AcceleratorText(Id::JumpToTuning));
     m_chart->SetDescription(AcceleratorText(Id::JumpToChart));

@@ -201,8 +201,11 @@ def main():
         fail("typing in Included Notes changed the included notes")
 
     # A list says its choice when it takes the focus, and on Where Am I.
-    if "G" not in tab_to("Key"):
+    heard = tab_to("Key")
+    if "G" not in heard:
         fail("the Key list did not say its key, G, when it took the focus")
+    if "Key, Alt+K" not in heard:
+        fail("the Key list did not say the key that jumps to it, Alt+K, when it took the focus: %r" % heard)
     heard = press("KP_Enter", until=saying("1 of 12"))
     if "G" not in heard or "1 of 12" not in heard:
         fail("Where Am I in the Key list did not say G, 1 of 12")
