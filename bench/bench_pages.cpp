@@ -272,7 +272,7 @@ void TaggedFloorOf(benchmark::State &state, const std::function<std::vector<Char
 
 std::vector<ChartPage> BluesBook()
 {
-    return ScalePages(model::findEntry(model::ScaleCatalogue, "Blues"), 1);
+    return ScalePages(model::readEntry(model::ScaleCatalogue, "Blues").row, 1);
 }
 std::vector<ChartPage> ScaleBook()
 {
@@ -307,8 +307,8 @@ std::vector<ChartPage> ChordPages(bool shapes)
 void BM_ShapeList(benchmark::State &state)
 {
     const model::FinderState standard = model::firstState();
-    const model::Formula &majorSixth = model::ChordCatalogue[size_t(model::findEntry(model::ChordCatalogue,
-                                                                                      "Major 6th"))].formula;
+    const model::Formula &majorSixth =
+        model::ChordCatalogue[size_t(model::readEntry(model::ChordCatalogue, "Major 6th").row)].formula;
     size_t lines = 0;
     for (auto _ : state) {
         lines = 0;

@@ -8,15 +8,6 @@
 
 namespace model {
 
-int findEntry(std::span<const CatalogueEntry> catalogue, std::string_view name)
-{
-    for (size_t row = 0; row < catalogue.size(); ++row) {
-        if (equalIgnoringCase(catalogue[row].name, name))
-            return int(row);
-    }
-    return -1;
-}
-
 namespace {
 
 // The list's name as it should have been spelt, for matching typed names.
@@ -142,11 +133,6 @@ EntryMatch readEntry(std::span<const CatalogueEntry> catalogue, std::string_view
         match.candidates.clear();
     }
     return match;
-}
-
-int matchEntry(std::span<const CatalogueEntry> catalogue, std::string_view typed)
-{
-    return readEntry(catalogue, typed).row;
 }
 
 namespace {

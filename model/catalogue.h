@@ -141,9 +141,6 @@ std::span<const EntryAlias> aliasesOf(std::span<const CatalogueEntry> catalogue)
 // The short names of one entry, in the table's order.
 std::vector<std::string_view> shortNames(std::span<const CatalogueEntry> catalogue, int row);
 
-// The row of the entry with that name in any letter case, or -1.
-int findEntry(std::span<const CatalogueEntry> catalogue, std::string_view name);
-
 // What a typed name matched: one row, or none with the rows it could mean.
 struct EntryMatch {
     int row = -1;
@@ -157,9 +154,6 @@ struct EntryMatch {
 // has every word typed ("harmonic"). Words that fit several entries
 // ("pentatonic") match none and name them all.
 EntryMatch readEntry(std::span<const CatalogueEntry> catalogue, std::string_view typed);
-
-// readEntry's row; -1 when none or several match.
-int matchEntry(std::span<const CatalogueEntry> catalogue, std::string_view typed);
 
 // A chord as people write it, with or without its root: "Am7", "F#m7b5",
 // "Bbmaj7", "C", "minor 7th".

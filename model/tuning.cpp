@@ -5,15 +5,6 @@
 
 namespace model {
 
-int findTuning(std::string_view name)
-{
-    for (size_t row = 0; row < CommonTuning.size(); ++row) {
-        if (equalIgnoringCase(CommonTuning[row].name, name))
-            return int(row);
-    }
-    return -1;
-}
-
 int matchTuning(std::string_view typed)
 {
     const std::string loose = looseName(typed);

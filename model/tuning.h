@@ -31,9 +31,6 @@ inline constexpr std::array<TuningRow, 9> CommonTuning = {{
     {VELVORN_NAME("Tunings", "Dad Gad"),       {"D", "A", "D", "G",  "A",  "D"}},
 }};
 
-// The row of the tuning with that name in any letter case, or -1.
-int findTuning(std::string_view name);
-
 // The row of a tuning's name as people type it: any case, with or without
 // its spaces ("dadgad", "DROP D", "dropd"); -1 when none matches.
 int matchTuning(std::string_view typed);

@@ -27,7 +27,7 @@ Tuning TuningOf(const char *notes)
 
 int ChordRow(const char *name)
 {
-    const int row = model::findEntry(model::ChordCatalogue, name);
+    const int row = model::readEntry(model::ChordCatalogue, name).row;
     if (row < 0)
         qFatal("not a chord: %s", name);
     return row;
@@ -220,7 +220,12 @@ void ChordShapesTest::everyShapeTheRulesAllow()
     for (const model::ChordShape &shape : shapes) {
         found.insert(shape.frets);
         QVERIFY2(HeldByAHand(shape), model::shapeLine(shape).c_str());
-        QCOMPARE(shape.rootInBass, model::soundingNotes(open, shape.frets).front() == rootNote);
+        // The bass is the lowest string that sounds.
+        const auto lowest = std::find_if(shape.frets.begin(), shape.frets.end(),
+                                         [](int fret) { return fret != model::kMuted; });
+        QVERIFY(lowest != shape.frets.end());
+        const size_t bassString = size_t(lowest - shape.frets.begin());
+        QCOMPARE(shape.rootInBass, (open[bassString] + *lowest) % model::kPitchCount == rootNote);
     }
     QCOMPARE(found.size(), shapes.size());
     const std::set<StringFrets> ruled = RuledShapes(open, rootNote, formula, span, {first, last});
@@ -377,7 +382,7 @@ void ChordShapesTest::chordsOfKey()
     QFETCH(QString, key);
     QFETCH(QString, scale);
     QFETCH(QStringList, chords);
-    const int row = model::findEntry(model::ScaleCatalogue, scale.toStdString());
+    const int row = model::readEntry(model::ScaleCatalogue, scale.toStdString()).row;
     QStringList found;
     for (const model::KeyChord &chord :
          model::chordsOfKey(model::parseNoteName(key.toStdString()), model::ScaleCatalogue[row].formula))

@@ -22,7 +22,6 @@ private slots:
     void findPitchClass();
     void stepWrapsAndTwelveStepsReturn();
     void catalogueNamesAreDistinct();
-    void findEntryIgnoresCase();
     void parseNoteName_data();
     void parseNoteName();
     void readTuning_data();
@@ -145,19 +144,6 @@ void ModelTest::catalogueNamesAreDistinct()
     QCOMPARE(chords.size(), size_t(13));
     QCOMPARE(scales.size(), size_t(16));
     QCOMPARE(model::CommonTuning.size(), size_t(9));
-}
-
-void ModelTest::findEntryIgnoresCase()
-{
-    QCOMPARE(model::findEntry(model::ChordCatalogue, "Minor 7th"), 8);
-    QCOMPARE(model::findEntry(model::ChordCatalogue, "minor 7TH"), 8);
-    QCOMPARE(model::findEntry(model::ChordCatalogue, "Minor 7th "), -1);
-    QCOMPARE(model::findEntry(model::ChordCatalogue, "Ionian Mode (Major)"), -1);
-    QCOMPARE(model::findEntry(model::ScaleCatalogue, "diminshed whole tone"), 14);
-    QCOMPARE(model::findEntry(model::ScaleCatalogue, "Diminished Whole Tone"), -1);
-    QCOMPARE(model::findTuning("open g"), 4);
-    QCOMPARE(model::findTuning("DAD GAD"), 8);
-    QCOMPARE(model::findTuning("Open"), -1);
 }
 
 namespace {
@@ -529,7 +515,7 @@ model::FinderState AMinorPentatonic()
     model::FinderState state = model::firstState();
     state.key = model::parseNoteName("A");
     state.source = model::Source::Scales;
-    state.chosen = model::matchEntry(model::ScaleCatalogue, "minor pentatonic");
+    state.chosen = model::readEntry(model::ScaleCatalogue, "minor pentatonic").row;
     state.included = model::derivedNotes(state);
     return state;
 }
@@ -811,7 +797,7 @@ void ModelTest::sheetPages()
     request.allKeys = key == "all";
     request.allEntries = chord == "all";
     request.state.key = request.allKeys ? 0 : model::parseNoteName(key.toStdString());
-    request.state.chosen = request.allEntries ? 0 : model::findEntry(model::ChordCatalogue, chord.toStdString());
+    request.state.chosen = request.allEntries ? 0 : model::readEntry(model::ChordCatalogue, chord.toStdString()).row;
     request.state.spelling = flats ? model::Spelling::Flats : model::Spelling::Sharps;
     for (const QString &edit : edits.split(' ', Qt::SkipEmptyParts))
         request.handEdits.emplace_back(model::parseNoteName(edit.mid(1).toStdString()), edit.startsWith('+'));

@@ -23,7 +23,7 @@ model::FinderState SpeltState(const char *key, Source source, const char *entry,
     state.spelling = model::Spelling::ByKey;
     state.names = names;
     state.source = source;
-    state.chosen = model::findEntry(model::catalogueOf(source), entry);
+    state.chosen = model::readEntry(model::catalogueOf(source), entry).row;
     if (state.chosen < 0)
         qFatal("not in the list: %s", entry);
     state.key = model::parseNoteName(key, names);
