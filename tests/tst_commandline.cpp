@@ -1074,7 +1074,7 @@ void CommandLineTest::lowMemoryFailsWithAWord()
         return QString::fromLatin1(contents).remove(date);
     };
     QMap<QByteArray, QString> whole;
-    QMap<QByteArray, QString> before;
+    QMap<QByteArray, QByteArray> before;
     for (const QByteArray &arguments : exports) {
         const QByteArray file = arguments.split(' ').at(1);
         const QString path = folder.filePath(QString::fromLatin1(file));
@@ -1082,7 +1082,7 @@ void CommandLineTest::lowMemoryFailsWithAWord()
         QVERIFY(!file.endsWith(".pdf") || WholePdf(path));
         whole[file] = withoutDate(Contents(path));
         QCOMPARE(runUnder(1 << 22, "--export " + file + " --title OLD").status, 0);
-        before[file] = withoutDate(Contents(path));
+        before[file] = Contents(path);
     }
     QStringList outcomes;
     for (int limit = high; limit < high + (48 << 10); limit += 2048) {
@@ -1097,8 +1097,10 @@ void CommandLineTest::lowMemoryFailsWithAWord()
                 QVERIFY2(withoutDate(Contents(path)) == whole[file], qPrintable(at));
                 // The next run replaces the old page again.
                 QCOMPARE(runUnder(1 << 22, "--export " + file + " --title OLD").status, 0);
+                before[file] = Contents(path);
             }
-            QVERIFY2(withoutDate(Contents(path)) == before[file], qPrintable(at));
+            // A failure leaves the old page byte for byte.
+            QVERIFY2(Contents(path) == before[file], qPrintable(at));
             // No temporary file beside the target.
             QVERIFY2(QDir(folder.path()).entryList({QStringLiteral(".*")}, QDir::Hidden | QDir::Files).isEmpty(),
                      qPrintable(at));
