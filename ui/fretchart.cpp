@@ -175,7 +175,8 @@ bool FretChart::eventFilter(QObject *watched, QEvent *event)
     const bool control = key->modifiers() & Qt::ControlModifier;
     // The keys keep their meaning on the screen, where frets go down and
     // strings across.
-    const auto [string, fret] = m_focus;
+    const int string = m_focus.string;
+    const int fret = m_focus.fret;
     const int column = ColumnOf(string);
     const auto inColumn = [this](int to) { return StringInColumn(std::clamp(to, 0, model::kStringCount - 1)); };
     // A step past the chart's edge stays where it is, and says the edge.
