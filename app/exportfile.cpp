@@ -2,6 +2,7 @@
 #include "app/exportfile.h"
 
 #include "app/endingsignals.h"
+#include "app/pathwalk.h"
 
 #include <QByteArrayList>
 #include <QCoreApplication>
@@ -25,124 +26,6 @@ namespace {
 QString Reason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// A descriptor, closed when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    Descriptor(Descriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    Descriptor &operator=(Descriptor &&other) noexcept
-    {
-        std::swap(m_fd, other.m_fd);
-        return *this;
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int Get() const { return m_fd; }
-    explicit operator bool() const { return m_fd >= 0; }
-
-private:
-    int m_fd;
-};
-
-// Whether the kernel's rule for links in shared folders forbids following
-// a link found in `folder`: in a sticky folder that others may write to
-// (such as /tmp, or a group's folder) a link is followed only when the user
-// or the folder's owner made it, so that no other user can point an export
-// at the user's own files. The kernel applies it to world-writable folders
-// only, and only to a path's last part; here it holds for a group's folder
-// too, and for every link on the way.
-bool ForbiddenSharedLink(int folder, const struct stat &link)
-{
-    struct stat status {};
-    if (::fstat(folder, &status) != 0)
-        return false;
-    const bool shared = (status.st_mode & S_ISVTX) && (status.st_mode & (S_IWOTH | S_IWGRP));
-    return shared && link.st_uid != ::geteuid() && link.st_uid != status.st_uid;
-}
-
-// The file a path names, as the folder it is in and its name there.
-struct Place {
-    Descriptor folder;
-    QByteArray name;
-};
-
-// Walks the path once, folder by folder, each held open as it is reached,
-// following links as the kernel would but applying the shared-folder rule
-// to each: no name is looked up again from the start, so another user who
-// swaps a folder for a link on the way cannot turn the export elsewhere.
-// A last part that does not exist yet is the new file's name.
-bool WalkTo(const QByteArray &path, Place &place, QString &problem)
-{
-    Descriptor folder(::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!folder) {
-        problem = Reason(errno);
-        return false;
-    }
-    QByteArrayList left = path.split('/');
-    const auto nothingAfter = [&left] {
-        return std::all_of(left.begin(), left.end(), [](const QByteArray &part) { return part.isEmpty() || part == "."; });
-    };
-    int hops = 0;
-    while (!left.isEmpty()) {
-        const QByteArray part = left.takeFirst();
-        if (part.isEmpty() || part == ".")
-            continue;
-        const bool last = nothingAfter();
-        struct stat status {};
-        if (::fstatat(folder.Get(), part.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno == ENOENT && last) {
-                place = {std::move(folder), part};
-                return true;
-            }
-            problem = Reason(errno);
-            return false;
-        }
-        if (S_ISLNK(status.st_mode)) {
-            if (ForbiddenSharedLink(folder.Get(), status)) {
-                problem = QCoreApplication::translate("Files",
-                                                      "a link in a shared folder made by another user is not followed");
-                return false;
-            }
-            char target[PATH_MAX];
-            const ssize_t length = ::readlinkat(folder.Get(), part.constData(), target, sizeof target);
-            if (++hops > 40 || length < 0 || length == ssize_t(sizeof target)) {
-                problem = Reason(hops > 40 ? ELOOP : length < 0 ? errno : ENAMETOOLONG);
-                return false;
-            }
-            const QByteArray leadsTo(target, length);
-            if (leadsTo.startsWith('/'))
-                folder = Descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-            left = leadsTo.split('/') + left;
-            continue;
-        }
-        if (last && part != "..") {
-            place = {std::move(folder), part};
-            return true;
-        }
-        Descriptor next(::openat(folder.Get(), part.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!next) {
-            const int error = errno;
-            // Made a link since it was looked at: looked at again, as a link.
-            if (::fstatat(folder.Get(), part.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
-                && S_ISLNK(status.st_mode) && ++hops <= 40) {
-                left.prepend(part);
-                continue;
-            }
-            problem = Reason(error);
-            return false;
-        }
-        folder = std::move(next);
-    }
-    // The path names a folder: "/", ".", "sheets/..".
-    problem = Reason(EISDIR);
-    return false;
 }
 
 // A name by which the calls that take only names reach an open file,
