@@ -2,6 +2,7 @@
 #include "print/canvases.h"
 #include "print/cairodrawing.h"
 #include "print/glyphcharacters.h"
+#include "print/pdfalternates.h"
 
 #include <QRawFont>
 
@@ -95,6 +96,7 @@ public:
     bool Begin(const QString &title) override
     {
         m_document = {};
+        m_figureAlternates.clear();
         m_surface.reset(cairo_pdf_surface_create_for_stream(Append, &m_document, m_points.width(), m_points.height()));
         const QByteArray title8 = title.toUtf8();
         cairo_pdf_surface_set_metadata(m_surface.get(), CAIRO_PDF_METADATA_TITLE, title8.constData());
@@ -156,6 +158,11 @@ public:
         cairo_tag_end(m_context.get(), TagName(m_open.back()));
         m_open.pop_back();
     }
+    void BeginFigure(const QString &description) override
+    {
+        m_figureAlternates.push_back(description);
+        BeginStructure(PrintDevice::Structure::Figure);
+    }
     int AddBookmark(const QString &label, int parent, int page) override
     {
         const QByteArray text = label.toUtf8();
@@ -180,11 +187,19 @@ public:
         m_surface.reset();
         m_prepared.clear();
         m_scaledFonts.clear();
+        const std::vector<QString> alternates = std::exchange(m_figureAlternates, {});
         if (!drawn || !written || !m_document.whole) {
             m_document = {};
             return std::nullopt;
         }
-        return std::exchange(m_document, {}).bytes;
+        const QByteArray bytes = std::exchange(m_document, {}).bytes;
+        // A document cairo laid out otherwise keeps its figures without
+        // their alternative texts rather than being lost.
+        try {
+            return WithFigureAlternates(bytes, alternates).value_or(bytes);
+        } catch (const std::bad_alloc &) {
+            return std::nullopt;
+        }
     }
     void Abort() override
     {
@@ -200,6 +215,7 @@ public:
         m_prepared.clear();
         m_scaledFonts.clear();
         m_open.clear();
+        m_figureAlternates.clear();
         m_document = {};
     }
     bool Active() const override { return m_context != nullptr; }
@@ -326,6 +342,7 @@ private:
     std::unordered_map<const QGlyphRun *, std::vector<PreparedText>> m_prepared;
     std::vector<cairo_glyph_t> m_placed; // kept to draw without allocating
     std::vector<PrintDevice::Structure> m_open;
+    std::vector<QString> m_figureAlternates; // in the order the figures were begun
 };
 
 } // namespace

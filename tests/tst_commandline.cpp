@@ -2356,6 +2356,21 @@ void CommandLineTest::chordBoxes()
     QVERIFY2(raw.startsWith(QStringLiteral("A Minor 7th\nKey: A. Tuning: E A D G B E. 12 of ")), qPrintable(raw));
     QVERIFY2(raw.section('\n', 2).startsWith(openShape), qPrintable(raw));
     QCOMPARE(raw.count(QStringLiteral("A Minor 7th, ")), 12);
+    // Each figure's alternative text is its box's words, in the boxes'
+    // order, in a document still whole after they were written in.
+    QVERIFY(WholePdf(pdf));
+    QStringList alternates;
+    const QRegularExpression alternate(QStringLiteral("\"/Alt\": \"u:([^\"]*)\""));
+    for (const QRegularExpressionMatch &match : alternate.globalMatch(Tool(QStringLiteral("qpdf"), {"--json", pdf})))
+        alternates << match.captured(1);
+    QCOMPARE(alternates.size(), 12);
+    QCOMPARE(alternates[0], openShape);
+    qsizetype readUpTo = 0;
+    for (const QString &words : alternates) {
+        const qsizetype at = raw.indexOf(words, readUpTo);
+        QVERIFY2(at >= readUpTo, qPrintable(words));
+        readUpTo = at + words.size();
+    }
     // F's barre, said as a player says it.
     QCOMPARE(Velvorn({"--export", pdf, "--shapes", "--chord", "F"}, m_folder.path()).status, 0);
     QVERIFY(Tool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"})
