@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/sheets.h"
 
+#include "model/spokenview.h"
 #include "model/translatable.h"
 
 #include <algorithm>
@@ -247,6 +248,23 @@ std::string defaultSheetTitle(const SheetRequest &request, const Speech &speech,
     if (request.allKeys)
         return std::string(entryName(request.state, speech));
     return chosenEntry(request.state) ? keyedEntryName(request.state, speech) : std::string();
+}
+
+std::vector<PageText> chartOpening(const FinderView &view, const SheetWords &words)
+{
+    const auto sentence = [](std::string_view heading, std::string_view said) {
+        return std::string(heading) + std::string(said) + '.';
+    };
+    std::string shownTuning, spokenTuning;
+    for (int string = 0; string < kStringCount; ++string) {
+        const char *space = string ? " " : "";
+        shownTuning += space + std::string(view.openNotes[size_t(string)]);
+        spokenTuning += space + std::string(view.spokenOpenNotes[size_t(string)]);
+    }
+    const std::string notes = spokenSummary(view) + '.';
+    return {{sentence(words.key, view.keyName), sentence(words.key, view.spokenKeyName)},
+            {sentence(words.tuning, shownTuning), sentence(words.tuning, spokenTuning)},
+            {notes, notes}};
 }
 
 } // namespace model

@@ -23,33 +23,91 @@ QSize Extent(PrintDevice &device, const QString &text)
     return device.GetTextExtent(text).value_or(QSize());
 }
 
-// Draws the side column beside the fifteen rows: the key, the tuning and
-// lines for notes, each a paragraph for a reader; what it draws is not
-// checked.
-void DrawSideColumn(PrintDevice &device, const model::FinderView &view, const PageMeasures &page)
+// A reader that takes a page's words in the order they stand on it (a PDF
+// viewer, pdftotext) would hear the side column among the chart's rows.
+// For such a reader the key, the tuning and the notes of the chord or scale
+// stand as one line of text for readers only under the title, where
+// nothing is drawn, in a smaller font where the print font would run off
+// the page; the side column is then drawn for the eye only.
+void DrawOpening(PrintDevice &device, const model::FinderView &view, const PageMeasures &page, FontHandle printFont)
+{
+    std::vector<QString> shown, spoken;
+    for (const model::PageText &sentence : model::chartOpening(view, UsersSheetWords())) {
+        shown.push_back(ComposedText(sentence.shown));
+        spoken.push_back(ComposedText(sentence.spoken));
+    }
+    const QString space = QStringLiteral(" ");
+    const int room = device.GetDeviceCaps(PrintDevice::Cap::HorzRes) - page.FretNumberX;
+    const int width = Extent(device, shown.front() + space + shown[1] + space + shown.back()).width();
+    FontObject smaller;
+    LogFont description;
+    if (width > room && device.GetFontDescription(printFont, description)) {
+        description.height = MulDiv(description.height, room, width);
+        description.width = 0;
+        smaller.Attach(device, device.CreateFontIndirect(description));
+        device.SelectFont(smaller.Handle());
+    }
+    const int band = Extent(device, shown.front()).height();
+    // Under the title, which is twice the print font, and clear of the
+    // string names above the columns.
+    LogFont print;
+    device.GetFontDescription(printFont, print);
+    const int titleBottom = page.TitleTop + 2 * std::abs(print.height);
+    const int namesTop = page.FirstRowTop - page.RowPitch / 2 - std::abs(print.height);
+    int x = page.FretNumberX;
+    const int y = std::max(titleBottom, namesTop - band);
+    for (size_t sentence = 0; sentence < shown.size(); ++sentence) {
+        device.BeginStructure(PrintDevice::Structure::Paragraph);
+        device.TextOutReadAs(x, y, shown[sentence], spoken[sentence], true);
+        device.EndStructure();
+        x += Extent(device, shown[sentence] + space).width();
+    }
+    device.SelectFont(printFont);
+}
+
+// Draws the side column beside the fifteen rows: the key and the tuning,
+// each a paragraph for a reader unless the opening has their words; what it
+// draws is not checked.
+void DrawSideColumn(PrintDevice &device, const model::FinderView &view, const PageMeasures &page, bool heard)
 {
     const auto rowTop = [&page](int row) { return page.FirstRowTop + row * page.RowPitch; };
+    const auto readAs = [heard](const QString &words) { return heard ? words : QString(); };
+    const auto beginParagraph = [&device, heard] {
+        if (heard)
+            device.BeginStructure(PrintDevice::Structure::Paragraph);
+    };
+    const auto endParagraph = [&device, heard] {
+        if (heard)
+            device.EndStructure();
+    };
     // The page's own words in the user's language.
     const model::SheetWords &words = UsersSheetWords();
     const QString key = ModelText(words.key);
-    device.BeginStructure(PrintDevice::Structure::Paragraph);
+    beginParagraph();
     device.TextOutReadAs(page.SideColumnX, rowTop(0), key + ModelText(view.keyName),
-                         key + ModelText(view.spokenKeyName), false);
-    device.EndStructure();
+                         readAs(key + ModelText(view.spokenKeyName)), false);
+    endParagraph();
 
-    device.BeginStructure(PrintDevice::Structure::Paragraph);
+    beginParagraph();
     const QString heading = ModelText(words.tuning);
-    device.TextOut(page.SideColumnX, rowTop(1), heading);
+    device.TextOutReadAs(page.SideColumnX, rowTop(1), heading, readAs(heading), false);
     const int headingWidth = Extent(device, heading).width();
     const int slot = (page.SideColumnWidth - headingWidth) / 6;
     const int widest = WidestNoteName(device, model::namesToFit(view));
     for (int string = 0; string < model::kStringCount; ++string)
         device.TextOutReadAs(page.SideColumnX + headingWidth + (string + 1) * slot - widest, rowTop(1),
-                             ModelText(view.openNotes[string]), ModelText(view.spokenOpenNotes[string]), false);
-    device.EndStructure();
+                             ModelText(view.openNotes[string]), readAs(ModelText(view.spokenOpenNotes[string])),
+                             false);
+    endParagraph();
+}
 
+// The heading and lines for notes in the side column, after the chart for
+// a reader.
+void DrawNotesLines(PrintDevice &device, const PageMeasures &page)
+{
+    const auto rowTop = [&page](int row) { return page.FirstRowTop + row * page.RowPitch; };
     device.BeginStructure(PrintDevice::Structure::Paragraph);
-    device.TextOut(page.SideColumnX, rowTop(3), ModelText(words.notes));
+    device.TextOut(page.SideColumnX, rowTop(3), ModelText(UsersSheetWords().notes));
     const int below = Extent(device, QStringLiteral("just a test")).height();
     for (int row = 4; row < model::kFretCount; ++row) {
         device.MoveTo(page.SideColumnX, rowTop(row) + below);
@@ -216,11 +274,14 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
     device.GetFontDescription(printFont, printDescription);
     const int bandHeight = std::abs(printDescription.height);
 
+    const bool byPlace = device.ReadByPlace();
     if (!DrawPageTitle(device, title, page.TitleCenterX, page.TitleTop, printFont, fonts.title))
         return false;
+    if (byPlace)
+        DrawOpening(device, view, page, printFont);
     // The side column first, so that a reader has it before the chart
     // rather than among its rows.
-    DrawSideColumn(device, view, page);
+    DrawSideColumn(device, view, page, !byPlace);
 
     // More frets than fifteen share the height of fifteen rows; fewer keep
     // the rows' height, a compact box under the title.
@@ -287,6 +348,7 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
                        ModelText(model::legendLine(view)));
         device.EndStructure();
     }
+    DrawNotesLines(device, page);
     for (const QRect &cell : rootCells)
         DrawBox(device, cell, bandHeight / 4);
     if (initialFont)

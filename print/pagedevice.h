@@ -58,6 +58,7 @@ public:
     void EndStructure() override;
     void BeginFigure(const QString &description) override;
     bool TextOutReadAs(int x, int y, const QString &text, const QString &readAs, bool hidden) override;
+    bool ReadByPlace() const override { return m_format == Format::Pdf; }
     int AddBookmark(const QString &label, int parent) override;
     void SetDocumentTitle(const QString &title) override { m_documentTitle = title; }
     int StartDoc(const QString &documentName) override;

@@ -90,6 +90,10 @@ public:
     {
         return hidden || TextOut(x, y, text);
     }
+    // Whether a reader of the document takes its words in the order they
+    // stand on the page, as PDF viewers and pdftotext do, rather than in
+    // the order they were drawn.
+    virtual bool ReadByPlace() const { return false; }
     // An entry in the document's table of contents for the page under way,
     // under the entry `parent` (0 for the top level); answers the entry, or
     // 0 where the device keeps no contents.

@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QXmlStreamReader>
 
 #include <csignal>
@@ -163,8 +165,9 @@ QString AboveTheChart(const QList<PlacedWord> &words, int firstFret)
 {
     const std::optional<PlacedWord> first = FretNumber(words, firstFret);
     QList<PlacedWord> above;
+    // The row of string names, under the reader's line of key and tuning.
     for (const PlacedWord &word : words) {
-        if (first && word.bottom < first->y && word.y > first->y - 40)
+        if (first && word.bottom < first->y && word.y > first->y - 32)
             above.append(word);
     }
     return LeftToRight(above);
@@ -557,8 +560,8 @@ void CommandLineTest::longTitlesFitThePage()
     const QString pdf = Path(QStringLiteral("title.pdf"));
     QCOMPARE(Velvorn({"--export", pdf, "--paper", paper, "--title", title}, m_folder.path()).status, 0);
     const double sheetWidth = paper == "a4" ? 595.28 : 612;
-    // The title's words: those above the first fret row, at 18 + 756 * 0.175
-    // points on Letter and below on A4.
+    // The title's words: those before the key, whose line follows the title
+    // for a reader.
     static const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
     QStringList printed;
@@ -566,8 +569,8 @@ void CommandLineTest::longTitlesFitThePage()
     const QString boxes = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     for (auto match = word.globalMatch(boxes); match.hasNext();) {
         const QRegularExpressionMatch found = match.next();
-        if (found.captured(2).toDouble() > 120)
-            continue;
+        if (found.captured(4).startsWith(QStringLiteral("Key:")))
+            break;
         printed << found.captured(4);
         tops << found.captured(2).toDouble();
         QVERIFY2(found.captured(1).toDouble() >= 18 - 0.5 && found.captured(3).toDouble() <= sheetWidth - 18 + 0.5,
@@ -860,7 +863,7 @@ void CommandLineTest::spellings_data()
     QTest::addColumn<QString>("expected"); // a pattern in the page's text
     const QString standardWithFlats
         = QStringLiteral("Tuning:\\s+E flat\\s+A flat\\s+D flat\\s+G flat\\s+B flat\\s+E flat");
-    const QString dadgad = QStringLiteral("Tuning:\\s+D\\s+A\\s+D\\s+G\\s+A\\s+D\\s");
+    const QString dadgad = QStringLiteral("Tuning:\\s+D\\s+A\\s+D\\s+G\\s+A\\s+D\\.");
     QTest::newRow("DADGAD") << QStringList{"--tuning", "DADGAD"} << dadgad;
     QTest::newRow("dadgad") << QStringList{"--tuning", "dadgad"} << dadgad;
     QTest::newRow("D-A-D-G-A-D") << QStringList{"--tuning", "D-A-D-G-A-D"} << dadgad;
@@ -1314,25 +1317,25 @@ void CommandLineTest::notesAsTheReaderWritesThem_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected"); // a pattern in the page's text
     QTest::newRow("German H") << QStringList{"--note-names", "german", "--key", "H", "--tuning", "eadghe"}
-                              << "Key: H\\s.*Tuning:\\s+E\\s+A\\s+D\\s+G\\s+H\\s+E";
+                              << "Key: H\\..*Tuning:\\s+E\\s+A\\s+D\\s+G\\s+H\\s+E";
     QTest::newRow("German B is B flat") << QStringList{"--note-names", "german", "--key", "B", "--flats"}
-                                        << "Key: B\\s";
+                                        << "Key: B\\.";
     QTest::newRow("German sharps") << QStringList{"--note-names", "german", "--key", "fis", "--scale", "major"}
                                    << "Key: F sharp.*E sharp";
     QTest::newRow("solfege") << QStringList{"--note-names", "solfege", "--key", "sol#", "--chord", "minor", "--tuning",
                                             "r\u00E9 la r\u00E9 sol la r\u00E9"}
-                             << "Key: Sol sharp\\s.*Tuning:\\s+Re\\s+La\\s+Re\\s+Sol\\s+La\\s+Re";
+                             << "Key: Sol sharp\\..*Tuning:\\s+Re\\s+La\\s+Re\\s+Sol\\s+La\\s+Re";
     QTest::newRow("solfege flats") << QStringList{"--note-names", "solfege", "--key", "Sib", "--flats"}
-                                   << "Key: Si flat\\s";
+                                   << "Key: Si flat\\.";
     QTest::newRow("degrees keep their names") << QStringList{"--note-names", "solfege", "--numbers", "--chord", "m7"}
-                                              << "Key: Sol\\s";
+                                              << "Key: Sol\\.";
     QTest::newRow("a chord symbol sets the key") << QStringList{"--chord", "F#m7b5"}
                                                  << "Half Diminished 7th.*Key: F sharp";
     QTest::newRow("a chord symbol with flats") << QStringList{"--chord", "Bbmaj7", "--flats"} << "Major 7th.*Key: B flat";
     QTest::newRow("a symbol agreeing with the key") << QStringList{"--chord", "Am7", "--key", "A"}
-                                                    << "Minor 7th.*Key: A\\s";
+                                                    << "Minor 7th.*Key: A\\.";
     QTest::newRow("a German chord symbol") << QStringList{"--chord", "Hm", "--note-names", "german"}
-                                           << "Minor.*Key: H\\s";
+                                           << "Minor.*Key: H\\.";
     QTest::newRow("a scale's short name") << QStringList{"--scale", "dorian"} << "Dorian Mode";
     QTest::newRow("six lower-case letters") << QStringList{"--tuning", "dgdgbd"}
                                             << "Tuning:\\s+D\\s+G\\s+D\\s+G\\s+B\\s+D";
@@ -1430,9 +1433,10 @@ void CommandLineTest::sheetLooks()
 const QStringList kMinorPentatonicInOpenG{"--paper", "letter", "--tuning", "Open G", "--key", "A",
                                           "--scale", "Minor Pentatonic", "--numbers"};
 
-// The sheet is a tagged PDF: a heading, three paragraphs and a table of a
-// header row and a row for each fret, read in that order with the cells as
-// the window speaks them.
+// The sheet is a tagged PDF: a heading, three paragraphs, a table of a
+// header row and a row for each fret and the lines for notes, read in that
+// order with the cells as the window speaks them, both as drawn and by
+// where the words stand.
 void CommandLineTest::taggedPdfReadsAsATable()
 {
     const QString pdf = Path(QStringLiteral("tagged.pdf"));
@@ -1452,13 +1456,15 @@ void CommandLineTest::taggedPdfReadsAsATable()
         expected << "TH";
     for (int fret = 0; fret < 15; ++fret)
         expected << "TR" << "TH" << "TD" << "TD" << "TD" << "TD" << "TD" << "TD";
+    expected << "P";
     QCOMPARE(tree, expected);
 
-    // Read in order: the title and the side column first, then the header
-    // row and the rows, no side text among them.
+    // Read in order: the title, then the key, the tuning and the scale's
+    // notes, then the header row and the rows, no side text among them,
+    // and last the heading of the lines for notes, with nothing under it.
     // A minor pentatonic in D G D G B D by degree: A 1, C flat 3, D 4, E 5,
     // G flat 7, each cell as a person says it.
-    const QStringList rows{"A Minor Pentatonic", "Key: A", "Tuning: D G D G B D", "Notes:",
+    const QStringList rows{"A Minor Pentatonic", "Key: A. Tuning: D G D G B D. A Minor Pentatonic: 1, flat 3, 4, 5, flat 7.",
                            "String 6, D String 5, G String 4, D String 3, G String 2, B String 1, D",
                            "Fret 0 4 flat 7 4 flat 7 no note 4",
                            "Fret 1 no note no note no note no note flat 3 no note",
@@ -1474,8 +1480,31 @@ void CommandLineTest::taggedPdfReadsAsATable()
                            "Fret 11 no note no note no note no note no note no note",
                            "Fret 12 4 flat 7 4 flat 7 no note 4",
                            "Fret 13 no note no note no note no note flat 3 no note",
-                           "Fret 14 5 1 5 1 no note 5"};
+                           "Fret 14 5 1 5 1 no note 5", "Notes:"};
     QCOMPARE(Tool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).trimmed().split('\n'), rows);
+    QCOMPARE(Tool(QStringLiteral("pdftotext"), {pdf, "-"}).simplified(), rows.join(' '));
+
+    // A line too long for the print font is read whole, on one line in a
+    // smaller font that keeps it on the sheet.
+    QCOMPARE(Velvorn({"--export", pdf, "--paper", "a4", "--scale", "whole tone", "--key", "Fa#", "--tuning",
+                      "Mib Lab Reb Solb Sib Mib", "--note-names", "solfege", "--include", "Sol"},
+                     m_folder.path(), {QStringLiteral("LANGUAGE=pt_BR")})
+                 .status,
+             0);
+    QCOMPARE(Tool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).section('\n', 1, 1),
+             QStringLiteral("Tom: Fá sustenido. Afinação: Mi bemol Lá bemol Ré bemol Sol bemol Si bemol Mi bemol. Fá "
+                            "sustenido Tons inteiros: Fá sustenido, Sol, Sol sustenido, Lá sustenido, Si sustenido, Dó "
+                            "dobrado sustenido, Mi."));
+    static const QRegularExpression box(
+        QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    double lineTop = -1, right = 0;
+    for (const QRegularExpressionMatch &word : box.globalMatch(Tool(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"}))) {
+        if (word.captured(3).startsWith(QStringLiteral("Tom:")))
+            lineTop = word.captured(1).toDouble();
+        if (lineTop >= 0 && std::abs(word.captured(1).toDouble() - lineTop) < 0.5)
+            right = std::max(right, word.captured(2).toDouble());
+    }
+    QVERIFY2(right > 500 && right <= 595.28 - 18, qPrintable(QString::number(right)));
 }
 
 // The page looks as the Qt writer drew it before the PDF was tagged: the
@@ -1498,8 +1527,12 @@ void CommandLineTest::samePageAsTheQtWriters()
     int compared = 0;
     for (const QByteArray &line : earlierWords.readAll().split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
-        // The position dots say nothing to a reader, and are seen in the render.
+        // The position dots say nothing to a reader, and are seen in the
+        // render; so are the side column's key and tuning, whose words a
+        // reader has in the line under the title.
         if (fields.size() < 5 || fields[4].startsWith("\xE2\x97\x8F"))
+            continue;
+        if (fields[0].toDouble() >= 370 && fields[1].toDouble() < 240)
             continue;
         const double left = fields[0].toDouble(), top = fields[1].toDouble();
         const bool placed = std::any_of(words.begin(), words.end(), [&](const PlacedWord &word) {
@@ -1647,39 +1680,40 @@ void CommandLineTest::sheetInTheUsersLanguage_data()
 {
     QTest::addColumn<QString>("language"); // LANGUAGE, a list in order of preference
     QTest::addColumn<QString>("scale");    // the scale as typed, in that language
-    // The title, the side column, the strings' headers and fret 2, as read.
+    // The title, the key, tuning and notes under it, the strings' headers,
+    // fret 2 and, last, the heading of the lines for notes, as read.
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("English") << "" << "minor pentatonic"
-                             << QStringList{"A Minor Pentatonic", "Key: A", "Tuning: D A D G A D", "Notes:",
+                             << QStringList{"A Minor Pentatonic", "Key: A. Tuning: D A D G A D. A Minor Pentatonic: A, C, D, E, G.",
                                             "String 6, D String 5, A String 4, D String 3, G String 2, A String 1, D",
-                                            "Fret 2 E no note E A no note E"};
+                                            "Fret 2 E no note E A no note E", "Notes:"};
     QTest::newRow("German") << "de" << "moll-pentatonik"
-                            << QStringList{"A Moll-Pentatonik", "Tonart: A", "Stimmung: D A D G A D", "Notizen:",
+                            << QStringList{"A Moll-Pentatonik", "Tonart: A. Stimmung: D A D G A D. A Moll-Pentatonik: A, C, D, E, G.",
                                            "Saite 6, D Saite 5, A Saite 4, D Saite 3, G Saite 2, A Saite 1, D",
-                                           "Bund 2 E kein Ton E A kein Ton E"};
+                                           "Bund 2 E kein Ton E A kein Ton E", "Notizen:"};
     QTest::newRow("French, before German")
         << "fr:de" << "Pentatonique mineure"
-        << QStringList{"A Pentatonique mineure", "Tonalité : A", "Accordage : D A D G A D", "Notes :",
+        << QStringList{"A Pentatonique mineure", "Tonalité : A. Accordage : D A D G A D. A Pentatonique mineure : A, C, D, E, G.",
                        "Corde 6, D Corde 5, A Corde 4, D Corde 3, G Corde 2, A Corde 1, D",
-                       "Case 2 E aucune note E A aucune note E"};
+                       "Case 2 E aucune note E A aucune note E", "Notes :"};
     QTest::newRow("Spanish") << "es" << "pentatónica menor"
-                             << QStringList{"A Pentatónica menor", "Tonalidad: A", "Afinación: D A D G A D", "Notas:",
+                             << QStringList{"A Pentatónica menor", "Tonalidad: A. Afinación: D A D G A D. A Pentatónica menor: A, C, D, E, G.",
                                             "Cuerda 6, D Cuerda 5, A Cuerda 4, D Cuerda 3, G Cuerda 2, A Cuerda 1, D",
-                                            "Traste 2 E sin nota E A sin nota E"};
+                                            "Traste 2 E sin nota E A sin nota E", "Notas:"};
     QTest::newRow("Italian") << "it" << "minor pentatonic"
-                             << QStringList{"A Pentatonica minore", "Tonalità: A", "Accordatura: D A D G A D", "Note:",
+                             << QStringList{"A Pentatonica minore", "Tonalità: A. Accordatura: D A D G A D. A Pentatonica minore: A, C, D, E, G.",
                                             "Corda 6, D Corda 5, A Corda 4, D Corda 3, G Corda 2, A Corda 1, D",
-                                            "Tasto 2 E nessuna nota E A nessuna nota E"};
+                                            "Tasto 2 E nessuna nota E A nessuna nota E", "Note:"};
     QTest::newRow("Brazilian Portuguese")
         << "pt_BR" << "Pentatônica menor"
-        << QStringList{"A Pentatônica menor", "Tom: A", "Afinação: D A D G A D", "Anotações:",
+        << QStringList{"A Pentatônica menor", "Tom: A. Afinação: D A D G A D. A Pentatônica menor: A, C, D, E, G.",
                        "Corda 6, D Corda 5, A Corda 4, D Corda 3, G Corda 2, A Corda 1, D",
-                       "Casa 2 E nenhuma nota E A nenhuma nota E"};
+                       "Casa 2 E nenhuma nota E A nenhuma nota E", "Anotações:"};
     QTest::newRow("a language the program lacks")
         << "sv:nl" << "minor pentatonic"
-        << QStringList{"A Minor Pentatonic", "Key: A", "Tuning: D A D G A D", "Notes:",
+        << QStringList{"A Minor Pentatonic", "Key: A. Tuning: D A D G A D. A Minor Pentatonic: A, C, D, E, G.",
                        "String 6, D String 5, A String 4, D String 3, G String 2, A String 1, D",
-                       "Fret 2 E no note E A no note E"};
+                       "Fret 2 E no note E A no note E", "Notes:"};
 }
 
 // A sheet's words, and what a reader hears of its table, in the user's
@@ -1695,31 +1729,54 @@ void CommandLineTest::sheetInTheUsersLanguage()
                                 m_folder.path(), {QStringLiteral("LANGUAGE=") + language});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     const QStringList read = Tool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).split('\n');
-    QCOMPARE(read.mid(0, 5) << read.value(7), lines);
-    const QList<PlacedWord> words = PlacedWords(pdf);
-    const auto heading = std::find_if(words.begin(), words.end(), [&lines](const PlacedWord &word) {
-        return word.text == lines[2].section(QLatin1Char(' '), 0, 0);
-    });
-    QVERIFY(heading != words.end());
-    QList<PlacedWord> line;
-    for (const PlacedWord &word : words) {
-        if (std::abs(word.y - heading->y) < 0.5 && word.x >= heading->x)
-            line << word;
-    }
-    QCOMPARE(LeftToRight(line), lines[2]);
-    // Each note clear of the heading and of the note before it.
-    QStringList boxes = Tool(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"}).split('\n');
-    double right = 0;
-    for (const QString &box : boxes) {
-        static const QRegularExpression edges(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\""));
-        const QRegularExpressionMatch found = edges.match(box);
-        if (!found.hasMatch() || std::abs(found.captured(2).toDouble() - heading->y) >= 0.5
-            || found.captured(1).toDouble() < heading->x)
+    QCOMPARE(read.mid(0, 3) << read.value(5) << read.value(read.size() - 2), lines);
+    // On the page the tuning's notes stand clear of its heading and of each
+    // other, however long the heading is in the language: measured on the
+    // SVG export, whose texts are the page's and keep their places.
+    const QString svg = Path(QStringLiteral("language.svg"));
+    QCOMPARE(Velvorn({"--export", svg, "--paper", "a4", "--tuning", "Dad Gad", "--key", "A", "--scale", scale},
+                     m_folder.path(), {QStringLiteral("LANGUAGE=") + language})
+                 .status,
+             0);
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    struct Drawn {
+        double left, right, y;
+        QString text;
+    };
+    QList<Drawn> texts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("text"))
             continue;
-        QVERIFY2(found.captured(1).toDouble() > right, qPrintable(box));
-        right = found.captured(3).toDouble();
+        const QXmlStreamAttributes attributes = xml.attributes();
+        QFont font(attributes.value("font-family").toString());
+        font.setPixelSize(qRound(attributes.value("font-size").toDouble()));
+        const double left = attributes.value("x").toString().section(' ', 0, 0).toDouble();
+        const QString text = xml.readElementText();
+        texts.append({left, left + QFontMetricsF(font).horizontalAdvance(text), attributes.value("y").toDouble(), text});
     }
-    QVERIFY(right < 595 - 18);
+    const QString tuning = lines[1].section(QStringLiteral(". "), 1, 1);
+    const auto heading = std::find_if(texts.begin(), texts.end(), [&tuning](const Drawn &drawn) {
+        return drawn.text.startsWith(tuning.section(QLatin1Char(' '), 0, 0));
+    });
+    QVERIFY(heading != texts.end());
+    QList<Drawn> line;
+    for (const Drawn &drawn : texts) {
+        if (drawn.y == heading->y && drawn.left >= heading->left)
+            line << drawn;
+    }
+    std::sort(line.begin(), line.end(), [](const Drawn &a, const Drawn &b) { return a.left < b.left; });
+    QStringList shown;
+    double right = 0;
+    for (const Drawn &drawn : line) {
+        QVERIFY2(drawn.left > right, qPrintable(drawn.text));
+        right = drawn.right;
+        shown << drawn.text.trimmed();
+    }
+    QCOMPARE(shown.join(' '), tuning);
+    // Within the sheet less its margin, in the picture's 150 pixels an inch.
+    QVERIFY(right < 1240 - 2 * 38);
 }
 
 void CommandLineTest::refusalInTheUsersLanguage_data()
@@ -2264,7 +2321,9 @@ void CommandLineTest::fretboardReadsAsTheChart()
                                                 "--tuning", "open g", "--numbers", "--frets", "0-24"} + extra,
                                     m_folder.path());
         const QString tree = run.status == 0 ? ShownText(pdf) : run.err;
-        return tree.mid(tree.indexOf(QStringLiteral("Table")));
+        // The table alone: the chart's lines for notes follow it.
+        const QString fromTable = tree.mid(tree.indexOf(QStringLiteral("Table")));
+        return fromTable.left(fromTable.indexOf(QStringLiteral("\n  P "))).trimmed();
     };
     const QString chart = table({});
     QVERIFY(chart.count(QStringLiteral("TR")) == 26 && chart.contains(QStringLiteral("\"b7\"")));
