@@ -8,7 +8,8 @@ hear the chart say its size as it takes the focus and its edges, walk string
 strings and string 5 with its frets, cross to string 6 and hear one cell,
 hear the included notes before and after a toggle and after letters typed in
 Included Notes (which only move), hear the Key and Chord lists' choices and what the chart
-holds after a change, open and close the About box (with its version), jump
+holds after a change, open the About box (with its version), read it whole
+in flat review and close it, jump
 to each list, the tuning keys and the chart, find A minor pentatonic on
 string 3 in six keys, hear the title prompt's field whole, stop once at each
 radio group, and hear a string by degree. Keys go in with
@@ -224,6 +225,14 @@ def main():
     tab_to("More info")
     if "Version 1" not in press("space", until=saying("Version 1")):
         fail("the About box did not say its version")
+    # Flat review reads the box whole, line by line up from its button: the
+    # version, the two paragraphs and the picture's description.
+    press("KP_Up", until=saying("Right on, man!"))
+    for line in ["Version 1", "It can also be used as a learning tool",
+                 "The Velvorn Chord & Scale Finder is a utility", "A guitarist's hands on the strings"]:
+        if not any(line in text for text in press("KP_Home", until=saying(line))):
+            fail("flat review of the About box did not find %r" % line)
+    press("KP_Subtract", until=saying("Leaving flat review"))
     if not any("More info" in text for text in press("Return", until=saying("More info"))):
         fail("closing the About box did not bring the focus back to More info")
 
