@@ -7,7 +7,8 @@ hear the chart say its size as it takes the focus and its edges, walk string
 5 of G major from fret 0 to 14 and hear an empty fret and fret 5 across the
 strings and string 5 with its frets, cross to string 6 and hear one cell,
 hear the included notes before and after a toggle and after letters typed in
-Included Notes (which only move), hear the Key and Chord lists' choices and what the chart
+Included Notes (which only move), hear the Key and Chord lists' choices
+(Where Am I, once and twice quickly, leaving the window open) and what the chart
 holds after a change, open the About box (with its version), read it whole
 in flat review and close it, jump
 to each list, the tuning keys and the chart, find A minor pentatonic on
@@ -77,7 +78,7 @@ def press(key, until=bool, bound=30):
     global QUIET
     start = len(utterances())
     pressed = time.time()
-    subprocess.run(["xdotool", "key", key], check=True)
+    subprocess.run(["xdotool", "key"] + key.split(), check=True)
     wait_for(lambda: until(heard_since(start)), bound)
     # A slow answer is followed by a longer wait for what comes after it.
     QUIET = min(3.0, max(0.5, (time.time() - pressed) / 2))
@@ -210,6 +211,12 @@ def main():
     heard = press("KP_Enter", until=saying("1 of 12"))
     if "G" not in heard or "1 of 12" not in heard:
         fail("Where Am I in the Key list did not say G, 1 of 12")
+    # Where Am I pressed twice quickly, Orca's detailed one, leaves the
+    # window open.
+    press("KP_Enter KP_Enter", until=saying("1 of 12"))
+    if subprocess.run(["xdotool", "search", "--name", "^Velvorn Chord & Scale Finder$"],
+                      stdout=subprocess.DEVNULL).returncode != 0:
+        fail("the keypad Enter pressed twice in the Key list closed the window")
     # A change says what the chart now holds, after the list's own word.
     heard = press("a", until=saying("A Major: A, C sharp, E"))
     if "A Major: A, C sharp, E" not in heard or heard.index("A") > heard.index("A Major: A, C sharp, E"):
