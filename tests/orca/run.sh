@@ -64,7 +64,8 @@ dbus-run-session -- bash -c '
     # one never answers.
     await() {
         for _ in $(seq 1800); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-        echo "never: $*"; tail -n 20 "$folder"/bus.log "$folder"/openbox.log "$folder"/orca.log 2>/dev/null; exit 1
+        echo "never: $*"
+        tail -n 20 "$folder"/xvfb.log "$folder"/bus.log "$folder"/openbox.log "$folder"/orca.log 2>/dev/null; exit 1
     }
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$folder/bus.log" 2>&1 &
     openbox >"$folder/openbox.log" 2>&1 &
