@@ -12,6 +12,7 @@
 #include "print/printrun.h"
 #include "res/templates.h"
 #include "text/modeltext.h"
+#include "text/userspeech.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -41,12 +42,12 @@ std::vector<ChartPage> ChartPages(const Work &work)
     for (const model::SheetPage &page : model::sheetPages(work.request, speech)) {
         QStringList bookmark;
         for (const std::string &entry : page.bookmark)
-            bookmark << ModelText(entry);
+            bookmark << ComposedText(entry);
         std::optional<model::ShapeSheet> shapes;
         if (work.shapes)
             shapes = model::shapeSheet(page.state, ShapeLimitsOf(work), speech, UsersShapeWords());
         pages.push_back({model::computeView(page.state, model::StringSet().set(), speech),
-                         page.title.empty() ? work.title : ModelText(page.title), work.look, bookmark,
+                         page.title.empty() ? work.title : ComposedText(page.title), work.look, bookmark,
                          std::move(shapes)});
     }
     return pages;

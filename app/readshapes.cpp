@@ -5,6 +5,7 @@
 #include "app/readwork.h"
 #include "model/chordnames.h"
 #include "text/modeltext.h"
+#include "text/userspeech.h"
 
 namespace CommandLine {
 
@@ -39,7 +40,7 @@ bool ReadOneState(Problem &problem, const Parsed &parsed, model::SheetRequest &r
 
 QString KeyedEntryName(const model::FinderState &state)
 {
-    return ModelText(model::keyedEntryName(state, UsersSpeech()));
+    return ComposedText(model::keyedEntryName(state, UsersSpeech()));
 }
 
 QString NoShapes(const model::FinderState &state, const model::ShapeLimits &limits)
@@ -150,7 +151,7 @@ bool ReadKeyChords(Problem &problem, const Parsed &parsed, Found &found)
     for (const model::KeyChord &chord :
          model::chordsOfKey(state.key, model::ScaleCatalogue[size_t(state.chosen)].formula))
         found.lines << QString::number(chord.degree) + QLatin1Char(' ')
-                           + ModelText(model::chordNameIn(state, chord.root, chord.chord, UsersSpeech()));
+                           + ComposedText(model::chordNameIn(state, chord.root, chord.chord, UsersSpeech()));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "app/readshapes.h"
 #include "print/pagetitle.h"
 #include "text/modeltext.h"
+#include "text/userspeech.h"
 
 #include <QFileInfo>
 
@@ -20,7 +21,7 @@ bool ReadTitle(Problem &problem, const Parsed &parsed, const model::SheetRequest
 {
     title = parsed.IsSet(parsed.options.title)
                 ? PrintableTitle(parsed.Value(parsed.options.title))
-                : ModelText(model::defaultSheetTitle(request, UsersSpeech(), UsersSheetWords()));
+                : ComposedText(model::defaultSheetTitle(request, UsersSpeech(), UsersSheetWords()));
     return !title.isEmpty() || problem.Say(Messages::tr("the title is empty; a printed page needs one"));
 }
 
@@ -115,7 +116,7 @@ bool ReadList(Problem &problem, const Parsed &parsed, Found &found)
         return false;
     if (parsed.IsSet(o.fileNames)) {
         for (QString &name : names)
-            name = ModelText(model::fileSafeName(ToModel(name), system));
+            name = ComposedText(model::fileSafeName(ToModel(name), system));
     }
     return true;
 }

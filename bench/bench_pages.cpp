@@ -55,7 +55,7 @@ std::vector<ChartPage> ScalePages(int firstScale, int scales, const PageLook &lo
     for (int scale = firstScale; scale < firstScale + scales; ++scale) {
         request.state.chosen = scale;
         for (const model::SheetPage &page : model::sheetPages(request))
-            pages.push_back({model::computeView(page.state), ModelText(page.title), look});
+            pages.push_back({model::computeView(page.state), ComposedText(page.title), look});
     }
     return pages;
 }
@@ -294,7 +294,7 @@ std::vector<ChartPage> ChordPages(bool shapes)
     request.allEntries = true;
     std::vector<ChartPage> pages;
     for (const model::SheetPage &page : model::sheetPages(request)) {
-        ChartPage drawn{model::computeView(page.state), ModelText(page.title)};
+        ChartPage drawn{model::computeView(page.state), ComposedText(page.title)};
         if (shapes)
             drawn.shapes = model::shapeSheet(page.state, {});
         pages.push_back(std::move(drawn));

@@ -41,7 +41,7 @@ CellsByOffset cellsByOffset(const FinderState &state, const NoteWriting &writing
     return madeInPlace<kPitchCount>([&](size_t offset) {
         const bool marked = state.included[offset];
         return ChartCell{marked ? shown[offset] : kEmptyFret, marked ? said[offset] : speech.noNote, marked,
-                         marked && offset == 0};
+                         marked && offset == 0, int(offset)};
     });
 }
 

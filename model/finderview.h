@@ -80,6 +80,8 @@ struct ChartCell {
     std::string_view spoken; // the same as a person says it
     bool marked = false;     // an included note
     bool root = false;       // the key's own note, included
+    int offset = 0;          // its note's semitones above the key: a marked cell's text is item `offset` of the
+                             // Included Notes list
 
     bool operator==(const ChartCell &) const = default;
 };

@@ -253,13 +253,18 @@ std::string defaultSheetTitle(const SheetRequest &request, const Speech &speech,
 std::vector<PageText> chartOpening(const FinderView &view, const SheetWords &words)
 {
     const auto sentence = [](std::string_view heading, std::string_view said) {
-        return std::string(heading) + std::string(said) + '.';
+        std::string made(heading);
+        made.append(said).append(".");
+        return made;
     };
     std::string shownTuning, spokenTuning;
     for (int string = 0; string < kStringCount; ++string) {
-        const char *space = string ? " " : "";
-        shownTuning += space + std::string(view.openNotes[size_t(string)]);
-        spokenTuning += space + std::string(view.spokenOpenNotes[size_t(string)]);
+        if (string > 0) {
+            shownTuning += ' ';
+            spokenTuning += ' ';
+        }
+        shownTuning += view.openNotes[size_t(string)];
+        spokenTuning += view.spokenOpenNotes[size_t(string)];
     }
     const std::string notes = spokenSummary(view) + '.';
     return {{sentence(words.key, view.keyName), sentence(words.key, view.spokenKeyName)},

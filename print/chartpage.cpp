@@ -6,6 +6,7 @@
 #include "model/spokenview.h"
 #include "print/pagetitle.h"
 #include "text/modeltext.h"
+#include "text/userspeech.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -131,7 +132,7 @@ void DrawStringHeaders(PrintDevice &device, const model::FinderView &view, const
         device.BeginStructure(PrintDevice::Structure::HeaderCell);
         device.TextOutReadAs(page.FirstStringX + column * page.StringPitch - extent.width() / 2,
                              page.FirstRowTop - page.RowPitch / 2 - extent.height(), name,
-                             ModelText(model::spokenStringHeader(string, view.spokenOpenNotes[size_t(string)],
+                             ComposedText(model::spokenStringHeader(string, view.spokenOpenNotes[size_t(string)],
                                                                  *view.speech)),
                              !shown);
         device.EndStructure();
@@ -310,7 +311,7 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
         device.BeginStructure(PrintDevice::Structure::Row);
         device.BeginStructure(PrintDevice::Structure::HeaderCell);
         if (!device.TextOutReadAs(page.FretNumberX, y, QString::number(fret),
-                                  ModelText(model::spokenFretHeader(fret, *view.speech)), false))
+                                  ComposedText(model::spokenFretHeader(fret, *view.speech)), false))
             return false;
         if (look.legend)
             DrawPositionDot(device, page, fret, y);
@@ -345,7 +346,7 @@ bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QSt
         device.BeginStructure(PrintDevice::Structure::Paragraph);
         device.TextOut(page.FretNumberX,
                        page.FirstRowTop + std::min(look.frets.count(), model::kFretCount) * page.RowPitch,
-                       ModelText(model::legendLine(view)));
+                       ComposedText(model::legendLine(view)));
         device.EndStructure();
     }
     DrawNotesLines(device, page);

@@ -5,6 +5,7 @@
 #include "model/spokenview.h"
 #include "print/pagetitle.h"
 #include "text/modeltext.h"
+#include "text/userspeech.h"
 
 #include <QLine>
 #include <QRect>
@@ -185,7 +186,7 @@ bool DrawFretboardPage(PrintDevice &device, const model::FinderView &view, const
         device.BeginStructure(PrintDevice::Structure::HeaderCell);
         const bool drawn = DrawCentred(
             device, board.X(namesWidth / 2), board.StringY(string), ModelText(view.openNotes[size_t(string)]),
-            ModelText(model::spokenStringHeader(string, view.spokenOpenNotes[size_t(string)], *view.speech)));
+            ComposedText(model::spokenStringHeader(string, view.spokenOpenNotes[size_t(string)], *view.speech)));
         device.EndStructure();
         if (!drawn)
             return false;
@@ -195,7 +196,7 @@ bool DrawFretboardPage(PrintDevice &device, const model::FinderView &view, const
         device.BeginStructure(PrintDevice::Structure::Row);
         device.BeginStructure(PrintDevice::Structure::HeaderCell);
         if (!DrawCentred(device, board.FretX(fret), board.bottom + board.stringGap, QString::number(fret),
-                         ModelText(model::spokenFretHeader(fret, *view.speech))))
+                         ComposedText(model::spokenFretHeader(fret, *view.speech))))
             return false;
         device.EndStructure();
         for (int column = 0; column < model::kStringCount; ++column) {
@@ -218,7 +219,7 @@ bool DrawFretboardPage(PrintDevice &device, const model::FinderView &view, const
     device.EndStructure();
     if (look.legend) {
         device.BeginStructure(PrintDevice::Structure::Paragraph);
-        device.TextOut(0, board.bottom + 2 * board.stringGap, ModelText(model::legendLine(view)));
+        device.TextOut(0, board.bottom + 2 * board.stringGap, ComposedText(model::legendLine(view)));
         device.EndStructure();
     }
     if (initialFont)

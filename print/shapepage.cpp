@@ -4,6 +4,7 @@
 #include "model/sheets.h"
 #include "print/pagetitle.h"
 #include "text/modeltext.h"
+#include "text/userspeech.h"
 
 #include <QLine>
 #include <QRect>

@@ -229,6 +229,9 @@ void PrintPageTest::modelTextsByTheirCharacters()
     note = "Bb";
     QCOMPARE(ModelText(note), QStringLiteral("Bb"));
     QCOMPARE(ModelText("\xc3\xa9"), QString::fromUtf8("\xc3\xa9"));
+    // A character and the same character with a NUL after it are two texts.
+    QCOMPARE(ModelText("A"), QStringLiteral("A"));
+    QCOMPARE(ModelText(std::string_view("A\0", 2)), QString::fromUtf16(u"A\0", 2));
 }
 
 QTEST_MAIN(PrintPageTest)

@@ -4,6 +4,7 @@
 #include "controls/textlabel.h"
 #include "model/spokenview.h"
 #include "text/modeltext.h"
+#include "text/userspeech.h"
 #include "ui/fretchart.h"
 
 #include <QAccessibleObject>

@@ -12,6 +12,7 @@
 #include "res/resourceids.h"
 #include "res/templates.h"
 #include "text/modeltext.h"
+#include "text/userspeech.h"
 #include "ui/aboutdlg.h"
 #include "ui/fretchart.h"
 

@@ -8,6 +8,7 @@
 #include "model/spokenview.h"
 #include "model/tuning.h"
 #include "text/modeltext.h"
+#include "text/userspeech.h"
 #include "ui/fretchart.h"
 
 void CFinderDlg::StepOpenNote(int string, bool up)

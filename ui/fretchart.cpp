@@ -95,15 +95,27 @@ void FretChart::ShowOpenNotes(const model::FinderView &view, Strings strings)
     }
 }
 
+void FretChart::TakeNames(const model::FinderView &view)
+{
+    if (view.includedItems == m_names)
+        return;
+    m_names = view.includedItems;
+    m_emptyFret = ModelText(model::kEmptyFret);
+    for (int k = 0; k < model::kPitchCount; ++k)
+        m_nameTexts[size_t(k)] = ModelText(m_names[size_t(k)]);
+}
+
 void FretChart::ShowString(const model::FinderView &view, int string)
 {
     // A screen reader hears of every cell whose name changes.
     const bool speaking = ScreenReaderListens();
     const model::StringCells &cells = view.cells[size_t(string)];
     model::StringCells &shown = m_cells[size_t(string)];
+    TakeNames(view);
     for (int fret = 0; fret < model::kFretCount; ++fret) {
         TextLabel *label = Cell(string, fret);
-        label->SetText(ModelText(cells[size_t(fret)].text));
+        const model::ChartCell &cell = cells[size_t(fret)];
+        label->SetText(cell.marked ? m_nameTexts[size_t(cell.offset)] : m_emptyFret);
         const bool renamed = speaking && cells[size_t(fret)].text != shown[size_t(fret)].text;
         shown[size_t(fret)] = cells[size_t(fret)];
         if (renamed) {

@@ -90,6 +90,12 @@ private:
     std::array<std::string_view, model::kStringCount> m_openNotes{};
     std::array<std::string_view, model::kStringCount> m_spokenOpenNotes{};
     std::array<model::StringCells, model::kStringCount> m_cells{};
+    // The Included Notes list's names as the cells show them, made into Qt
+    // text once for all the strings shown with them.
+    void TakeNames(const model::FinderView &view);
+    std::array<std::string_view, model::kPitchCount> m_names{};
+    std::array<QString, model::kPitchCount> m_nameTexts{};
+    QString m_emptyFret;
     // Says the chart's size and how to read it.
     void SayWhatItIs();
     // Say where the chart ends when a move would leave it: the string or
