@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QMetaMethod>
 #include <QPointer>
 #include <QShortcut>
 
@@ -81,22 +80,9 @@ QWidget *Dialog::GetDlgItem(int id) const
 
 int Dialog::Notify(Notification code, int controlId, int delta)
 {
-    // Raising a signal that no one hears still costs as much as the
-    // smallest of the window's operations.
-    if (m_notifiedHeard)
-        emit Notified(code, controlId);
+    emit Notified(code, controlId);
     Event event(code == Notification::DeltaPos ? Message::Notify : Message::Command, code, controlId, delta);
     return Dispatch(event);
-}
-
-void Dialog::connectNotify(const QMetaMethod &)
-{
-    m_notifiedHeard = isSignalConnected(QMetaMethod::fromSignal(&Dialog::Notified));
-}
-
-void Dialog::disconnectNotify(const QMetaMethod &)
-{
-    m_notifiedHeard = isSignalConnected(QMetaMethod::fromSignal(&Dialog::Notified));
 }
 
 std::optional<QColor> Dialog::LabelColour(const QWidget *label)

@@ -89,9 +89,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     // A key held down acts once: its repeats neither confirm nor cancel.
     void keyPressEvent(QKeyEvent *event) override;
-    // Whether anyone listens to Notified: with no one, it is not raised.
-    void connectNotify(const QMetaMethod &signal) override;
-    void disconnectNotify(const QMetaMethod &signal) override;
 
 private:
     void BuildControls();
@@ -100,7 +97,6 @@ private:
     std::unordered_map<int, QWidget *> m_controls;
     QSize m_baseUnits;
     bool m_created = false;
-    bool m_notifiedHeard = false; // whether anyone listens to Notified
 };
 
 // Runs `box` modally with `owner` disabled meanwhile, as an owned modal box

@@ -18,17 +18,6 @@ std::span<const CatalogueEntry> catalogueOf(Source source)
 
 namespace {
 
-// An array whose entries are each made by `entry(index)` in their place,
-// not made empty first and then overwritten: the window works these out on
-// every change.
-template <size_t Count, typename Entry>
-auto madeInPlace(const Entry &entry)
-{
-    return [&]<size_t... index>(std::index_sequence<index...>) {
-        return std::array<decltype(entry(size_t())), Count>{entry(index)...};
-    }(std::make_index_sequence<Count>());
-}
-
 // The cell of each note by its semitones above the key: every string's
 // cells are these, from its open note up.
 using CellsByOffset = std::array<ChartCell, kPitchCount>;
@@ -38,11 +27,13 @@ CellsByOffset cellsByOffset(const FinderState &state, const NoteWriting &writing
     const bool names = state.naming == Naming::NoteNames;
     const auto &shown = names ? writing.names : writing.degrees;
     const auto &said = names ? writing.spokenNames : writing.spokenDegrees;
-    return madeInPlace<kPitchCount>([&](size_t offset) {
+    CellsByOffset cells;
+    for (size_t offset = 0; offset < cells.size(); ++offset) {
         const bool marked = state.included[offset];
-        return ChartCell{marked ? shown[offset] : kEmptyFret, marked ? said[offset] : speech.noNote, marked,
+        cells[offset] = {marked ? shown[offset] : kEmptyFret, marked ? said[offset] : speech.noNote, marked,
                          marked && offset == 0, int(offset)};
-    });
+    }
+    return cells;
 }
 
 void fillStringCells(StringCells &cells, PitchClass openNote, const FinderState &state, const CellsByOffset &byOffset,
@@ -52,11 +43,9 @@ void fillStringCells(StringCells &cells, PitchClass openNote, const FinderState 
         cells.fill({kEmptyFret, speech.noNote, false});
         return;
     }
-    int offset = semitonesAbove(state.key, openNote);
-    for (ChartCell &cell : cells) {
-        cell = byOffset[size_t(offset)];
-        offset = offset == kPitchCount - 1 ? 0 : offset + 1;
-    }
+    const int open = semitonesAbove(state.key, openNote);
+    for (size_t fret = 0; fret < cells.size(); ++fret)
+        cells[fret] = byOffset[(size_t(open) + fret) % kPitchCount];
 }
 
 const EntrySpelling *entrySpelling(const FinderState &state)
@@ -164,16 +153,18 @@ NoteWriting noteWriting(const FinderState &state, const Speech &speech)
     const PitchNameTable &spokenNames = speech.noteNames(twelve, state.names);
     const PitchClass first = hasKey ? state.key : 0;
     const auto fromFirst = [first](const PitchNameTable &names) {
-        return madeInPlace<kPitchCount>([&](size_t k) {
-            const size_t note = size_t(first) + k;
-            return names[note < kPitchCount ? note : note - kPitchCount];
-        });
+        std::array<std::string_view, kPitchCount> fromKey;
+        for (size_t k = 0; k < fromKey.size(); ++k)
+            fromKey[k] = names[(size_t(first) + k) % kPitchCount];
+        return fromKey;
     };
     const auto ofOpenStrings = [&state](const PitchNameTable &names) {
-        return madeInPlace<kStringCount>([&](size_t string) {
-            const PitchClass open = state.openNotes[string];
-            return isPitchClass(open) ? names[size_t(open)] : std::string_view();
-        });
+        std::array<std::string_view, kStringCount> open;
+        for (size_t string = 0; string < open.size(); ++string) {
+            const PitchClass note = state.openNotes[string];
+            open[string] = isPitchClass(note) ? names[size_t(note)] : std::string_view();
+        }
+        return open;
     };
     return NoteWriting{fromFirst(noteNames),
                        fromFirst(spokenNames),

@@ -4,8 +4,6 @@
 #include "model/spelling.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -49,47 +47,13 @@ std::string withAsciiSigns(std::string_view text)
 
 constexpr const char *kSeparators = " -,\t";
 
-// For each first character, the names of a system's sharps that begin
-// with it, one bit a pitch class: a name is then compared with one to three
-// of them rather than all twelve, as the window reads six names an event.
-using FirstCharacters = std::array<std::uint16_t, 256>;
-constexpr FirstCharacters firstCharacters(const PitchNameTable &names)
-{
-    FirstCharacters first{};
-    for (size_t p = 0; p < names.size(); ++p)
-        first[static_cast<unsigned char>(names[p].front())] |= std::uint16_t(1u << p);
-    return first;
-}
-// In the order of NameSystem.
-constexpr std::array<FirstCharacters, 3> kFirstCharacters = {
-    firstCharacters(pitchNames(Spelling::Sharps, NameSystem::Letters)),
-    firstCharacters(pitchNames(Spelling::Sharps, NameSystem::German)),
-    firstCharacters(pitchNames(Spelling::Sharps, NameSystem::Solfege))};
-
 } // namespace
 
 PitchClass findPitchClass(std::string_view name, NameSystem system)
 {
     const PitchNameTable &names = pitchNames(Spelling::Sharps, system);
-    if (name.empty())
-        return kNoPitch;
-    // Names are a few characters, compared here rather than through a call.
-    const auto same = [name](std::string_view candidate) {
-        if (candidate.size() != name.size())
-            return false;
-        for (size_t i = 0; i < name.size(); ++i) {
-            if (candidate[i] != name[i])
-                return false;
-        }
-        return true;
-    };
-    unsigned candidates = kFirstCharacters[size_t(system)][static_cast<unsigned char>(name.front())];
-    for (; candidates != 0; candidates &= candidates - 1) {
-        const int p = std::countr_zero(candidates);
-        if (same(names[size_t(p)]))
-            return p;
-    }
-    return kNoPitch;
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? kNoPitch : PitchClass(found - names.begin());
 }
 
 std::string_view spokenText(std::string_view shown)
