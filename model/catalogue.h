@@ -4,6 +4,7 @@
 #include "model/pitch.h"
 #include "model/translatable.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <span>
@@ -16,10 +17,23 @@ namespace model {
 // to the root, ascending. The root itself belongs to every entry.
 class Formula {
 public:
-    constexpr Formula(std::initializer_list<int> offsets)
+    // Of degrees as chord charts write them, "1 b3 5 b7": each a number
+    // from 1 to 7 with its sharps or flats before it.
+    constexpr explicit Formula(std::string_view degrees)
     {
-        for (int offset : offsets)
-            m_offsets[m_size++] = offset;
+        constexpr int majorSteps[] = {0, 2, 4, 5, 7, 9, 11};
+        int accidental = 0;
+        for (const char c : degrees) {
+            if (c == 'b' || c == '#') {
+                accidental += c == '#' ? 1 : -1;
+            } else if (c >= '1' && c <= '7') {
+                const int offset = ((majorSteps[c - '1'] + accidental) % 12 + 12) % 12;
+                if (offset != 0)
+                    m_offsets[size_t(m_size++)] = offset;
+                accidental = 0;
+            }
+        }
+        std::sort(m_offsets.begin(), m_offsets.begin() + m_size);
     }
     constexpr const int *begin() const { return m_offsets.data(); }
     constexpr const int *end() const { return m_offsets.data() + m_size; }
@@ -30,45 +44,54 @@ private:
     int m_size = 0;
 };
 
-// The shown name is also the key by which the formula is found.
+// The shown name is also the key by which the entry is found. Its degrees
+// say how its notes are written from its root, and its signature shift how
+// many sharps (positive) or flats the key signature of the scale it is
+// heard in has more than the major scale on the same root.
 struct CatalogueEntry {
+    constexpr CatalogueEntry(std::string_view shown, std::string_view written, int shift)
+        : name(shown), degrees(written), signatureShift(shift), formula(written)
+    {
+    }
     std::string_view name;
+    std::string_view degrees;
+    int signatureShift = 0;
     Formula formula;
 };
 
 inline constexpr std::array<CatalogueEntry, 13> ChordCatalogue = {{
-    {VELVORN_NAME("Chords", "Major"),               {4, 7}},
-    {VELVORN_NAME("Chords", "Major 6th"),           {4, 7, 9}},
-    {VELVORN_NAME("Chords", "Major 7th"),           {4, 7, 11}},
-    {VELVORN_NAME("Chords", "Dominant 7th"),        {4, 7, 10}},
-    {VELVORN_NAME("Chords", "Suspended 2nd"),       {2, 7}},
-    {VELVORN_NAME("Chords", "Suspended 4th"),       {5, 7}},
-    {VELVORN_NAME("Chords", "Minor"),               {3, 7}},
-    {VELVORN_NAME("Chords", "Minor 6th"),           {3, 7, 9}},
-    {VELVORN_NAME("Chords", "Minor 7th"),           {3, 7, 10}},
-    {VELVORN_NAME("Chords", "Augmented"),           {4, 8}},
-    {VELVORN_NAME("Chords", "Diminished"),          {3, 6}},
-    {VELVORN_NAME("Chords", "Diminished 7th"),      {3, 6, 9}},
-    {VELVORN_NAME("Chords", "Half Diminished 7th"), {3, 6, 10}},
+    {VELVORN_NAME("Chords", "Major"),               "1 3 5", 0},
+    {VELVORN_NAME("Chords", "Major 6th"),           "1 3 5 6", 0},
+    {VELVORN_NAME("Chords", "Major 7th"),           "1 3 5 7", 0},
+    {VELVORN_NAME("Chords", "Dominant 7th"),        "1 3 5 b7", -1},
+    {VELVORN_NAME("Chords", "Suspended 2nd"),       "1 2 5", 0},
+    {VELVORN_NAME("Chords", "Suspended 4th"),       "1 4 5", 0},
+    {VELVORN_NAME("Chords", "Minor"),               "1 b3 5", -3},
+    {VELVORN_NAME("Chords", "Minor 6th"),           "1 b3 5 6", -2},
+    {VELVORN_NAME("Chords", "Minor 7th"),           "1 b3 5 b7", -3},
+    {VELVORN_NAME("Chords", "Augmented"),           "1 3 #5", 0},
+    {VELVORN_NAME("Chords", "Diminished"),          "1 b3 b5", -5},
+    {VELVORN_NAME("Chords", "Diminished 7th"),      "1 b3 b5 bb7", -5},
+    {VELVORN_NAME("Chords", "Half Diminished 7th"), "1 b3 b5 b7", -5},
 }};
 
 inline constexpr std::array<CatalogueEntry, 16> ScaleCatalogue = {{
-    {VELVORN_NAME("Scales", "Ionian Mode (Major)"),          {2, 4, 5, 7, 9, 11}},
-    {VELVORN_NAME("Scales", "Dorian Mode"),                  {2, 3, 5, 7, 9, 10}},
-    {VELVORN_NAME("Scales", "Phrygian Mode"),                {1, 3, 5, 7, 8, 10}},
-    {VELVORN_NAME("Scales", "Lydian Mode"),                  {2, 4, 6, 7, 9, 11}},
-    {VELVORN_NAME("Scales", "Mixolydian Mode"),              {2, 4, 5, 7, 9, 10}},
-    {VELVORN_NAME("Scales", "Aeolian Mode (Natural Minor)"), {2, 3, 5, 7, 8, 10}},
-    {VELVORN_NAME("Scales", "Locrian Mode"),                 {1, 3, 5, 6, 8, 10}},
-    {VELVORN_NAME("Scales", "Major Pentatonic"),             {2, 4, 7, 9}},
-    {VELVORN_NAME("Scales", "Minor Pentatonic"),             {3, 5, 7, 10}},
-    {VELVORN_NAME("Scales", "Blues"),                        {3, 5, 6, 7, 10}},
-    {VELVORN_NAME("Scales", "Harmonic Minor"),               {2, 3, 5, 7, 8, 11}},
-    {VELVORN_NAME("Scales", "Melodic Minor"),                {2, 3, 5, 7, 9, 11}},
-    {VELVORN_NAME("Scales", "Whole-Half Diminished"),        {2, 3, 5, 6, 8, 9, 11}},
-    {VELVORN_NAME("Scales", "Half-Whole Diminished"),        {1, 3, 4, 6, 7, 9, 10}},
-    {VELVORN_NAME("Scales", "Diminshed Whole Tone"),         {1, 3, 4, 6, 8, 10}},
-    {VELVORN_NAME("Scales", "Whole Tone"),                   {2, 4, 6, 8, 10}},
+    {VELVORN_NAME("Scales", "Ionian Mode (Major)"),          "1 2 3 4 5 6 7", 0},
+    {VELVORN_NAME("Scales", "Dorian Mode"),                  "1 2 b3 4 5 6 b7", -2},
+    {VELVORN_NAME("Scales", "Phrygian Mode"),                "1 b2 b3 4 5 b6 b7", -4},
+    {VELVORN_NAME("Scales", "Lydian Mode"),                  "1 2 3 #4 5 6 7", 1},
+    {VELVORN_NAME("Scales", "Mixolydian Mode"),              "1 2 3 4 5 6 b7", -1},
+    {VELVORN_NAME("Scales", "Aeolian Mode (Natural Minor)"), "1 2 b3 4 5 b6 b7", -3},
+    {VELVORN_NAME("Scales", "Locrian Mode"),                 "1 b2 b3 4 b5 b6 b7", -5},
+    {VELVORN_NAME("Scales", "Major Pentatonic"),             "1 2 3 5 6", 0},
+    {VELVORN_NAME("Scales", "Minor Pentatonic"),             "1 b3 4 5 b7", -3},
+    {VELVORN_NAME("Scales", "Blues"),                        "1 b3 4 b5 5 b7", -3},
+    {VELVORN_NAME("Scales", "Harmonic Minor"),               "1 2 b3 4 5 b6 7", -3},
+    {VELVORN_NAME("Scales", "Melodic Minor"),                "1 2 b3 4 5 6 7", -3},
+    {VELVORN_NAME("Scales", "Whole-Half Diminished"),        "1 2 b3 4 b5 b6 6 7", -3},
+    {VELVORN_NAME("Scales", "Half-Whole Diminished"),        "1 b2 #2 3 #4 5 6 b7", -1},
+    {VELVORN_NAME("Scales", "Diminshed Whole Tone"),         "1 b2 b3 b4 b5 b6 b7", -6},
+    {VELVORN_NAME("Scales", "Whole Tone"),                   "1 2 3 #4 #5 b7", 0},
 }};
 
 // A short name people type for an entry: a chord symbol or a common name.

@@ -48,20 +48,10 @@ void fillStringCells(StringCells &cells, PitchClass openNote, const FinderState 
         cells[fret] = byOffset[(size_t(open) + fret) % kPitchCount];
 }
 
-const EntrySpelling *entrySpelling(const FinderState &state)
-{
-    static_assert(std::tuple_size_v<std::decay_t<decltype(chordSpellings())>> == ChordCatalogue.size());
-    static_assert(std::tuple_size_v<std::decay_t<decltype(scaleSpellings())>> == ScaleCatalogue.size());
-    if (!chosenEntry(state))
-        return nullptr;
-    return state.source == Source::Chords ? &chordSpellings()[size_t(state.chosen)]
-                                          : &scaleSpellings()[size_t(state.chosen)];
-}
-
 // The notes as the key, its chord or its scale spells them.
 void spellByKey(const FinderState &state, const Speech &speech, NoteWriting &writing)
 {
-    KeySpelling spelled = spellKey(state.key, state.keyLetter, entrySpelling(state), state.source == Source::Chords);
+    KeySpelling spelled = spellKey(state.key, state.keyLetter, chosenEntry(state), state.source == Source::Chords);
     const NoteSet derived = derivedNotes(state);
     for (size_t offset = 0; offset < kPitchCount; ++offset) {
         const int letter = state.noteLetters[offset];

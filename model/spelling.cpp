@@ -156,44 +156,6 @@ constexpr SpelledNameTable kSpokenDegreeNames = {
     VELVORN_NAME("Degrees, as said", "double sharp 7"),
 };
 
-constexpr std::array<EntrySpelling, 13> kChordSpellings = {{
-    {"Major", "1 3 5", 0},
-    {"Major 6th", "1 3 5 6", 0},
-    {"Major 7th", "1 3 5 7", 0},
-    {"Dominant 7th", "1 3 5 b7", -1},
-    {"Suspended 2nd", "1 2 5", 0},
-    {"Suspended 4th", "1 4 5", 0},
-    {"Minor", "1 b3 5", -3},
-    {"Minor 6th", "1 b3 5 6", -2},
-    {"Minor 7th", "1 b3 5 b7", -3},
-    {"Augmented", "1 3 #5", 0},
-    {"Diminished", "1 b3 b5", -5},
-    {"Diminished 7th", "1 b3 b5 bb7", -5},
-    {"Half Diminished 7th", "1 b3 b5 b7", -5},
-}};
-
-// A seven-note scale takes each letter once; the pentatonic scales take the
-// letters of the scale they come from, the blues scale its flattened fifth
-// beside the fifth, and the symmetric scales the degrees they are named by.
-constexpr std::array<EntrySpelling, 16> kScaleSpellings = {{
-    {"Ionian Mode (Major)", "1 2 3 4 5 6 7", 0},
-    {"Dorian Mode", "1 2 b3 4 5 6 b7", -2},
-    {"Phrygian Mode", "1 b2 b3 4 5 b6 b7", -4},
-    {"Lydian Mode", "1 2 3 #4 5 6 7", 1},
-    {"Mixolydian Mode", "1 2 3 4 5 6 b7", -1},
-    {"Aeolian Mode (Natural Minor)", "1 2 b3 4 5 b6 b7", -3},
-    {"Locrian Mode", "1 b2 b3 4 b5 b6 b7", -5},
-    {"Major Pentatonic", "1 2 3 5 6", 0},
-    {"Minor Pentatonic", "1 b3 4 5 b7", -3},
-    {"Blues", "1 b3 4 b5 5 b7", -3},
-    {"Harmonic Minor", "1 2 b3 4 5 b6 7", -3},
-    {"Melodic Minor", "1 2 b3 4 5 6 7", -3},
-    {"Whole-Half Diminished", "1 2 b3 4 b5 b6 6 7", -3},
-    {"Half-Whole Diminished", "1 b2 #2 3 #4 5 6 b7", -1},
-    {"Diminshed Whole Tone", "1 b2 b3 b4 b5 b6 b7", -6},
-    {"Whole Tone", "1 2 3 #4 #5 b7", 0},
-}};
-
 // "b3" read as a degree; nothing for any other text.
 std::optional<SpelledDegree> readDegree(std::string_view text)
 {
@@ -208,7 +170,7 @@ std::optional<SpelledDegree> readDegree(std::string_view text)
     return degree;
 }
 
-std::vector<SpelledDegree> degreesOf(const EntrySpelling *spelling)
+std::vector<SpelledDegree> degreesOf(const CatalogueEntry *spelling)
 {
     std::vector<SpelledDegree> degrees;
     if (!spelling)
@@ -350,17 +312,7 @@ const SpelledNameTable &spokenSpelledDegreeNames()
     return kSpokenDegreeNames;
 }
 
-const std::array<EntrySpelling, 13> &chordSpellings()
-{
-    return kChordSpellings;
-}
-
-const std::array<EntrySpelling, 16> &scaleSpellings()
-{
-    return kScaleSpellings;
-}
-
-KeySpelling spellKey(PitchClass key, int typedLetter, const EntrySpelling *spelling, bool chord)
+KeySpelling spellKey(PitchClass key, int typedLetter, const CatalogueEntry *spelling, bool chord)
 {
     const std::vector<SpelledDegree> degrees = degreesOf(spelling);
     const int shift = spelling ? spelling->signatureShift : 0;

@@ -9,6 +9,8 @@
 
 namespace model {
 
+struct CatalogueEntry;
+
 // Notes as musicians write them in a key: each by a letter from C to B and
 // its sharps or flats, so that D major is D E F# G A B C# and Bb7 is
 // Bb D F Ab. The window keeps its twelve sharp names; the printed sheets
@@ -80,18 +82,6 @@ const SpelledNameTable &spokenSpelledNames(NameSystem system);
 const SpelledNameTable &spelledDegreeNames();
 const SpelledNameTable &spokenSpelledDegreeNames();
 
-// How a chord or scale is written from its root: the degrees of its notes,
-// and how many sharps (positive) or flats the key signature of the scale
-// it is heard in has more than the major scale on the same root.
-struct EntrySpelling {
-    std::string_view name; // the entry's name in its list
-    std::string_view degrees;
-    int signatureShift = 0;
-};
-// In the lists' order; every entry's degrees give its formula's offsets.
-const std::array<EntrySpelling, 13> &chordSpellings();
-const std::array<EntrySpelling, 16> &scaleSpellings();
-
 // The notes of a key, each offset above it with its written name and
 // degree: the chord's or scale's own by their degrees, the others as the
 // key signature leans, sharps or flats.
@@ -109,6 +99,6 @@ struct KeySpelling {
 // intervals' own (Bbb in C diminished 7th is its own) that the other name of
 // the key avoids; otherwise, and where nothing was typed, the name
 // with the fewer sharps or flats, sharps where they tie (F# major, D# minor).
-KeySpelling spellKey(PitchClass key, int typedLetter, const EntrySpelling *spelling, bool chord);
+KeySpelling spellKey(PitchClass key, int typedLetter, const CatalogueEntry *spelling, bool chord);
 
 } // namespace model

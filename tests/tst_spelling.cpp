@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 using model::Source;
@@ -107,36 +108,22 @@ private slots:
         QCOMPARE(QString::fromUtf8(view.keyName), legend.section(QLatin1Char(' '), 0, 0));
     }
 
-    // Every list entry's degrees give its notes.
+    // Every list entry's degrees are written at its notes' offsets, and
+    // every note outside it by its semitones too. (The window's tests check
+    // each entry's notes against offsets of their own.)
     void degreesMatchTheLists()
     {
-        const auto check = [](const auto &catalogue, const auto &spellings) {
-            QCOMPARE(spellings.size(), catalogue.size());
-            for (size_t row = 0; row < catalogue.size(); ++row) {
-                QCOMPARE(QString::fromUtf8(spellings[row].name), QString::fromUtf8(catalogue[row].name));
-                const model::KeySpelling spelled = model::spellKey(5, -1, &spellings[row], false);
-                model::NoteSet spelt, listed;
-                listed.set(0);
-                for (int offset : catalogue[row].formula)
-                    listed.set(size_t(offset));
-                // The notes spelt from the degrees are the list's: each
-                // degree's semitones are an offset of the entry.
-                std::string degrees(spellings[row].degrees);
+        for (const std::span<const model::CatalogueEntry> catalogue :
+             {std::span<const model::CatalogueEntry>(model::ChordCatalogue), std::span<const model::CatalogueEntry>(model::ScaleCatalogue)}) {
+            for (const model::CatalogueEntry &entry : catalogue) {
+                const model::KeySpelling spelled = model::spellKey(5, -1, &entry, false);
                 for (size_t offset = 0; offset < model::kPitchCount; ++offset) {
-                    const model::SpelledDegree degree = spelled.degrees[offset];
-                    if (model::semitonesOf(degree) != int(offset))
-                        QFAIL(qPrintable(QStringLiteral("offset %1 of %2")
-                                             .arg(offset)
-                                             .arg(QString::fromUtf8(catalogue[row].name))));
-                    if (listed.test(offset))
-                        spelt.set(offset);
+                    if (model::semitonesOf(spelled.degrees[offset]) != int(offset))
+                        QFAIL(qPrintable(
+                            QStringLiteral("offset %1 of %2").arg(offset).arg(QString::fromUtf8(entry.name))));
                 }
-                QCOMPARE(int(std::count(degrees.begin(), degrees.end(), ' ')) + 1, int(listed.count()));
-                QCOMPARE(spelt, listed);
             }
-        };
-        check(model::ChordCatalogue, model::chordSpellings());
-        check(model::ScaleCatalogue, model::scaleSpellings());
+        }
     }
 
     // The key as typed where its notes read well, otherwise by the key
