@@ -46,9 +46,10 @@ std::vector<ChartPage> ChartPages(const Work &work)
         std::optional<model::ShapeSheet> shapes;
         if (work.shapes)
             shapes = model::shapeSheet(page.state, ShapeLimitsOf(work), speech, UsersShapeWords());
-        pages.push_back({model::computeView(page.state, model::StringSet().set(), speech),
-                         page.title.empty() ? work.title : ComposedText(page.title), work.look, bookmark,
-                         std::move(shapes)});
+        model::FinderView view = model::computeView(page.state, model::StringSet().set(), speech);
+        model::ChartPageWords words = model::chartPageWords(view, work.look.frets, UsersSheetWords());
+        pages.push_back({std::move(view), std::move(words), page.title.empty() ? work.title : ComposedText(page.title),
+                         work.look, bookmark, std::move(shapes)});
     }
     return pages;
 }

@@ -19,6 +19,7 @@
 #include "support/testprintdevice.h"
 
 #include "benchmain.h"
+#include "recordedpages.h"
 #include "taggedfloor.h"
 
 #include <QApplication>
@@ -44,6 +45,15 @@ ScreenFont WindowFont()
     return ScreenFontOf(MainWindowFont(), 96, 96);
 }
 
+// A page of a state as the command line makes it: its view and the
+// chart's words, under its title.
+ChartPage PageOf(const model::FinderState &state, const QString &title, const PageLook &look = {})
+{
+    model::FinderView view = model::computeView(state);
+    model::ChartPageWords words = model::chartPageWords(view, look.frets);
+    return {std::move(view), std::move(words), title, look};
+}
+
 // The pages of `--scale all --key all`, or of one scale in every key,
 // titled as the command line titles them.
 std::vector<ChartPage> ScalePages(int firstScale, int scales, const PageLook &look = {})
@@ -55,7 +65,7 @@ std::vector<ChartPage> ScalePages(int firstScale, int scales, const PageLook &lo
     for (int scale = firstScale; scale < firstScale + scales; ++scale) {
         request.state.chosen = scale;
         for (const model::SheetPage &page : model::sheetPages(request))
-            pages.push_back({model::computeView(page.state), ComposedText(page.title), look});
+            pages.push_back(PageOf(page.state, ComposedText(page.title), look));
     }
     return pages;
 }
@@ -63,7 +73,7 @@ std::vector<ChartPage> ScalePages(int firstScale, int scales, const PageLook &lo
 // The window's first view, alone on a page.
 std::vector<ChartPage> FirstPage()
 {
-    return {ChartPage{model::computeView(model::firstState()), QStringLiteral("Major")}};
+    return {PageOf(model::firstState(), QStringLiteral("Major"))};
 }
 
 // The command line's book: the page laid out, every page drawn, the
@@ -83,165 +93,6 @@ qsizetype MakeBook(const std::vector<ChartPage> &pages)
     return size;
 }
 
-// What a page puts on paper, as QPainter takes it.
-struct DrawnText {
-    QFont font;
-    QPoint baseline;
-    QString text;
-};
-struct DrawnPage {
-    std::vector<DrawnText> texts;
-    std::vector<QLine> lines;
-};
-
-// Draws through a page device and notes every text and line it draws, and
-// all it is asked to draw for the tagged floor.
-class RecordingDevice final : public PrintDevice {
-public:
-    RecordingDevice(PageDevice &device, const Paper &paper)
-        : tagged(paper), m_device(device), m_metrics(nullptr)
-    {
-        m_metrics.setResolution(paper.resolution);
-    }
-
-    std::vector<DrawnPage> pages;
-    TaggedFloor tagged;
-
-    int GetDeviceCaps(Cap cap) const override { return m_device.GetDeviceCaps(cap); }
-    void SetMapModeText() override { m_device.SetMapModeText(); }
-    void SetBkModeTransparent() override { m_device.SetBkModeTransparent(); }
-    FontHandle CreateFontIndirect(const LogFont &description) override
-    {
-        return m_device.CreateFontIndirect(description);
-    }
-    bool GetFontDescription(FontHandle font, LogFont &description) const override
-    {
-        return m_device.GetFontDescription(font, description);
-    }
-    FontHandle SelectFont(FontHandle font) override
-    {
-        const FontHandle previous = m_device.SelectFont(font);
-        if (previous)
-            m_selected = font;
-        return previous;
-    }
-    bool DeleteFont(FontHandle font) override { return m_device.DeleteFont(font); }
-    std::optional<QSize> GetTextExtent(const QString &text) override { return m_device.GetTextExtent(text); }
-    bool TextOut(int x, int y, const QString &text) override { return TextOutReadAs(x, y, text, text, false); }
-    bool TextOutReadAs(int x, int y, const QString &text, const QString &readAs, bool hidden) override
-    {
-        const QFont font = *m_device.QtFont(m_selected);
-        const QPoint baseline(x, y + QFontMetrics(font, &m_metrics).ascent());
-        if (!hidden)
-            pages.back().texts.push_back({font, baseline, text});
-        tagged.Text(font, baseline, text, readAs, hidden);
-        return m_device.TextOutReadAs(x, y, text, readAs, hidden);
-    }
-    void MoveTo(int x, int y) override
-    {
-        m_pen = {x, y};
-        m_device.MoveTo(x, y);
-    }
-    bool LineTo(int x, int y) override
-    {
-        pages.back().lines.emplace_back(m_pen, QPoint(x, y));
-        tagged.Line(m_pen, QPoint(x, y));
-        m_pen = {x, y};
-        return m_device.LineTo(x, y);
-    }
-    bool DrawLines(std::span<const QLine> lines) override
-    {
-        pages.back().lines.insert(pages.back().lines.end(), lines.begin(), lines.end());
-        tagged.Lines(lines);
-        return m_device.DrawLines(lines);
-    }
-    bool Fill(Shape shape, std::span<const QRect> boxes, int grey) override
-    {
-        tagged.Fill(shape, boxes, grey);
-        return m_device.Fill(shape, boxes, grey);
-    }
-    void BeginStructure(Structure structure) override
-    {
-        tagged.BeginStructure(structure);
-        m_device.BeginStructure(structure);
-    }
-    void BeginFigure(const QString &description) override
-    {
-        tagged.BeginStructure(Structure::Figure);
-        m_device.BeginFigure(description);
-    }
-    void EndStructure() override
-    {
-        tagged.EndStructure();
-        m_device.EndStructure();
-    }
-    int AddBookmark(const QString &label, int parent) override
-    {
-        tagged.Bookmark(label, parent, int(pages.size()));
-        return m_device.AddBookmark(label, parent);
-    }
-    void SetDocumentTitle(const QString &title) override { m_device.SetDocumentTitle(title); }
-    int StartDoc(const QString &documentName) override { return m_device.StartDoc(documentName); }
-    int StartPage() override
-    {
-        if (!pages.empty())
-            tagged.NewPage();
-        pages.emplace_back();
-        return m_device.StartPage();
-    }
-    int EndPage() override { return m_device.EndPage(); }
-    int EndDoc() override { return m_device.EndDoc(); }
-    void AbortDoc() override { m_device.AbortDoc(); }
-
-private:
-    PageDevice &m_device;
-    QPdfWriter m_metrics;
-    FontHandle m_selected = 0;
-    QPoint m_pen;
-};
-
-struct Recorded {
-    std::vector<DrawnPage> pages;
-    TaggedFloor tagged;
-};
-
-Recorded Record(const std::vector<ChartPage> &pages)
-{
-    PageDevice device(PageDevice::Format::Pdf, LetterPaper(), [](const QByteArray &, const QString &) { return 1; });
-    RecordingDevice recorder(device, LetterPaper());
-    PageMeasures layout;
-    FontObject printFont;
-    PreparePage(recorder, WindowFont(), layout, printFont);
-    PrintPages(recorder, pages, QStringLiteral("Scales"), layout, printFont.Handle());
-    return {std::move(recorder.pages), std::move(recorder.tagged)};
-}
-
-// The floor: the recorded pages through QPdfWriter. Answers the size.
-qsizetype WriteFloor(const std::vector<DrawnPage> &pages)
-{
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&document);
-    const Paper paper = LetterPaper();
-    writer.setResolution(paper.resolution);
-    writer.setPageLayout(paper.layout);
-    writer.setTitle(QStringLiteral("Scales"));
-    QPainter painter(&writer);
-    painter.setPen(QPen(Qt::black, 0));
-    for (const DrawnPage &page : pages) {
-        if (&page != pages.data())
-            writer.newPage();
-        for (const DrawnText &text : page.texts) {
-            if (painter.font() != text.font)
-                painter.setFont(text.font);
-            painter.drawText(text.baseline, text.text);
-        }
-        painter.drawLines(page.lines.data(), int(page.lines.size()));
-    }
-    painter.end();
-    return document.size();
-}
-
 // The pages' views are computed inside the timing, as the command line
 // computes them.
 void Book(benchmark::State &state, const std::function<std::vector<ChartPage>()> &pagesOf)
@@ -254,16 +105,16 @@ void Book(benchmark::State &state, const std::function<std::vector<ChartPage>()>
 
 void Floor(benchmark::State &state, const std::function<std::vector<ChartPage>()> &pagesOf)
 {
-    const std::vector<DrawnPage> pages = Record(pagesOf()).pages;
+    const std::vector<DrawnPage> pages = Record(pagesOf(), LetterPaper(), WindowFont()).pages;
     qsizetype size = 0;
     for (auto _ : state)
-        size = WriteFloor(pages);
+        size = WriteFloor(pages, LetterPaper());
     state.counters["bytes"] = double(size);
 }
 
 void TaggedFloorOf(benchmark::State &state, const std::function<std::vector<ChartPage>()> &pagesOf)
 {
-    const TaggedFloor floor = Record(pagesOf()).tagged;
+    const TaggedFloor floor = Record(pagesOf(), LetterPaper(), WindowFont()).tagged;
     qsizetype size = 0;
     for (auto _ : state)
         size = floor.Write(QStringLiteral("Scales")).size();
@@ -294,7 +145,7 @@ std::vector<ChartPage> ChordPages(bool shapes)
     request.allEntries = true;
     std::vector<ChartPage> pages;
     for (const model::SheetPage &page : model::sheetPages(request)) {
-        ChartPage drawn{model::computeView(page.state), ComposedText(page.title)};
+        ChartPage drawn = PageOf(page.state, ComposedText(page.title));
         if (shapes)
             drawn.shapes = model::shapeSheet(page.state, {});
         pages.push_back(std::move(drawn));
@@ -348,6 +199,7 @@ void PageOnTestPrinter(benchmark::State &state, bool floorOnly)
     PrintScript script;
     PrintLog log;
     const model::FinderView view = model::computeView(model::firstState());
+    const model::ChartPageWords words = model::chartPageWords(view, {});
     const ScreenFont screen = WindowFont();
     for (auto _ : state) {
         TestPrintDevice device(script, log);
@@ -357,7 +209,9 @@ void PageOnTestPrinter(benchmark::State &state, bool floorOnly)
         device.StartDoc(QStringLiteral("bench"));
         device.StartPage();
         if (!floorOnly) {
-            benchmark::DoNotOptimize(DrawChartPage(device, view, QStringLiteral("Major"), layout, printFont.Handle()));
+            PageFonts fonts;
+            benchmark::DoNotOptimize(
+                DrawChartPage(device, view, words, QStringLiteral("Major"), layout, printFont.Handle(), fonts));
         } else {
             device.SelectFont(printFont.Handle());
             for (int text = 0; text < 1 + 15 + 90 + 9; ++text)

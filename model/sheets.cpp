@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/sheets.h"
 
-#include "model/spokenview.h"
 #include "model/translatable.h"
 
 #include <algorithm>
@@ -248,28 +247,6 @@ std::string defaultSheetTitle(const SheetRequest &request, const Speech &speech,
     if (request.allKeys)
         return std::string(entryName(request.state, speech));
     return chosenEntry(request.state) ? keyedEntryName(request.state, speech) : std::string();
-}
-
-std::vector<PageText> chartOpening(const FinderView &view, const SheetWords &words)
-{
-    const auto sentence = [](std::string_view heading, std::string_view said) {
-        std::string made(heading);
-        made.append(said).append(".");
-        return made;
-    };
-    std::string shownTuning, spokenTuning;
-    for (int string = 0; string < kStringCount; ++string) {
-        if (string > 0) {
-            shownTuning += ' ';
-            spokenTuning += ' ';
-        }
-        shownTuning += view.openNotes[size_t(string)];
-        spokenTuning += view.spokenOpenNotes[size_t(string)];
-    }
-    const std::string notes = spokenSummary(view) + '.';
-    return {{sentence(words.key, view.keyName), sentence(words.key, view.spokenKeyName)},
-            {sentence(words.tuning, shownTuning), sentence(words.tuning, spokenTuning)},
-            {notes, notes}};
 }
 
 } // namespace model

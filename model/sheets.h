@@ -93,14 +93,4 @@ std::string textSheet(const FinderView &view, std::string_view title, const Fret
 std::string shapeTextSheet(const ShapeSheet &sheet, const FinderView &view, std::string_view title,
                            const SheetWords &words = {});
 
-// A text on a page as it is printed and as a reader hears it.
-struct PageText {
-    std::string shown;
-    std::string spoken;
-};
-// What a reader hears of a chart page between its title and its chart, a
-// sentence each: the key ("Key: Bb.", heard "Key: B flat."), the tuning and
-// the notes of the chord or scale ("A Minor: A, C, E.").
-std::vector<PageText> chartOpening(const FinderView &view, const SheetWords &words = {});
-
 } // namespace model

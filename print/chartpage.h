@@ -4,6 +4,7 @@
 #include "print/pagemeasures.h"
 #include "print/printdevice.h"
 
+#include "model/chartwords.h"
 #include "model/finderview.h"
 #include "model/pitch.h"
 
@@ -75,13 +76,13 @@ struct PageLook {
 };
 
 // Draws the page: the title, fifteen fret rows with the view's cells, and a
-// side column with the key, the tuning and lines for notes. False when the
-// device fails to draw the title, a fret number or a cell.
-bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QString &title,
-                   const PageMeasures &page, FontHandle printFont);
-// The same, in fonts kept from the document's earlier pages.
-bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const QString &title,
-                   const PageMeasures &page, FontHandle printFont, PageFonts &fonts, const PageLook &look = {});
+// side column with the key, the tuning and lines for notes, in the words
+// the model gave for the view, with fonts kept from the document's earlier
+// pages. False when the device fails to draw the title, a fret number or a
+// cell.
+bool DrawChartPage(PrintDevice &device, const model::FinderView &view, const model::ChartPageWords &words,
+                   const QString &title, const PageMeasures &page, FontHandle printFont, PageFonts &fonts,
+                   const PageLook &look = {});
 
 // The page's name in the print queue: the first 32 characters of the title
 // (never half a character), with control characters as spaces, which the

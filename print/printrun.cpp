@@ -51,10 +51,10 @@ void AddBookmarks(PrintDevice &device, const QStringList &bookmark, QStringList 
 
 } // namespace
 
-PrintResult PrintPage(PrintDevice &device, const model::FinderView &view, const QString &title,
-                      const PageMeasures &layout, FontHandle printFont, const PageLook &look)
+PrintResult PrintPage(PrintDevice &device, const model::FinderView &view, const model::ChartPageWords &words,
+                      const QString &title, const PageMeasures &layout, FontHandle printFont, const PageLook &look)
 {
-    const ChartPage page{view, title, look};
+    const ChartPage page{view, words, title, look};
     return PrintPages(device, {&page, 1}, title, layout, printFont);
 }
 
@@ -85,7 +85,7 @@ PrintResult PrintPages(PrintDevice &device, std::span<const ChartPage> pages, co
         else if (page.look.fretboard)
             drawn = DrawFretboardPage(device, page.view, page.title, layout, printFont, fonts, page.look);
         else
-            drawn = DrawChartPage(device, page.view, page.title, layout, printFont, fonts, page.look);
+            drawn = DrawChartPage(device, page.view, page.words, page.title, layout, printFont, fonts, page.look);
         if (!drawn) {
             // Nothing of a half-drawn page may come out of the printer.
             device.AbortDoc();

@@ -48,13 +48,15 @@ struct PrintResult {
 
 // One page under `title`, from the start of the document to its end; a
 // page that cannot be drawn whole is dropped.
-PrintResult PrintPage(PrintDevice &device, const model::FinderView &view, const QString &title,
-                      const PageMeasures &layout, FontHandle printFont, const PageLook &look = {});
+PrintResult PrintPage(PrintDevice &device, const model::FinderView &view, const model::ChartPageWords &words,
+                      const QString &title, const PageMeasures &layout, FontHandle printFont,
+                      const PageLook &look = {});
 
 // A page of a document of several: what it shows, under its own title, and
 // how it is laid out.
 struct ChartPage {
     model::FinderView view;
+    model::ChartPageWords words; // the chart's, as the model gave them for the view and the look's frets
     QString title;
     PageLook look = {};
     // Its place in the document's contents, from the top level down: a

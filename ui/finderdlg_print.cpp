@@ -10,6 +10,7 @@
 #include "print/printrun.h"
 #include "res/templates.h"
 #include "text/modeltext.h"
+#include "text/userspeech.h"
 #include "ui/passworddlg.h"
 #include "ui/titledlg.h"
 
@@ -126,8 +127,10 @@ void CFinderDlg::PrintChart()
             if (prompt.DoModal() != Dialog::Confirmed)
                 return;
             PrintTitle = PrintableTitle(prompt.TitleText);
-            const PrintResult printed = PrintPage(*printer, ShownView(), PrintTitle, PageLayout, PrintFont.Handle(),
-                                                  PageLook{{}, m_leftHanded, false});
+            const PageLook look{{}, m_leftHanded, false};
+            const PrintResult printed =
+                PrintPage(*printer, ShownView(), model::chartPageWords(ShownView(), look.frets, UsersSheetWords()),
+                          PrintTitle, PageLayout, PrintFont.Handle(), look);
             sent = printed.outcome == PageOutcome::Printed;
             if (printed.outcome == PageOutcome::Failed && !printed.problem.declined)
                 ShowPrintMessage(QCoreApplication::translate(kPrintContext, kFailedToPrint), printed.problem.reason);

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/finderview.h"
+#include "model/sheets.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace model {
+
+// A text on a page as it is printed and as a reader hears it.
+struct PageText {
+    std::string shown;
+    std::string spoken;
+};
+
+// The words of a chart page besides its cells, which the view holds: each
+// text it draws beside what a reader hears of it. The page lays them out
+// and composes none.
+struct ChartPageWords {
+    PageText key;                                      // "Key: Bb", heard "Key: B flat"
+    PageText tuningHeading;                            // "Tuning: ", before the open notes
+    std::array<PageText, kStringCount> openNotes;      // the tuning's notes, string 6 first
+    std::vector<PageText> opening;                     // what a reader hears between the title and the chart
+    std::array<PageText, kStringCount> stringHeaders;  // over the columns: "E", heard "String 6, E"
+    std::vector<PageText> fretHeaders;                 // the rows' numbers: "5", heard "Fret 5"
+    std::string legend;                                // the notes and degrees: "G B D, 1 3 5"
+    std::string notesHeading;                          // over the lines for notes
+};
+ChartPageWords chartPageWords(const FinderView &view, const FretRange &frets, const SheetWords &words = {});
+
+// What a reader hears of a chart page between its title and its chart, a
+// sentence each: the key ("Key: Bb.", heard "Key: B flat."), the tuning and
+// the notes of the chord or scale ("A Minor: A, C, E.").
+std::vector<PageText> chartOpening(const FinderView &view, const SheetWords &words = {});
+
+} // namespace model
