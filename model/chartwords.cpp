@@ -16,12 +16,15 @@ ChartPageWords chartPageWords(const FinderView &view, const FretRange &frets, co
     ChartPageWords page;
     page.key = {headed(words.key, view.keyName), headed(words.key, view.spokenKeyName)};
     page.tuningHeading = {std::string(words.tuning), std::string(words.tuning)};
+    std::string tuningLine(words.tuning);
     for (int string = 0; string < kStringCount; ++string) {
         const std::string shown(view.openNotes[size_t(string)]);
+        tuningLine.append(string > 0 ? " " : "").append(shown);
         page.openNotes[size_t(string)] = {shown, std::string(view.spokenOpenNotes[size_t(string)])};
         page.stringHeaders[size_t(string)] = {
             shown, spokenStringHeader(string, view.spokenOpenNotes[size_t(string)], speech)};
     }
+    page.tuningLine = {tuningLine, tuningLine};
     page.opening = chartOpening(view, words);
     for (int fret = frets.first; fret <= frets.last; ++fret)
         page.fretHeaders.push_back({std::to_string(fret), spokenFretHeader(fret, speech)});

@@ -16,12 +16,13 @@ struct PageText {
     std::string spoken;
 };
 
-// The words of a chart page besides its cells, which the view holds: each
-// text it draws beside what a reader hears of it. The page lays them out
-// and composes none.
+// The words of a chart page, in either look, besides its cells, which the
+// view holds: each text it draws beside what a reader hears of it. The page
+// lays them out and composes none.
 struct ChartPageWords {
     PageText key;                                      // "Key: Bb", heard "Key: B flat"
     PageText tuningHeading;                            // "Tuning: ", before the open notes
+    PageText tuningLine;                               // the fretboard's, "Tuning: E A D G B E", heard as shown
     std::array<PageText, kStringCount> openNotes;      // the tuning's notes, string 6 first
     std::vector<PageText> opening;                     // what a reader hears between the title and the chart
     std::array<PageText, kStringCount> stringHeaders;  // over the columns: "E", heard "String 6, E"

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/fretboardpage.h"
 
-#include "model/sheets.h"
-#include "model/spokenview.h"
 #include "print/pagetitle.h"
 #include "text/modeltext.h"
-#include "text/userspeech.h"
 
 #include <QLine>
 #include <QRect>
 #include <QSize>
-#include <QStringList>
 
 #include <algorithm>
 #include <cstdlib>
@@ -130,10 +126,63 @@ void DrawBoard(PrintDevice &device, const model::FinderView &view, const Board &
     device.Fill(PrintDevice::Shape::Ellipse, roots, kRootGrey);
 }
 
+// The table for a reader: the string names, then a row for each fret,
+// whose marked cells are the names in their circles; what has no note is
+// there for a reader only, at `quietY`, out of the board's way.
+bool DrawFretboardTable(PrintDevice &device, const model::FinderView &view, const model::ChartPageWords &words,
+                        const Board &board, const PageLook &look, int namesWidth, int quietY, FontHandle noteFont,
+                        FontHandle printFont)
+{
+    const auto stringInColumn = [&look](int column) {
+        return look.leftHanded ? model::kStringCount - 1 - column : column;
+    };
+    device.BeginStructure(PrintDevice::Structure::Table);
+    device.BeginStructure(PrintDevice::Structure::Row);
+    for (int column = 0; column < model::kStringCount; ++column) {
+        const int string = stringInColumn(column);
+        const model::PageText &header = words.stringHeaders[size_t(string)];
+        device.BeginStructure(PrintDevice::Structure::HeaderCell);
+        const bool drawn = DrawCentred(device, board.X(namesWidth / 2), board.StringY(string),
+                                       ComposedText(header.shown), ComposedText(header.spoken));
+        device.EndStructure();
+        if (!drawn)
+            return false;
+    }
+    device.EndStructure();
+    for (int fret = look.frets.first; fret <= look.frets.last; ++fret) {
+        const model::PageText &number = words.fretHeaders[size_t(fret - look.frets.first)];
+        device.BeginStructure(PrintDevice::Structure::Row);
+        device.BeginStructure(PrintDevice::Structure::HeaderCell);
+        if (!DrawCentred(device, board.FretX(fret), board.bottom + board.stringGap, ComposedText(number.shown),
+                         ComposedText(number.spoken)))
+            return false;
+        device.EndStructure();
+        for (int column = 0; column < model::kStringCount; ++column) {
+            const int string = stringInColumn(column);
+            const model::ChartCell &cell = model::cellAt(view, string, fret);
+            const QString shown = ModelText(cell.text);
+            const QString spoken = ModelText(cell.spoken);
+            device.BeginStructure(PrintDevice::Structure::Cell);
+            device.SelectFont(noteFont);
+            const bool drawn = cell.marked
+                                   ? DrawCentred(device, board.FretX(fret), board.StringY(string), shown, spoken)
+                                   : device.TextOutReadAs(0, quietY, shown, spoken, true);
+            device.SelectFont(printFont);
+            device.EndStructure();
+            if (!drawn)
+                return false;
+        }
+        device.EndStructure();
+    }
+    device.EndStructure();
+    return true;
+}
+
 } // namespace
 
-bool DrawFretboardPage(PrintDevice &device, const model::FinderView &view, const QString &title,
-                       const PageMeasures &page, FontHandle printFont, PageFonts &fonts, const PageLook &look)
+bool DrawFretboardPage(PrintDevice &device, const model::FinderView &view, const model::ChartPageWords &words,
+                       const QString &title, const PageMeasures &page, FontHandle printFont, PageFonts &fonts,
+                       const PageLook &look)
 {
     device.SetBkModeTransparent();
     const FontHandle initialFont = device.SelectFont(printFont);
@@ -143,18 +192,14 @@ bool DrawFretboardPage(PrintDevice &device, const model::FinderView &view, const
         return false;
 
     // The key and the tuning, as the chart's side column reads them.
-    const model::SheetWords &words = UsersSheetWords();
     const int infoTop = page.TitleTop + 3 * band;
-    const QString key = ModelText(words.key) + ModelText(view.keyName);
+    const QString key = ComposedText(words.key.shown);
     device.BeginStructure(PrintDevice::Structure::Paragraph);
-    device.TextOutReadAs(0, infoTop, key, ModelText(words.key) + ModelText(view.spokenKeyName), false);
+    device.TextOutReadAs(0, infoTop, key, ComposedText(words.key.spoken), false);
     device.EndStructure();
-    QStringList openNotes;
-    for (std::string_view open : view.openNotes)
-        openNotes << ModelText(open);
     device.BeginStructure(PrintDevice::Structure::Paragraph);
-    device.TextOut(Extent(device, key).width() + 2 * band, infoTop,
-                   ModelText(words.tuning) + openNotes.join(QLatin1Char(' ')));
+    device.TextOutReadAs(Extent(device, key).width() + 2 * band, infoTop, ComposedText(words.tuningLine.shown),
+                         ComposedText(words.tuningLine.spoken), false);
     device.EndStructure();
 
     Board board;
@@ -175,51 +220,12 @@ bool DrawFretboardPage(PrintDevice &device, const model::FinderView &view, const
     DrawBoard(device, view, board, look, circle);
 
     const FontHandle noteFont = NoteFont(device, printFont, fonts, view, circle);
-    if (!noteFont)
-        return false;
-    // What has no note is there for a reader only, out of the board's way.
     const int quietY = device.GetDeviceCaps(PrintDevice::Cap::VertRes) - band;
-    device.BeginStructure(PrintDevice::Structure::Table);
-    device.BeginStructure(PrintDevice::Structure::Row);
-    for (int column = 0; column < model::kStringCount; ++column) {
-        const int string = look.leftHanded ? model::kStringCount - 1 - column : column;
-        device.BeginStructure(PrintDevice::Structure::HeaderCell);
-        const bool drawn = DrawCentred(
-            device, board.X(namesWidth / 2), board.StringY(string), ModelText(view.openNotes[size_t(string)]),
-            ComposedText(model::spokenStringHeader(string, view.spokenOpenNotes[size_t(string)], *view.speech)));
-        device.EndStructure();
-        if (!drawn)
-            return false;
-    }
-    device.EndStructure();
-    for (int fret = look.frets.first; fret <= look.frets.last; ++fret) {
-        device.BeginStructure(PrintDevice::Structure::Row);
-        device.BeginStructure(PrintDevice::Structure::HeaderCell);
-        if (!DrawCentred(device, board.FretX(fret), board.bottom + board.stringGap, QString::number(fret),
-                         ComposedText(model::spokenFretHeader(fret, *view.speech))))
-            return false;
-        device.EndStructure();
-        for (int column = 0; column < model::kStringCount; ++column) {
-            const int string = look.leftHanded ? model::kStringCount - 1 - column : column;
-            const model::ChartCell &cell = model::cellAt(view, string, fret);
-            const QString &shown = ModelText(cell.text);
-            const QString &spoken = ModelText(cell.spoken);
-            device.BeginStructure(PrintDevice::Structure::Cell);
-            device.SelectFont(noteFont);
-            const bool drawn = cell.marked
-                                   ? DrawCentred(device, board.FretX(fret), board.StringY(string), shown, spoken)
-                                   : device.TextOutReadAs(0, quietY, shown, spoken, true);
-            device.SelectFont(printFont);
-            device.EndStructure();
-            if (!drawn)
-                return false;
-        }
-        device.EndStructure();
-    }
-    device.EndStructure();
+    if (!noteFont || !DrawFretboardTable(device, view, words, board, look, namesWidth, quietY, noteFont, printFont))
+        return false;
     if (look.legend) {
         device.BeginStructure(PrintDevice::Structure::Paragraph);
-        device.TextOut(0, board.bottom + 2 * board.stringGap, ComposedText(model::legendLine(view)));
+        device.TextOut(0, board.bottom + 2 * board.stringGap, ComposedText(words.legend));
         device.EndStructure();
     }
     if (initialFont)

@@ -15,7 +15,8 @@
 // strings' notes left of the nut and the string names before them; the
 // fret numbers under the board. Left-handed, the nut is on the right. It
 // reads as the chart does: the key, the tuning, then a table of frets with
-// each string's note or "no note". False when the device fails to draw a
-// text.
-bool DrawFretboardPage(PrintDevice &device, const model::FinderView &view, const QString &title,
-                       const PageMeasures &page, FontHandle printFont, PageFonts &fonts, const PageLook &look);
+// each string's note or "no note", in the words the model gave for the
+// view. False when the device fails to draw a text.
+bool DrawFretboardPage(PrintDevice &device, const model::FinderView &view, const model::ChartPageWords &words,
+                       const QString &title, const PageMeasures &page, FontHandle printFont, PageFonts &fonts,
+                       const PageLook &look);

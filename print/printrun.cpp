@@ -83,7 +83,7 @@ PrintResult PrintPages(PrintDevice &device, std::span<const ChartPage> pages, co
             drawn = DrawShapePage(device, *page.shapes, page.view, page.title, layout, printFont, fonts,
                                   page.look.leftHanded);
         else if (page.look.fretboard)
-            drawn = DrawFretboardPage(device, page.view, page.title, layout, printFont, fonts, page.look);
+            drawn = DrawFretboardPage(device, page.view, page.words, page.title, layout, printFont, fonts, page.look);
         else
             drawn = DrawChartPage(device, page.view, page.words, page.title, layout, printFont, fonts, page.look);
         if (!drawn) {
