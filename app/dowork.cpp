@@ -47,7 +47,8 @@ std::vector<ChartPage> ChartPages(const Work &work)
         if (work.shapes)
             shapes = model::shapeSheet(page.state, ShapeLimitsOf(work), speech, UsersShapeWords());
         model::FinderView view = model::computeView(page.state, model::StringSet().set(), speech);
-        model::ChartPageWords words = model::chartPageWords(view, work.look.frets, UsersSheetWords());
+        model::ChartPageWords words =
+            model::chartPageWords(view, work.look.frets, UsersSheetWords(), shapes ? shapes->count : std::string());
         pages.push_back({std::move(view), std::move(words), page.title.empty() ? work.title : ComposedText(page.title),
                          work.look, bookmark, std::move(shapes)});
     }

@@ -31,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -46,12 +47,13 @@ ScreenFont WindowFont()
 }
 
 // A page of a state as the command line makes it: its view and the
-// chart's words, under its title.
-ChartPage PageOf(const model::FinderState &state, const QString &title, const PageLook &look = {})
+// chart's words, under its title, with its chord boxes where it has them.
+ChartPage PageOf(const model::FinderState &state, const QString &title, const PageLook &look = {},
+                 std::optional<model::ShapeSheet> shapes = {})
 {
     model::FinderView view = model::computeView(state);
-    model::ChartPageWords words = model::chartPageWords(view, look.frets);
-    return {std::move(view), std::move(words), title, look};
+    model::ChartPageWords words = model::chartPageWords(view, look.frets, {}, shapes ? shapes->count : std::string());
+    return {std::move(view), std::move(words), title, look, {}, std::move(shapes)};
 }
 
 // The pages of `--scale all --key all`, or of one scale in every key,
@@ -145,10 +147,10 @@ std::vector<ChartPage> ChordPages(bool shapes)
     request.allEntries = true;
     std::vector<ChartPage> pages;
     for (const model::SheetPage &page : model::sheetPages(request)) {
-        ChartPage drawn = PageOf(page.state, ComposedText(page.title));
+        std::optional<model::ShapeSheet> boxes;
         if (shapes)
-            drawn.shapes = model::shapeSheet(page.state, {});
-        pages.push_back(std::move(drawn));
+            boxes = model::shapeSheet(page.state, {});
+        pages.push_back(PageOf(page.state, ComposedText(page.title), {}, std::move(boxes)));
     }
     return pages;
 }

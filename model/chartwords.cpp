@@ -5,7 +5,8 @@
 
 namespace model {
 
-ChartPageWords chartPageWords(const FinderView &view, const FretRange &frets, const SheetWords &words)
+ChartPageWords chartPageWords(const FinderView &view, const FretRange &frets, const SheetWords &words,
+                              std::string_view shapeCount)
 {
     const Speech &speech = *view.speech;
     const auto headed = [](std::string_view heading, std::string_view text) {
@@ -16,10 +17,11 @@ ChartPageWords chartPageWords(const FinderView &view, const FretRange &frets, co
     ChartPageWords page;
     page.key = {headed(words.key, view.keyName), headed(words.key, view.spokenKeyName)};
     page.tuningHeading = {std::string(words.tuning), std::string(words.tuning)};
-    std::string tuningLine(words.tuning);
+    std::string tuningLine(words.tuning), spokenTuningLine(words.tuning);
     for (int string = 0; string < kStringCount; ++string) {
         const std::string shown(view.openNotes[size_t(string)]);
         tuningLine.append(string > 0 ? " " : "").append(shown);
+        spokenTuningLine.append(string > 0 ? " " : "").append(view.spokenOpenNotes[size_t(string)]);
         page.openNotes[size_t(string)] = {shown, std::string(view.spokenOpenNotes[size_t(string)])};
         page.stringHeaders[size_t(string)] = {
             shown, spokenStringHeader(string, view.spokenOpenNotes[size_t(string)], speech)};
@@ -30,6 +32,9 @@ ChartPageWords chartPageWords(const FinderView &view, const FretRange &frets, co
         page.fretHeaders.push_back({std::to_string(fret), spokenFretHeader(fret, speech)});
     page.legend = legendLine(view);
     page.notesHeading = words.notes;
+    // Four spaces apart on the page, a sentence each for a reader.
+    page.shapesLine.shown = page.key.shown + "    " + tuningLine + "    " + std::string(shapeCount);
+    page.shapesLine.spoken = page.key.spoken + ". " + spokenTuningLine + ". " + std::string(shapeCount);
     return page;
 }
 

@@ -29,8 +29,14 @@ struct ChartPageWords {
     std::vector<PageText> fretHeaders;                 // the rows' numbers: "5", heard "Fret 5"
     std::string legend;                                // the notes and degrees: "G B D, 1 3 5"
     std::string notesHeading;                          // over the lines for notes
+    // Over a sheet of chord boxes: "Key: A    Tuning: E A D G B E    12 of
+    // 536 shapes, easiest first", heard with a pause between its parts.
+    PageText shapesLine;
 };
-ChartPageWords chartPageWords(const FinderView &view, const FretRange &frets, const SheetWords &words = {});
+// The words of a chart page of `frets`; `shapeCount` is what a sheet of
+// chord boxes says of its shapes.
+ChartPageWords chartPageWords(const FinderView &view, const FretRange &frets, const SheetWords &words = {},
+                              std::string_view shapeCount = {});
 
 // What a reader hears of a chart page between its title and its chart, a
 // sentence each: the key ("Key: Bb.", heard "Key: B flat."), the tuning and

@@ -80,7 +80,7 @@ PrintResult PrintPages(PrintDevice &device, std::span<const ChartPage> pages, co
         AddBookmarks(device, page.bookmark, contents, entries);
         bool drawn = false;
         if (page.shapes)
-            drawn = DrawShapePage(device, *page.shapes, page.view, page.title, layout, printFont, fonts,
+            drawn = DrawShapePage(device, *page.shapes, page.words, page.title, layout, printFont, fonts,
                                   page.look.leftHanded);
         else if (page.look.fretboard)
             drawn = DrawFretboardPage(device, page.view, page.words, page.title, layout, printFont, fonts, page.look);

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/shapepage.h"
 
-#include "model/sheets.h"
 #include "print/pagetitle.h"
 #include "text/modeltext.h"
-#include "text/userspeech.h"
 
 #include <QLine>
 #include <QRect>
 #include <QSize>
-#include <QStringList>
 
 #include <algorithm>
 #include <cstdlib>
@@ -120,7 +117,7 @@ bool DrawBox(PrintDevice &device, const model::ShapeBox &box, int frets, const B
 
 } // namespace
 
-bool DrawShapePage(PrintDevice &device, const model::ShapeSheet &sheet, const model::FinderView &view,
+bool DrawShapePage(PrintDevice &device, const model::ShapeSheet &sheet, const model::ChartPageWords &words,
                    const QString &title, const PageMeasures &page, FontHandle printFont, PageFonts &fonts,
                    bool leftHanded)
 {
@@ -134,21 +131,11 @@ bool DrawShapePage(PrintDevice &device, const model::ShapeSheet &sheet, const mo
 
     // The key, the tuning and how many shapes there are, as the chart's side
     // column names them.
-    const model::SheetWords &words = UsersSheetWords();
-    QString shown = ModelText(words.key) + ModelText(view.keyName) + QStringLiteral("    ") + ModelText(words.tuning);
-    QString spoken = ModelText(words.key) + ModelText(view.spokenKeyName) + QStringLiteral(". ")
-                     + ModelText(words.tuning);
-    QStringList openNotes, spokenOpenNotes;
-    for (int string = 0; string < model::kStringCount; ++string) {
-        openNotes << ModelText(view.openNotes[size_t(string)]);
-        spokenOpenNotes << ModelText(view.spokenOpenNotes[size_t(string)]);
-    }
-    shown += openNotes.join(QLatin1Char(' ')) + QStringLiteral("    ") + ComposedText(sheet.count);
-    spoken += spokenOpenNotes.join(QLatin1Char(' ')) + QStringLiteral(". ") + ComposedText(sheet.count);
+    const QString shown = ComposedText(words.shapesLine.shown);
     const int infoTop = page.TitleTop + 3 * band;
     device.BeginStructure(PrintDevice::Structure::Paragraph);
     const int infoWidth = Extent(device, shown).width();
-    device.TextOutReadAs(width / 2 - infoWidth / 2, infoTop, shown, spoken, false);
+    device.TextOutReadAs(width / 2 - infoWidth / 2, infoTop, shown, ComposedText(words.shapesLine.spoken), false);
     device.EndStructure();
 
     const int gridTop = infoTop + 2 * band;

@@ -16,7 +16,8 @@
 // under the box, a barre as a bar, x and o above muted and open strings,
 // and under them the notes or degrees that sound. Each box is a figure that
 // a reader hears as its description; left-handed, the boxes are mirrored.
-// False when the device fails to draw the title or a box.
-bool DrawShapePage(PrintDevice &device, const model::ShapeSheet &sheet, const model::FinderView &view,
+// The line over the boxes is the model's `words.shapesLine`. False when the
+// device fails to draw the title or a box.
+bool DrawShapePage(PrintDevice &device, const model::ShapeSheet &sheet, const model::ChartPageWords &words,
                    const QString &title, const PageMeasures &page, FontHandle printFont, PageFonts &fonts,
                    bool leftHanded);
