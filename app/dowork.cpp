@@ -6,7 +6,7 @@
 #include "app/endingsignals.h"
 #include "app/exportfile.h"
 #include "app/readrequest.h"
-#include "app/readshapes.h"
+#include "app/chordanswers.h"
 #include "app/terminal.h"
 #include "print/defaultprinter.h"
 #include "print/printrun.h"
@@ -187,19 +187,16 @@ int Export(const QByteArray &path, PageDevice::Format format, QPageSize::PageSiz
 
 // The sheets as text, a blank line between the pages of a book, written
 // whole or not at all.
-int ExportText(const QByteArray &path, const Work &work)
+int ExportText(const QByteArray &path, const Work &work, const std::vector<ChartPage> &pages)
 {
     std::string sheets;
     const PageLook &look = work.look;
-    for (const model::SheetPage &page : model::sheetPages(work.request, UsersSpeech())) {
+    for (const ChartPage &page : pages) {
         if (!sheets.empty())
             sheets += '\n';
-        const model::FinderView view = model::computeView(page.state);
-        const std::string title = page.title.empty() ? ToModel(work.title) : page.title;
-        sheets += work.shapes ? model::shapeTextSheet(model::shapeSheet(page.state, ShapeLimitsOf(work), UsersSpeech(),
-                                                                        UsersShapeWords()),
-                                                      view, title, UsersSheetWords())
-                              : model::textSheet(view, title, look.frets, look.leftHanded, look.legend,
+        const std::string title = ToModel(page.title);
+        sheets += page.shapes ? model::shapeTextSheet(*page.shapes, page.view, title, UsersSheetWords())
+                              : model::textSheet(page.view, title, look.frets, look.leftHanded, look.legend,
                                                  UsersSheetWords());
     }
     if (const QString writeError = WriteFileWhole(path, QByteArray::fromStdString(sheets)); !writeError.isEmpty()) {
@@ -305,12 +302,15 @@ bool RoomToWork()
     return true;
 }
 
+Found ListLines(const Work &work)
+{
+    if (work.question.kind == ChordQuestion::Kind::None)
+        return {work.names, {}};
+    return Answer(work.question);
+}
+
 int Do(const Work &work, const Parsed &parsed)
 {
-    if (!work.nothingFound.isEmpty()) {
-        Complain(work.nothingFound);
-        return kFailed;
-    }
     switch (work.action) {
     case Work::Action::Help:
         ShowHelp(parsed.options);
@@ -318,20 +318,33 @@ int Do(const Work &work, const Parsed &parsed)
     case Work::Action::Version:
         WriteLine(QStringLiteral("velvorn ") + QCoreApplication::applicationVersion());
         return kDone;
-    case Work::Action::List:
-        for (const QString &name : work.names)
-            WriteLine(name);
+    case Work::Action::List: {
+        const Found found = ListLines(work);
+        if (!found.nothing.isEmpty()) {
+            Complain(found.nothing);
+            return kFailed;
+        }
+        for (const QString &line : found.lines)
+            WriteLine(line);
         return kDone;
-    case Work::Action::Print:
-        return PrintOnDefaultPrinter(ChartPages(work), work.title);
-    case Work::Action::Export:
-        if (work.textSheet)
-            return ExportText(parsed.exportPath, work);
-        if (work.format == PageDevice::Format::Png)
-            StartDrawingThread();
-        return Export(parsed.exportPath, work.format, work.paper, ChartPages(work), work.title);
     }
-    return kFailed;
+    case Work::Action::Print:
+    case Work::Action::Export:
+        break;
+    }
+    const std::vector<ChartPage> pages = ChartPages(work);
+    // A single sheet of boxes with none on it is not made.
+    if (work.shapes && !work.request.isBook() && pages.front().shapes->boxes.empty()) {
+        Complain(NoShapes(work.request.state, ShapeLimitsOf(work)));
+        return kFailed;
+    }
+    if (work.action == Work::Action::Print)
+        return PrintOnDefaultPrinter(pages, work.title);
+    if (work.textSheet)
+        return ExportText(parsed.exportPath, work, pages);
+    if (work.format == PageDevice::Format::Png)
+        StartDrawingThread();
+    return Export(parsed.exportPath, work.format, work.paper, pages, work.title);
 }
 
 } // namespace CommandLine

@@ -3,30 +3,10 @@
 
 #include "app/readrequest.h"
 #include "app/readwork.h"
-#include "model/chordnames.h"
-#include "text/modeltext.h"
-#include "text/userspeech.h"
 
 namespace CommandLine {
 
 namespace {
-
-// A note as the state's key, chord or scale writes it.
-QString NoteName(const model::FinderState &state, model::PitchClass note)
-{
-    return ModelText(model::noteWriting(state).names[size_t(model::semitonesAbove(state.key, note))]);
-}
-
-// A chord on `root`, which its own intervals spell.
-model::FinderState ChordOn(const model::FinderState &state, model::PitchClass root, int chord)
-{
-    model::FinderState named = state;
-    named.source = model::Source::Chords;
-    named.chosen = chord;
-    named.key = root;
-    named.keyLetter = -1;
-    return named;
-}
 
 // The request's state for one chord or scale in one key.
 bool ReadOneState(Problem &problem, const Parsed &parsed, model::SheetRequest &request, const QString &list)
@@ -37,20 +17,6 @@ bool ReadOneState(Problem &problem, const Parsed &parsed, model::SheetRequest &r
 }
 
 } // namespace
-
-QString KeyedEntryName(const model::FinderState &state)
-{
-    return ComposedText(model::keyedEntryName(state, UsersSpeech()));
-}
-
-QString NoShapes(const model::FinderState &state, const model::ShapeLimits &limits)
-{
-    return Messages::tr("%1 has no shape a hand can hold in this tuning on frets %2 to %3 within a span of %4 frets")
-        .arg(KeyedEntryName(state))
-        .arg(limits.frets.first)
-        .arg(limits.frets.last)
-        .arg(limits.span);
-}
 
 bool ReadSpan(Problem &problem, const Parsed &parsed, int &span)
 {
@@ -65,41 +31,25 @@ bool ReadSpan(Problem &problem, const Parsed &parsed, int &span)
                                  .arg(model::kWidestSpan));
 }
 
-bool ReadShapeList(Problem &problem, const Parsed &parsed, Found &found)
+bool ReadShapeList(Problem &problem, const Parsed &parsed, ChordQuestion &question)
 {
     const Options &o = parsed.options;
     model::SheetRequest request;
     PageLook look;
-    model::ShapeLimits limits;
     if (!RefuseAny(problem, parsed,
                    {&o.scale, &o.include, &o.exclude, &o.numbers, &o.title, &o.paper, &o.legend, &o.look,
                     &o.fileNames, &o.shapes},
                    Messages::tr("%1 does not go with --list shapes"))
         || !ReadOneState(problem, parsed, request, QStringLiteral("--list shapes")) || !ReadLook(problem, parsed, look)
-        || !ReadSpan(problem, parsed, limits.span))
+        || !ReadSpan(problem, parsed, question.limits.span))
         return false;
-    limits.frets = look.frets;
-    const model::FinderState &state = request.state;
-    if (parsed.IsSet(o.words)) {
-        // Said as the sheet's boxes are, in the user's language.
-        for (const std::string &described : model::shapeDescriptions(state, limits, UsersSpeech(), UsersShapeWords()))
-            found.lines << ComposedText(described);
-    } else {
-        // The strings stay low to high in text, left-handed or not; a
-        // header says what the columns are, as a listener needs to know.
-        for (const model::ChordShape &shape : model::chordShapes(
-                 state.openNotes, state.key, model::ChordCatalogue[size_t(state.chosen)].formula, limits))
-            found.lines << ComposedText(model::shapeLine(shape));
-        if (!found.lines.isEmpty())
-            found.lines.prepend(QStringLiteral("# %1 shapes: frets of strings 6 to 1 (x muted), then fingers (- none)")
-                                    .arg(found.lines.size()));
-    }
-    if (found.lines.isEmpty())
-        found.nothing = NoShapes(state, limits);
+    question.kind = parsed.IsSet(o.words) ? ChordQuestion::Kind::ShapeWords : ChordQuestion::Kind::Shapes;
+    question.state = request.state;
+    question.limits.frets = look.frets;
     return true;
 }
 
-bool ReadChordName(Problem &problem, const Parsed &parsed, Found &found)
+bool ReadChordName(Problem &problem, const Parsed &parsed, ChordQuestion &question)
 {
     const Options &o = parsed.options;
     model::SheetRequest request;
@@ -124,20 +74,14 @@ bool ReadChordName(Problem &problem, const Parsed &parsed, Found &found)
         return problem.Refuse(Messages::tr("the frets \"%1\" hold something that is not a fret; %2"), typed,
                               example);
     }
-    const model::FinderState &state = request.state;
-    for (const model::ChordName &name : model::namesOfNotes(model::soundingNotes(state.openNotes, frets.frets))) {
-        const model::FinderState chord = ChordOn(state, name.root, name.chord);
-        QString line = KeyedEntryName(chord);
-        if (name.bass != name.root)
-            line += QLatin1Char('/') + NoteName(chord, name.bass);
-        found.lines << line;
-    }
-    if (found.lines.isEmpty())
-        found.nothing = Messages::tr("the frets \"%1\" make no chord of the chord list").arg(typed);
+    question.kind = ChordQuestion::Kind::ChordName;
+    question.state = request.state;
+    question.frets = frets.frets;
+    question.typed = typed;
     return true;
 }
 
-bool ReadKeyChords(Problem &problem, const Parsed &parsed, Found &found)
+bool ReadKeyChords(Problem &problem, const Parsed &parsed, ChordQuestion &question)
 {
     const Options &o = parsed.options;
     model::SheetRequest request;
@@ -146,12 +90,8 @@ bool ReadKeyChords(Problem &problem, const Parsed &parsed, Found &found)
                    Messages::tr("%1 does not go with --list chords"))
         || !ReadOneState(problem, parsed, request, QStringLiteral("--list chords --scale")))
         return false;
-    const model::FinderState &state = request.state;
-    // Each chord's root as the scale writes it.
-    for (const model::KeyChord &chord :
-         model::chordsOfKey(state.key, model::ScaleCatalogue[size_t(state.chosen)].formula))
-        found.lines << QString::number(chord.degree) + QLatin1Char(' ')
-                           + ComposedText(model::chordNameIn(state, chord.root, chord.chord, UsersSpeech()));
+    question.kind = ChordQuestion::Kind::KeyChords;
+    question.state = request.state;
     return true;
 }
 

@@ -8,30 +8,26 @@
 #include <QStringList>
 
 // The readers of the chord tools: the shapes of a chord, the chord that
-// frets make, and the chords of a key, each answered as lines to print.
+// frets make, and the chords of a key, each read as a question that the run
+// answers (app/chordanswers.h).
 namespace CommandLine {
 
-// What a list found: its lines, or, when it found nothing, the line that
-// says so.
-struct Found {
-    QStringList lines;
-    QString nothing;
+// What a chord tool is asked, read whole.
+struct ChordQuestion {
+    enum class Kind { None, Shapes, ShapeWords, ChordName, KeyChords } kind = Kind::None;
+    model::FinderState state;  // the chord in its key and tuning, the tuning, or the scale in its key
+    model::ShapeLimits limits; // of the shapes
+    model::StringFrets frets{}; // to name, low string first
+    QString typed;             // the frets as typed
 };
-
-// "A Minor", a chord or scale with its key, in the user's language.
-QString KeyedEntryName(const model::FinderState &state);
-
-// What a run says when the chord has no shape within the limits.
-QString NoShapes(const model::FinderState &state, const model::ShapeLimits &limits);
 
 // The frets a hand spans in a shape, from --span.
 bool ReadSpan(Problem &problem, const Parsed &parsed, int &span);
-
 // --list shapes: the chord's shapes, easiest first, a line each.
-bool ReadShapeList(Problem &problem, const Parsed &parsed, Found &found);
+bool ReadShapeList(Problem &problem, const Parsed &parsed, ChordQuestion &question);
 // --name: the chords the frets make, best first.
-bool ReadChordName(Problem &problem, const Parsed &parsed, Found &found);
+bool ReadChordName(Problem &problem, const Parsed &parsed, ChordQuestion &question);
 // --list chords --scale: the chords of the key, degree by degree.
-bool ReadKeyChords(Problem &problem, const Parsed &parsed, Found &found);
+bool ReadKeyChords(Problem &problem, const Parsed &parsed, ChordQuestion &question);
 
 } // namespace CommandLine

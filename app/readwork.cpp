@@ -78,15 +78,15 @@ QStringList NamesWithShortNames(std::span<const model::CatalogueEntry> catalogue
 }
 
 // The names that --list writes, one a line.
-bool ReadList(Problem &problem, const Parsed &parsed, Found &found)
+bool ReadList(Problem &problem, const Parsed &parsed, Work &work)
 {
     const Options &o = parsed.options;
     const QString what = parsed.Value(o.list).toLower();
     if (what == QLatin1String("shapes"))
-        return ReadShapeList(problem, parsed, found);
+        return ReadShapeList(problem, parsed, work.question);
     if (what == QLatin1String("chords") && parsed.IsSet(o.scale))
-        return ReadKeyChords(problem, parsed, found);
-    QStringList &names = found.lines;
+        return ReadKeyChords(problem, parsed, work.question);
+    QStringList &names = work.names;
     if (!RefuseAny(problem, parsed, {&o.tuning, &o.key, &o.chord, &o.scale, &o.include, &o.exclude, &o.numbers,
                                      &o.title, &o.paper, &o.leftHanded, &o.frets, &o.legend, &o.look, &o.shapes,
                                      &o.span},
@@ -147,11 +147,8 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
     }
     if (listing || naming) {
         work.action = Work::Action::List;
-        Found found;
-        if (!(naming ? ReadChordName(problem, parsed, found) : ReadList(problem, parsed, found)))
+        if (!(naming ? ReadChordName(problem, parsed, work.question) : ReadList(problem, parsed, work)))
             return std::nullopt;
-        work.names = found.lines;
-        work.nothingFound = found.nothing;
         return work;
     }
     // The printer's own paper decides what it prints on.
@@ -169,13 +166,6 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
     if (!ReadRequest(problem, parsed, work.request) || !ReadLook(problem, parsed, work.look)
         || !ReadSpan(problem, parsed, work.span) || !ReadTitle(problem, parsed, work.request, work.title))
         return std::nullopt;
-    // A single sheet of boxes with none on it is not made.
-    const model::FinderState &state = work.request.state;
-    const model::ShapeLimits limits{work.span, work.look.frets};
-    if (work.shapes && !work.request.isBook()
-        && model::chordShapes(state.openNotes, state.key, model::ChordCatalogue[size_t(state.chosen)].formula, limits)
-               .empty())
-        work.nothingFound = NoShapes(state, limits);
     if (printing) {
         work.action = Work::Action::Print;
         return work;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "app/readshapes.h"
 #include "model/sheets.h"
 #include "print/chartpage.h"
 #include "print/pagedevice.h"
@@ -19,10 +20,9 @@ namespace CommandLine {
 // done.
 struct Work {
     enum class Action { Help, Version, List, Print, Export } action = Action::Help;
-    QStringList names; // to list
-    // Said instead, as a failure, when a list of shapes or chord names, or a
-    // sheet of boxes, would be empty.
-    QString nothingFound;
+    QStringList names;      // to list, unless a chord tool is asked
+    ChordQuestion question; // a chord tool's, answered as the list
+
     model::SheetRequest request;
     PageLook look;
     QString title;

@@ -2,6 +2,7 @@
 // What a run without the window is to do, read from its arguments alone:
 // the lists, what each refusal says, and the work a good command line
 // reads to. The process itself is tested in tst_commandline.
+#include "app/dowork.h"
 #include "app/options.h"
 #include "app/readwork.h"
 
@@ -121,7 +122,7 @@ void ReadWorkTest::lists()
     const Reading listed = Read(QStringList{QStringLiteral("--list")} + arguments);
     QVERIFY2(listed.work, qPrintable(listed.problem));
     QCOMPARE(listed.work->action, CommandLine::Work::Action::List);
-    QCOMPARE(listed.work->names.join(QLatin1Char('|')), names);
+    QCOMPARE(CommandLine::ListLines(*listed.work).lines.join(QLatin1Char('|')), names);
 
     const QString list = arguments.first().toLower();
     QStringList noteNames;
@@ -363,8 +364,9 @@ void ReadWorkTest::chordNames()
     const Reading read = Read(arguments);
     QVERIFY2(read.work, qPrintable(read.problem));
     QCOMPARE(read.work->action, CommandLine::Work::Action::List);
-    QCOMPARE(read.work->names.join(QLatin1Char('|')), names);
-    QCOMPARE(!read.work->nothingFound.isEmpty(), nothingSaid);
+    const CommandLine::Found found = CommandLine::ListLines(*read.work);
+    QCOMPARE(found.lines.join(QLatin1Char('|')), names);
+    QCOMPARE(!found.nothing.isEmpty(), nothingSaid);
 }
 
 void ReadWorkTest::chordSymbolsReadTwoWays_data()

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/chordanswers.h"
+
+#include "model/catalogue.h"
+#include "model/chordnames.h"
+#include "model/shapesheet.h"
+#include "model/sheets.h"
+#include "text/modeltext.h"
+#include "text/userspeech.h"
+
+namespace CommandLine {
+
+namespace {
+
+// A note as the state's key, chord or scale writes it.
+QString NoteName(const model::FinderState &state, model::PitchClass note)
+{
+    return ModelText(model::noteWriting(state).names[size_t(model::semitonesAbove(state.key, note))]);
+}
+
+// A chord on `root`, which its own intervals spell.
+model::FinderState ChordOn(const model::FinderState &state, model::PitchClass root, int chord)
+{
+    model::FinderState named = state;
+    named.source = model::Source::Chords;
+    named.chosen = chord;
+    named.key = root;
+    named.keyLetter = -1;
+    return named;
+}
+
+QStringList ShapeLines(const ChordQuestion &question)
+{
+    QStringList lines;
+    const model::FinderState &state = question.state;
+    if (question.kind == ChordQuestion::Kind::ShapeWords) {
+        // Said as the sheet's boxes are, in the user's language.
+        for (const std::string &described :
+             model::shapeDescriptions(state, question.limits, UsersSpeech(), UsersShapeWords()))
+            lines << ComposedText(described);
+        return lines;
+    }
+    // The strings stay low to high in text, left-handed or not; a header
+    // says what the columns are, as a listener needs to know.
+    for (const model::ChordShape &shape : model::chordShapes(
+             state.openNotes, state.key, model::ChordCatalogue[size_t(state.chosen)].formula, question.limits))
+        lines << ComposedText(model::shapeLine(shape));
+    if (!lines.isEmpty())
+        lines.prepend(QStringLiteral("# %1 shapes: frets of strings 6 to 1 (x muted), then fingers (- none)")
+                          .arg(lines.size()));
+    return lines;
+}
+
+QStringList ChordNameLines(const ChordQuestion &question)
+{
+    QStringList lines;
+    const model::FinderState &state = question.state;
+    for (const model::ChordName &name : model::namesOfNotes(model::soundingNotes(state.openNotes, question.frets))) {
+        const model::FinderState chord = ChordOn(state, name.root, name.chord);
+        QString line = KeyedEntryName(chord);
+        if (name.bass != name.root)
+            line += QLatin1Char('/') + NoteName(chord, name.bass);
+        lines << line;
+    }
+    return lines;
+}
+
+QStringList KeyChordLines(const ChordQuestion &question)
+{
+    QStringList lines;
+    const model::FinderState &state = question.state;
+    // Each chord's root as the scale writes it.
+    for (const model::KeyChord &chord :
+         model::chordsOfKey(state.key, model::ScaleCatalogue[size_t(state.chosen)].formula))
+        lines << QString::number(chord.degree) + QLatin1Char(' ')
+                     + ComposedText(model::chordNameIn(state, chord.root, chord.chord, UsersSpeech()));
+    return lines;
+}
+
+} // namespace
+
+QString KeyedEntryName(const model::FinderState &state)
+{
+    return ComposedText(model::keyedEntryName(state, UsersSpeech()));
+}
+
+QString NoShapes(const model::FinderState &state, const model::ShapeLimits &limits)
+{
+    return Messages::tr("%1 has no shape a hand can hold in this tuning on frets %2 to %3 within a span of %4 frets")
+        .arg(KeyedEntryName(state))
+        .arg(limits.frets.first)
+        .arg(limits.frets.last)
+        .arg(limits.span);
+}
+
+Found Answer(const ChordQuestion &question)
+{
+    Found found;
+    switch (question.kind) {
+    case ChordQuestion::Kind::Shapes:
+    case ChordQuestion::Kind::ShapeWords:
+        found.lines = ShapeLines(question);
+        if (found.lines.isEmpty())
+            found.nothing = NoShapes(question.state, question.limits);
+        break;
+    case ChordQuestion::Kind::ChordName:
+        found.lines = ChordNameLines(question);
+        if (found.lines.isEmpty())
+            found.nothing = Messages::tr("the frets \"%1\" make no chord of the chord list").arg(question.typed);
+        break;
+    case ChordQuestion::Kind::KeyChords:
+        found.lines = KeyChordLines(question);
+        break;
+    case ChordQuestion::Kind::None:
+        break;
+    }
+    return found;
+}
+
+} // namespace CommandLine
