@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/canvases.h"
 #include "print/cairodrawing.h"
+#include "print/cairofonts.h"
 #include "print/glyphcharacters.h"
 #include "print/pdfalternates.h"
 
 #include <QRawFont>
 
-#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <map>
@@ -21,45 +20,10 @@
 
 namespace {
 
-// A cairo or fontconfig object, released by its own call when it goes.
-template <typename Object, void (*Release)(Object *)>
-struct Releaser {
-    void operator()(Object *object) const { Release(object); }
-};
-template <typename Object, void (*Release)(Object *)>
-using Owned = std::unique_ptr<Object, Releaser<Object, Release>>;
-
 using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 using Context = Owned<cairo_t, cairo_destroy>;
-using Face = Owned<cairo_font_face_t, cairo_font_face_destroy>;
 using ScaledFontHandle = Owned<cairo_scaled_font_t, cairo_scaled_font_destroy>;
 using FontOptions = Owned<cairo_font_options_t, cairo_font_options_destroy>;
-using Pattern = Owned<FcPattern, FcPatternDestroy>;
-
-// The font file that Qt shaped a run with, found through fontconfig as Qt
-// found it, so that the run's glyph numbers mean the same glyphs.
-Face FaceOf(const QRawFont &font)
-{
-    Pattern wanted(FcPatternCreate());
-    const QByteArray family = font.familyName().toUtf8();
-    FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.constData()));
-    FcPatternAddInteger(wanted.get(), FC_WEIGHT, FcWeightFromOpenType(font.weight()));
-    FcPatternAddInteger(wanted.get(), FC_SLANT, font.style() == QFont::StyleNormal ? FC_SLANT_ROMAN : FC_SLANT_ITALIC);
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
-    FcDefaultSubstitute(wanted.get());
-    FcResult result = FcResultNoMatch;
-    Pattern found(FcFontMatch(nullptr, wanted.get(), &result));
-    if (!found)
-        return nullptr;
-    return Face(cairo_ft_font_face_create_for_pattern(found.get()));
-}
-
-// A font by family, weight, style and size.
-QString FontKey(const QRawFont &font)
-{
-    return font.familyName() + QLatin1Char('/') + QString::number(font.weight()) + QLatin1Char('/')
-           + QString::number(int(font.style())) + QLatin1Char('/') + QString::number(font.pixelSize());
-}
 
 // The document as cairo writes it. Whether every byte went in is kept here:
 // cairo 1.16 loses a failed write while it writes the structure, and
