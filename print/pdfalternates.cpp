@@ -3,6 +3,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -11,10 +12,18 @@ namespace {
 // after "N 0 obj".
 constexpr char kFigureOpening[] = " 0 obj\n<< /Type /StructElem\n   /S /Figure\n";
 
-// A text as a PDF string: UTF-16 with its byte order mark, in hex, so that
-// no character needs escaping.
+// A text as a PDF string: printable ASCII as it is, its backslashes and
+// brackets escaped; any other text as UTF-16 with its byte order mark, in
+// hex, so that no character needs escaping.
 QByteArray PdfTextString(const QString &text)
 {
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](QChar unit) { return unit.unicode() >= 0x20 && unit.unicode() < 0x7F; });
+    if (ascii) {
+        QByteArray literal = text.toLatin1();
+        literal.replace('\\', "\\\\").replace('(', "\\(").replace(')', "\\)");
+        return '(' + literal + ')';
+    }
     QByteArray utf16("\xFE\xFF", 2);
     for (const QChar unit : text) {
         utf16 += char(unit.unicode() >> 8);

@@ -2,6 +2,7 @@
 // The printed page on the test printer: the worked example of a 600 dpi
 // printer with a printable area of 4800 x 6360 pixels, and the measures.
 #include "print/pagemeasures.h"
+#include "print/pdfalternates.h"
 #include "text/modeltext.h"
 
 #include <memory>
@@ -25,6 +26,7 @@ private slots:
     void degreesPrintAsShown();
     void tooShortForAnyCellFont();
     void modelTextsByTheirCharacters();
+    void figuresTakeTheirAlternativeTexts();
 
 private:
     // The page of the first view, printed once for the tests that read it.
@@ -232,6 +234,60 @@ void PrintPageTest::modelTextsByTheirCharacters()
     // A character and the same character with a NUL after it are two texts.
     QCOMPARE(ModelText("A"), QStringLiteral("A"));
     QCOMPARE(ModelText(std::string_view("A\0", 2)), QString::fromUtf16(u"A\0", 2));
+}
+
+namespace {
+
+// A document laid out as cairo writes one: two Figure elements, a
+// paragraph, and a cross-reference table with each object's offset.
+QByteArray CairoLikeDocument()
+{
+    const QByteArrayList objects{
+        "<< /Type /StructElem\n   /S /Figure\n   /P 3 0 R\n   /K 0\n>>",
+        "<< /Type /StructElem\n   /S /P\n   /K 1\n>>",
+        "<< /Type /StructElem\n   /S /Figure\n   /P 3 0 R\n   /K 2\n>>",
+    };
+    QByteArray document = "%PDF-1.5\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets << document.size();
+        document += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype table = document.size();
+    document += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        document += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    document += "trailer\n<< /Size 4 >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
+    return document;
+}
+
+// Where the cross-reference table says an object starts.
+QByteArray ObjectAt(const QByteArray &document, int object)
+{
+    const qsizetype table = document.mid(document.lastIndexOf("startxref\n") + 10).split('\n').value(0).toLongLong();
+    const qsizetype entry = document.indexOf('\n', document.indexOf('\n', table) + 1) + 1 + 20 * object;
+    return document.mid(document.mid(entry, 10).toLongLong(), 8);
+}
+
+} // namespace
+
+// Each figure takes its text in turn, escaped as PDF strings are, and the
+// cross references still find every object; a count that differs changes
+// nothing.
+void PrintPageTest::figuresTakeTheirAlternativeTexts()
+{
+    const QByteArray document = CairoLikeDocument();
+    const QString alternates[] = {QStringLiteral("C (shape) \\ 1"), QString::fromUtf8("Saite 6 ged\xC3\xA4mpft")};
+    const std::optional<QByteArray> patched = WithFigureAlternates(document, alternates);
+    QVERIFY(patched);
+    QVERIFY(patched->contains("   /S /Figure\n   /Alt (C \\(shape\\) \\\\ 1)\n   /P 3 0 R\n   /K 0"));
+    QVERIFY(patched->contains("   /S /Figure\n   /Alt <feff00530061006900740065002000360020006700650064"
+                              "00e4006d007000660074>\n   /P 3 0 R\n   /K 2"));
+    QVERIFY(!patched->contains("/S /P\n   /Alt"));
+    for (int object = 1; object <= 3; ++object)
+        QCOMPARE(ObjectAt(*patched, object), QByteArray::number(object) + " 0 obj\n");
+    QCOMPARE(patched->left(patched->indexOf("xref")).count("/Alt"), 2);
+    QVERIFY(!WithFigureAlternates(document, {alternates, 1}));
 }
 
 QTEST_MAIN(PrintPageTest)
