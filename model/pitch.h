@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/notenames.h"
 #include "model/translatable.h"
 
 #include <array>
@@ -22,28 +23,43 @@ inline constexpr PitchClass kNoPitch = 12;
 // says for it. The spoken words are English here and marked for the
 // translators: said in German, B natural is "H" and B flat "B".
 
+using PitchNameTable = std::array<std::string_view, kPitchCount>;
+
+// The twelve names of a name system in one spelling, ascending by semitone
+// from G, taken from its spelled names: each pitch as its natural, or as the
+// letter below it with a sharp or the letter above with a flat.
+constexpr PitchNameTable twelveNames(const SpelledNameTable &spelled, bool flats)
+{
+    // Each pitch from G as a letter, 0 for C, and its sharp or flat.
+    constexpr int kSharps[kPitchCount][2] = {{4, 0}, {4, 1}, {5, 0}, {5, 1}, {6, 0}, {0, 0},
+                                             {0, 1}, {1, 0}, {1, 1}, {2, 0}, {3, 0}, {3, 1}};
+    constexpr int kFlats[kPitchCount][2] = {{4, 0}, {5, -1}, {5, 0}, {6, -1}, {6, 0}, {0, 0},
+                                            {1, -1}, {1, 0}, {2, -1}, {2, 0}, {3, 0}, {4, -1}};
+    PitchNameTable names{};
+    for (size_t pitch = 0; pitch < names.size(); ++pitch) {
+        const int *written = flats ? kFlats[pitch] : kSharps[pitch];
+        names[pitch] = spelled[spelledIndex(written[0], written[1])];
+    }
+    return names;
+}
+// The window's German names are the letters' with a sign, but for the
+// notes of the letter B, written H and B as German writes them.
+constexpr PitchNameTable germanTwelveNames(bool flats)
+{
+    PitchNameTable names = twelveNames(LetterNames, flats);
+    names[4] = GermanNames[spelledIndex(6, 0)];
+    if (flats)
+        names[3] = GermanNames[spelledIndex(6, -1)];
+    return names;
+}
+
 // The twelve note names, sharps only, ascending by semitone from G.
 // The Key list and every note-name list built from a key follow this order.
-inline constexpr std::array<std::string_view, kPitchCount> PitchNames = {
-    "G", "G#", "A", "A#", "B", "C", "C#", "D", "D#", "E", "F", "F#"};
-inline constexpr std::array<std::string_view, kPitchCount> SpokenPitchNames = {
-    VELVORN_NAME("Notes, as said", "G"), VELVORN_NAME("Notes, as said", "G sharp"),
-    VELVORN_NAME("Notes, as said", "A"), VELVORN_NAME("Notes, as said", "A sharp"),
-    VELVORN_NAME("Notes, as said", "B"), VELVORN_NAME("Notes, as said", "C"),
-    VELVORN_NAME("Notes, as said", "C sharp"), VELVORN_NAME("Notes, as said", "D"),
-    VELVORN_NAME("Notes, as said", "D sharp"), VELVORN_NAME("Notes, as said", "E"),
-    VELVORN_NAME("Notes, as said", "F"), VELVORN_NAME("Notes, as said", "F sharp")};
-
+inline constexpr PitchNameTable PitchNames = twelveNames(LetterNames, false);
+inline constexpr PitchNameTable SpokenPitchNames = twelveNames(SpokenLetterNames, false);
 // The same notes with flats, as a guitarist reads flat keys.
-inline constexpr std::array<std::string_view, kPitchCount> FlatPitchNames = {
-    "G", "Ab", "A", "Bb", "B", "C", "Db", "D", "Eb", "E", "F", "Gb"};
-inline constexpr std::array<std::string_view, kPitchCount> SpokenFlatPitchNames = {
-    VELVORN_NAME("Notes, as said", "G"), VELVORN_NAME("Notes, as said", "A flat"),
-    VELVORN_NAME("Notes, as said", "A"), VELVORN_NAME("Notes, as said", "B flat"),
-    VELVORN_NAME("Notes, as said", "B"), VELVORN_NAME("Notes, as said", "C"),
-    VELVORN_NAME("Notes, as said", "D flat"), VELVORN_NAME("Notes, as said", "D"),
-    VELVORN_NAME("Notes, as said", "E flat"), VELVORN_NAME("Notes, as said", "E"),
-    VELVORN_NAME("Notes, as said", "F"), VELVORN_NAME("Notes, as said", "G flat")};
+inline constexpr PitchNameTable FlatPitchNames = twelveNames(LetterNames, true);
+inline constexpr PitchNameTable SpokenFlatPitchNames = twelveNames(SpokenLetterNames, true);
 
 // The degree of each offset above the key, as the chart and the Included
 // Notes list show it in Numbers mode. Eight semitones read "5#", six "5b".
@@ -62,44 +78,16 @@ inline constexpr std::string_view kEmptyFret = "|";
 inline constexpr std::string_view kSpokenEmptyFret = VELVORN_NAME("Speech", "no note");
 
 // German names: H is B natural and B is B flat.
-inline constexpr std::array<std::string_view, kPitchCount> GermanPitchNames = {
-    "G", "G#", "A", "A#", "H", "C", "C#", "D", "D#", "E", "F", "F#"};
-inline constexpr std::array<std::string_view, kPitchCount> SpokenGermanPitchNames = {
-    VELVORN_NAME("German note names, as said", "G"), VELVORN_NAME("German note names, as said", "G sharp"),
-    VELVORN_NAME("German note names, as said", "A"), VELVORN_NAME("German note names, as said", "A sharp"),
-    VELVORN_NAME("German note names, as said", "H"), VELVORN_NAME("German note names, as said", "C"),
-    VELVORN_NAME("German note names, as said", "C sharp"), VELVORN_NAME("German note names, as said", "D"),
-    VELVORN_NAME("German note names, as said", "D sharp"), VELVORN_NAME("German note names, as said", "E"),
-    VELVORN_NAME("German note names, as said", "F"), VELVORN_NAME("German note names, as said", "F sharp")};
-inline constexpr std::array<std::string_view, kPitchCount> GermanFlatPitchNames = {
-    "G", "Ab", "A", "B", "H", "C", "Db", "D", "Eb", "E", "F", "Gb"};
-inline constexpr std::array<std::string_view, kPitchCount> SpokenGermanFlatPitchNames = {
-    VELVORN_NAME("German note names, as said", "G"), VELVORN_NAME("German note names, as said", "A flat"),
-    VELVORN_NAME("German note names, as said", "A"), VELVORN_NAME("German note names, as said", "B"),
-    VELVORN_NAME("German note names, as said", "H"), VELVORN_NAME("German note names, as said", "C"),
-    VELVORN_NAME("German note names, as said", "D flat"), VELVORN_NAME("German note names, as said", "D"),
-    VELVORN_NAME("German note names, as said", "E flat"), VELVORN_NAME("German note names, as said", "E"),
-    VELVORN_NAME("German note names, as said", "F"), VELVORN_NAME("German note names, as said", "G flat")};
+inline constexpr PitchNameTable GermanPitchNames = germanTwelveNames(false);
+inline constexpr PitchNameTable SpokenGermanPitchNames = twelveNames(SpokenGermanNames, false);
+inline constexpr PitchNameTable GermanFlatPitchNames = germanTwelveNames(true);
+inline constexpr PitchNameTable SpokenGermanFlatPitchNames = twelveNames(SpokenGermanNames, true);
 
 // Fixed-do solfege: Do is always C.
-inline constexpr std::array<std::string_view, kPitchCount> SolfegePitchNames = {
-    "Sol", "Sol#", "La", "La#", "Si", "Do", "Do#", "Re", "Re#", "Mi", "Fa", "Fa#"};
-inline constexpr std::array<std::string_view, kPitchCount> SpokenSolfegePitchNames = {
-    VELVORN_NAME("Solfege, as said", "Sol"), VELVORN_NAME("Solfege, as said", "Sol sharp"),
-    VELVORN_NAME("Solfege, as said", "La"), VELVORN_NAME("Solfege, as said", "La sharp"),
-    VELVORN_NAME("Solfege, as said", "Si"), VELVORN_NAME("Solfege, as said", "Do"),
-    VELVORN_NAME("Solfege, as said", "Do sharp"), VELVORN_NAME("Solfege, as said", "Re"),
-    VELVORN_NAME("Solfege, as said", "Re sharp"), VELVORN_NAME("Solfege, as said", "Mi"),
-    VELVORN_NAME("Solfege, as said", "Fa"), VELVORN_NAME("Solfege, as said", "Fa sharp")};
-inline constexpr std::array<std::string_view, kPitchCount> SolfegeFlatPitchNames = {
-    "Sol", "Lab", "La", "Sib", "Si", "Do", "Reb", "Re", "Mib", "Mi", "Fa", "Solb"};
-inline constexpr std::array<std::string_view, kPitchCount> SpokenSolfegeFlatPitchNames = {
-    VELVORN_NAME("Solfege, as said", "Sol"), VELVORN_NAME("Solfege, as said", "La flat"),
-    VELVORN_NAME("Solfege, as said", "La"), VELVORN_NAME("Solfege, as said", "Si flat"),
-    VELVORN_NAME("Solfege, as said", "Si"), VELVORN_NAME("Solfege, as said", "Do"),
-    VELVORN_NAME("Solfege, as said", "Re flat"), VELVORN_NAME("Solfege, as said", "Re"),
-    VELVORN_NAME("Solfege, as said", "Mi flat"), VELVORN_NAME("Solfege, as said", "Mi"),
-    VELVORN_NAME("Solfege, as said", "Fa"), VELVORN_NAME("Solfege, as said", "Sol flat")};
+inline constexpr PitchNameTable SolfegePitchNames = twelveNames(SolfegeNames, false);
+inline constexpr PitchNameTable SpokenSolfegePitchNames = twelveNames(SpokenSolfegeNames, false);
+inline constexpr PitchNameTable SolfegeFlatPitchNames = twelveNames(SolfegeNames, true);
+inline constexpr PitchNameTable SpokenSolfegeFlatPitchNames = twelveNames(SpokenSolfegeNames, true);
 
 // How notes are spelt: the window's twelve names with sharps, or with
 // flats, or as a musician writes them in the key, its chord or its scale
@@ -110,8 +98,6 @@ enum class Spelling { Sharps, Flats, ByKey };
 // The names a reader writes notes in: English letters, German letters, or
 // fixed-do solfege.
 enum class NameSystem { Letters, German, Solfege };
-
-using PitchNameTable = std::array<std::string_view, kPitchCount>;
 
 // A system's names in one spelling, as shown and as said.
 struct PitchNameTables {

@@ -27,102 +27,6 @@ int nearest(int semitones)
     return up >= 6 ? up - kPitchCount : up;
 }
 
-constexpr SpelledNameTable kLetterNames = {
-    "Cbb", "Cb", "C", "C#", "C##",
-    "Dbb", "Db", "D", "D#", "D##",
-    "Ebb", "Eb", "E", "E#", "E##",
-    "Fbb", "Fb", "F", "F#", "F##",
-    "Gbb", "Gb", "G", "G#", "G##",
-    "Abb", "Ab", "A", "A#", "A##",
-    "Bbb", "Bb", "B", "B#", "B##",
-};
-constexpr SpelledNameTable kSpokenLetterNames = {
-    VELVORN_NAME("Notes, as said", "C double flat"), VELVORN_NAME("Notes, as said", "C flat"),
-    VELVORN_NAME("Notes, as said", "C"), VELVORN_NAME("Notes, as said", "C sharp"),
-    VELVORN_NAME("Notes, as said", "C double sharp"),
-    VELVORN_NAME("Notes, as said", "D double flat"), VELVORN_NAME("Notes, as said", "D flat"),
-    VELVORN_NAME("Notes, as said", "D"), VELVORN_NAME("Notes, as said", "D sharp"),
-    VELVORN_NAME("Notes, as said", "D double sharp"),
-    VELVORN_NAME("Notes, as said", "E double flat"), VELVORN_NAME("Notes, as said", "E flat"),
-    VELVORN_NAME("Notes, as said", "E"), VELVORN_NAME("Notes, as said", "E sharp"),
-    VELVORN_NAME("Notes, as said", "E double sharp"),
-    VELVORN_NAME("Notes, as said", "F double flat"), VELVORN_NAME("Notes, as said", "F flat"),
-    VELVORN_NAME("Notes, as said", "F"), VELVORN_NAME("Notes, as said", "F sharp"),
-    VELVORN_NAME("Notes, as said", "F double sharp"),
-    VELVORN_NAME("Notes, as said", "G double flat"), VELVORN_NAME("Notes, as said", "G flat"),
-    VELVORN_NAME("Notes, as said", "G"), VELVORN_NAME("Notes, as said", "G sharp"),
-    VELVORN_NAME("Notes, as said", "G double sharp"),
-    VELVORN_NAME("Notes, as said", "A double flat"), VELVORN_NAME("Notes, as said", "A flat"),
-    VELVORN_NAME("Notes, as said", "A"), VELVORN_NAME("Notes, as said", "A sharp"),
-    VELVORN_NAME("Notes, as said", "A double sharp"),
-    VELVORN_NAME("Notes, as said", "B double flat"), VELVORN_NAME("Notes, as said", "B flat"),
-    VELVORN_NAME("Notes, as said", "B"), VELVORN_NAME("Notes, as said", "B sharp"),
-    VELVORN_NAME("Notes, as said", "B double sharp"),
-};
-constexpr SpelledNameTable kGermanNames = {
-    "Ceses", "Ces", "C", "Cis", "Cisis",
-    "Deses", "Des", "D", "Dis", "Disis",
-    "Eses", "Es", "E", "Eis", "Eisis",
-    "Feses", "Fes", "F", "Fis", "Fisis",
-    "Geses", "Ges", "G", "Gis", "Gisis",
-    "Asas", "As", "A", "Ais", "Aisis",
-    "Heses", "B", "H", "His", "Hisis",
-};
-constexpr SpelledNameTable kSpokenGermanNames = {
-    VELVORN_NAME("German note names, as said", "C double flat"), VELVORN_NAME("German note names, as said", "C flat"),
-    VELVORN_NAME("German note names, as said", "C"), VELVORN_NAME("German note names, as said", "C sharp"),
-    VELVORN_NAME("German note names, as said", "C double sharp"),
-    VELVORN_NAME("German note names, as said", "D double flat"), VELVORN_NAME("German note names, as said", "D flat"),
-    VELVORN_NAME("German note names, as said", "D"), VELVORN_NAME("German note names, as said", "D sharp"),
-    VELVORN_NAME("German note names, as said", "D double sharp"),
-    VELVORN_NAME("German note names, as said", "E double flat"), VELVORN_NAME("German note names, as said", "E flat"),
-    VELVORN_NAME("German note names, as said", "E"), VELVORN_NAME("German note names, as said", "E sharp"),
-    VELVORN_NAME("German note names, as said", "E double sharp"),
-    VELVORN_NAME("German note names, as said", "F double flat"), VELVORN_NAME("German note names, as said", "F flat"),
-    VELVORN_NAME("German note names, as said", "F"), VELVORN_NAME("German note names, as said", "F sharp"),
-    VELVORN_NAME("German note names, as said", "F double sharp"),
-    VELVORN_NAME("German note names, as said", "G double flat"), VELVORN_NAME("German note names, as said", "G flat"),
-    VELVORN_NAME("German note names, as said", "G"), VELVORN_NAME("German note names, as said", "G sharp"),
-    VELVORN_NAME("German note names, as said", "G double sharp"),
-    VELVORN_NAME("German note names, as said", "A double flat"), VELVORN_NAME("German note names, as said", "A flat"),
-    VELVORN_NAME("German note names, as said", "A"), VELVORN_NAME("German note names, as said", "A sharp"),
-    VELVORN_NAME("German note names, as said", "A double sharp"),
-    VELVORN_NAME("German note names, as said", "H double flat"), VELVORN_NAME("German note names, as said", "B"),
-    VELVORN_NAME("German note names, as said", "H"), VELVORN_NAME("German note names, as said", "H sharp"),
-    VELVORN_NAME("German note names, as said", "H double sharp"),
-};
-constexpr SpelledNameTable kSolfegeNames = {
-    "Dobb", "Dob", "Do", "Do#", "Do##",
-    "Rebb", "Reb", "Re", "Re#", "Re##",
-    "Mibb", "Mib", "Mi", "Mi#", "Mi##",
-    "Fabb", "Fab", "Fa", "Fa#", "Fa##",
-    "Solbb", "Solb", "Sol", "Sol#", "Sol##",
-    "Labb", "Lab", "La", "La#", "La##",
-    "Sibb", "Sib", "Si", "Si#", "Si##",
-};
-constexpr SpelledNameTable kSpokenSolfegeNames = {
-    VELVORN_NAME("Solfege, as said", "Do double flat"), VELVORN_NAME("Solfege, as said", "Do flat"),
-    VELVORN_NAME("Solfege, as said", "Do"), VELVORN_NAME("Solfege, as said", "Do sharp"),
-    VELVORN_NAME("Solfege, as said", "Do double sharp"),
-    VELVORN_NAME("Solfege, as said", "Re double flat"), VELVORN_NAME("Solfege, as said", "Re flat"),
-    VELVORN_NAME("Solfege, as said", "Re"), VELVORN_NAME("Solfege, as said", "Re sharp"),
-    VELVORN_NAME("Solfege, as said", "Re double sharp"),
-    VELVORN_NAME("Solfege, as said", "Mi double flat"), VELVORN_NAME("Solfege, as said", "Mi flat"),
-    VELVORN_NAME("Solfege, as said", "Mi"), VELVORN_NAME("Solfege, as said", "Mi sharp"),
-    VELVORN_NAME("Solfege, as said", "Mi double sharp"),
-    VELVORN_NAME("Solfege, as said", "Fa double flat"), VELVORN_NAME("Solfege, as said", "Fa flat"),
-    VELVORN_NAME("Solfege, as said", "Fa"), VELVORN_NAME("Solfege, as said", "Fa sharp"),
-    VELVORN_NAME("Solfege, as said", "Fa double sharp"),
-    VELVORN_NAME("Solfege, as said", "Sol double flat"), VELVORN_NAME("Solfege, as said", "Sol flat"),
-    VELVORN_NAME("Solfege, as said", "Sol"), VELVORN_NAME("Solfege, as said", "Sol sharp"),
-    VELVORN_NAME("Solfege, as said", "Sol double sharp"),
-    VELVORN_NAME("Solfege, as said", "La double flat"), VELVORN_NAME("Solfege, as said", "La flat"),
-    VELVORN_NAME("Solfege, as said", "La"), VELVORN_NAME("Solfege, as said", "La sharp"),
-    VELVORN_NAME("Solfege, as said", "La double sharp"),
-    VELVORN_NAME("Solfege, as said", "Si double flat"), VELVORN_NAME("Solfege, as said", "Si flat"),
-    VELVORN_NAME("Solfege, as said", "Si"), VELVORN_NAME("Solfege, as said", "Si sharp"),
-    VELVORN_NAME("Solfege, as said", "Si double sharp"),
-};
 constexpr SpelledNameTable kDegreeNames = {
     "bb1", "b1", "1", "#1", "##1",
     "bb2", "b2", "2", "#2", "##2",
@@ -288,9 +192,9 @@ int letterOfName(std::string_view typed, NameSystem system)
 }
 
 // By name system, in the order NameSystem lists them.
-constexpr std::array<const SpelledNameTable *, 3> kShownNames = {&kLetterNames, &kGermanNames, &kSolfegeNames};
-constexpr std::array<const SpelledNameTable *, 3> kSpokenNames = {&kSpokenLetterNames, &kSpokenGermanNames,
-                                                                  &kSpokenSolfegeNames};
+constexpr std::array<const SpelledNameTable *, 3> kShownNames = {&LetterNames, &GermanNames, &SolfegeNames};
+constexpr std::array<const SpelledNameTable *, 3> kSpokenNames = {&SpokenLetterNames, &SpokenGermanNames,
+                                                                  &SpokenSolfegeNames};
 
 const SpelledNameTable &spelledNames(NameSystem system)
 {

@@ -16,9 +16,6 @@ struct CatalogueEntry;
 // Bb D F Ab. The window keeps its twelve sharp names; the printed sheets
 // spell so.
 
-inline constexpr int kLetterCount = 7;     // C D E F G A B
-inline constexpr int kMostAccidentals = 2; // a double sharp or a double flat
-inline constexpr int kSpellingsPerLetter = 2 * kMostAccidentals + 1;
 
 // A note as written: its letter, 0 for C to 6 for B, and its sharps
 // (positive) or flats (negative).
@@ -67,14 +64,6 @@ SpelledDegree degreeAbove(SpelledNote root, SpelledNote note);
 // German "H" and "B" are B, "sol#" G), or -1.
 int letterOfName(std::string_view typed, NameSystem system = NameSystem::Letters);
 
-// The spelled names of one name system, or the degrees: item
-// letter * kSpellingsPerLetter + accidental + kMostAccidentals, from C
-// double flat to B double sharp (degrees: "bb1" to "##7").
-using SpelledNameTable = std::array<std::string_view, kLetterCount * kSpellingsPerLetter>;
-constexpr size_t spelledIndex(int letter, int accidental)
-{
-    return size_t(letter * kSpellingsPerLetter + accidental + kMostAccidentals);
-}
 
 // As shown and, marked for the translators, as said.
 const SpelledNameTable &spelledNames(NameSystem system);
