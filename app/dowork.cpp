@@ -5,8 +5,8 @@
 #include "app/drawingthread.h"
 #include "app/endingsignals.h"
 #include "app/exportfile.h"
+#include "app/listanswers.h"
 #include "app/readrequest.h"
-#include "app/chordanswers.h"
 #include "app/terminal.h"
 #include "print/defaultprinter.h"
 #include "print/printrun.h"
@@ -302,13 +302,6 @@ bool RoomToWork()
     return true;
 }
 
-Found ListLines(const Work &work)
-{
-    if (work.question.kind == ChordQuestion::Kind::None)
-        return {work.names, {}};
-    return Answer(work.question);
-}
-
 int Do(const Work &work, const Parsed &parsed)
 {
     switch (work.action) {
@@ -319,7 +312,7 @@ int Do(const Work &work, const Parsed &parsed)
         WriteLine(QStringLiteral("velvorn ") + QCoreApplication::applicationVersion());
         return kDone;
     case Work::Action::List: {
-        const Found found = ListLines(work);
+        const Found found = Answer(work.question);
         if (!found.nothing.isEmpty()) {
             Complain(found.nothing);
             return kFailed;

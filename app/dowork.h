@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/chordanswers.h"
 #include "app/readwork.h"
 
 // Carries out what a run without the window was read to do: the help, the
@@ -9,8 +8,6 @@
 namespace CommandLine {
 
 int Do(const Work &work, const Parsed &parsed);
-// What a list writes: the names read, or a chord tool's answer.
-Found ListLines(const Work &work);
 
 // Whether the program may still take the room its work needs: the largest,
 // a book, takes about 10 MB beyond what the program has when it starts.

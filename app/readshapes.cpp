@@ -31,7 +31,7 @@ bool ReadSpan(Problem &problem, const Parsed &parsed, int &span)
                                  .arg(model::kWidestSpan));
 }
 
-bool ReadShapeList(Problem &problem, const Parsed &parsed, ChordQuestion &question)
+bool ReadShapeList(Problem &problem, const Parsed &parsed, ListQuestion &question)
 {
     const Options &o = parsed.options;
     model::SheetRequest request;
@@ -43,13 +43,13 @@ bool ReadShapeList(Problem &problem, const Parsed &parsed, ChordQuestion &questi
         || !ReadOneState(problem, parsed, request, QStringLiteral("--list shapes")) || !ReadLook(problem, parsed, look)
         || !ReadSpan(problem, parsed, question.limits.span))
         return false;
-    question.kind = parsed.IsSet(o.words) ? ChordQuestion::Kind::ShapeWords : ChordQuestion::Kind::Shapes;
+    question.kind = parsed.IsSet(o.words) ? ListQuestion::Kind::ShapeWords : ListQuestion::Kind::Shapes;
     question.state = request.state;
     question.limits.frets = look.frets;
     return true;
 }
 
-bool ReadChordName(Problem &problem, const Parsed &parsed, ChordQuestion &question)
+bool ReadChordName(Problem &problem, const Parsed &parsed, ListQuestion &question)
 {
     const Options &o = parsed.options;
     model::SheetRequest request;
@@ -74,14 +74,14 @@ bool ReadChordName(Problem &problem, const Parsed &parsed, ChordQuestion &questi
         return problem.Refuse(Messages::tr("the frets \"%1\" hold something that is not a fret; %2"), typed,
                               example);
     }
-    question.kind = ChordQuestion::Kind::ChordName;
+    question.kind = ListQuestion::Kind::ChordName;
     question.state = request.state;
     question.frets = frets.frets;
     question.typed = typed;
     return true;
 }
 
-bool ReadKeyChords(Problem &problem, const Parsed &parsed, ChordQuestion &question)
+bool ReadKeyChords(Problem &problem, const Parsed &parsed, ListQuestion &question)
 {
     const Options &o = parsed.options;
     model::SheetRequest request;
@@ -90,7 +90,7 @@ bool ReadKeyChords(Problem &problem, const Parsed &parsed, ChordQuestion &questi
                    Messages::tr("%1 does not go with --list chords"))
         || !ReadOneState(problem, parsed, request, QStringLiteral("--list chords --scale")))
         return false;
-    question.kind = ChordQuestion::Kind::KeyChords;
+    question.kind = ListQuestion::Kind::KeyChords;
     question.state = request.state;
     return true;
 }

@@ -9,25 +9,29 @@
 
 // The readers of the chord tools: the shapes of a chord, the chord that
 // frets make, and the chords of a key, each read as a question that the run
-// answers (app/chordanswers.h).
+// answers (app/listanswers.h), as it answers the lists of names.
 namespace CommandLine {
 
-// What a chord tool is asked, read whole.
-struct ChordQuestion {
-    enum class Kind { None, Shapes, ShapeWords, ChordName, KeyChords } kind = Kind::None;
-    model::FinderState state;  // the chord in its key and tuning, the tuning, or the scale in its key
-    model::ShapeLimits limits; // of the shapes
+// What a list is asked, read whole: the names of a table, or a chord
+// tool's question.
+struct ListQuestion {
+    enum class Kind { Tunings, Chords, Scales, Keys, Shapes, ShapeWords, ChordName, KeyChords } kind = Kind::Tunings;
+    model::NameSystem system = model::NameSystem::Letters; // of the keys
+    model::Spelling spelling = model::Spelling::Sharps;    // of the keys
+    bool fileNames = false;                                // the keys as file names may hold them
+    model::FinderState state;   // the chord in its key and tuning, the tuning, or the scale in its key
+    model::ShapeLimits limits;  // of the shapes
     model::StringFrets frets{}; // to name, low string first
-    QString typed;             // the frets as typed
+    QString typed;              // the frets as typed
 };
 
 // The frets a hand spans in a shape, from --span.
 bool ReadSpan(Problem &problem, const Parsed &parsed, int &span);
 // --list shapes: the chord's shapes, easiest first, a line each.
-bool ReadShapeList(Problem &problem, const Parsed &parsed, ChordQuestion &question);
+bool ReadShapeList(Problem &problem, const Parsed &parsed, ListQuestion &question);
 // --name: the chords the frets make, best first.
-bool ReadChordName(Problem &problem, const Parsed &parsed, ChordQuestion &question);
+bool ReadChordName(Problem &problem, const Parsed &parsed, ListQuestion &question);
 // --list chords --scale: the chords of the key, degree by degree.
-bool ReadKeyChords(Problem &problem, const Parsed &parsed, ChordQuestion &question);
+bool ReadKeyChords(Problem &problem, const Parsed &parsed, ListQuestion &question);
 
 } // namespace CommandLine

@@ -63,20 +63,6 @@ bool ReadFormat(Problem &problem, const QString &file, bool book, PageDevice::Fo
     return true;
 }
 
-// An entry's name, and after a tab its short names: "Minor 7th<tab>m7, min7, -7".
-QStringList NamesWithShortNames(std::span<const model::CatalogueEntry> catalogue)
-{
-    QStringList lines;
-    for (size_t row = 0; row < catalogue.size(); ++row) {
-        QStringList shortNames;
-        for (std::string_view alias : model::shortNames(catalogue, int(row)))
-            shortNames << ModelText(alias);
-        lines << ModelText(catalogue[row].name)
-                     + (shortNames.isEmpty() ? QString() : QLatin1Char('\t') + shortNames.join(QStringLiteral(", ")));
-    }
-    return lines;
-}
-
 // The names that --list writes, one a line.
 bool ReadList(Problem &problem, const Parsed &parsed, Work &work)
 {
@@ -86,26 +72,24 @@ bool ReadList(Problem &problem, const Parsed &parsed, Work &work)
         return ReadShapeList(problem, parsed, work.question);
     if (what == QLatin1String("chords") && parsed.IsSet(o.scale))
         return ReadKeyChords(problem, parsed, work.question);
-    QStringList &names = work.names;
+    ListQuestion &question = work.question;
     if (!RefuseAny(problem, parsed, {&o.tuning, &o.key, &o.chord, &o.scale, &o.include, &o.exclude, &o.numbers,
                                      &o.title, &o.paper, &o.leftHanded, &o.frets, &o.legend, &o.look, &o.shapes,
                                      &o.span},
-                   Messages::tr("%1 does not go with --list")))
-        return false;
-    model::NameSystem system = model::NameSystem::Letters;
-    if (!ReadNameSystem(problem, parsed, system))
+                   Messages::tr("%1 does not go with --list"))
+        || !ReadNameSystem(problem, parsed, question.system))
         return false;
     if (what == QLatin1String("tunings"))
-        names = NamesOf(model::CommonTuning);
+        question.kind = ListQuestion::Kind::Tunings;
     else if (what == QLatin1String("chords") || what == QLatin1String("scales"))
-        names = NamesWithShortNames(model::catalogueOf(what == QLatin1String("chords") ? model::Source::Chords
-                                                                                       : model::Source::Scales));
+        question.kind = what == QLatin1String("chords") ? ListQuestion::Kind::Chords : ListQuestion::Kind::Scales;
     else if (what == QLatin1String("keys")) {
         // A list of keys has no key to spell by: the twelve names, as --key reads them.
-        model::Spelling spelling = model::Spelling::Sharps;
-        if (!ReadSpelling(problem, parsed, spelling))
+        question.kind = ListQuestion::Kind::Keys;
+        if (!ReadSpelling(problem, parsed, question.spelling))
             return false;
-        names = KeyNames(spelling == model::Spelling::Flats ? model::Spelling::Flats : model::Spelling::Sharps, system);
+        if (question.spelling != model::Spelling::Flats)
+            question.spelling = model::Spelling::Sharps;
     }
     else
         return problem.Refuse(Messages::tr("unknown list \"%1\"; %2"), parsed.Value(o.list),
@@ -114,10 +98,7 @@ bool ReadList(Problem &problem, const Parsed &parsed, Work &work)
         && !RefuseAny(problem, parsed, {&o.flats, &o.spelling, &o.fileNames, &o.noteNames},
                       Messages::tr("%1 goes with --list keys only")))
         return false;
-    if (parsed.IsSet(o.fileNames)) {
-        for (QString &name : names)
-            name = ComposedText(model::fileSafeName(ToModel(name), system));
-    }
+    question.fileNames = parsed.IsSet(o.fileNames);
     return true;
 }
 

@@ -20,8 +20,7 @@ namespace CommandLine {
 // done.
 struct Work {
     enum class Action { Help, Version, List, Print, Export } action = Action::Help;
-    QStringList names;      // to list, unless a chord tool is asked
-    ChordQuestion question; // a chord tool's, answered as the list
+    ListQuestion question; // what a list is asked
 
     model::SheetRequest request;
     PageLook look;

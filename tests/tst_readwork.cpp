@@ -2,7 +2,7 @@
 // What a run without the window is to do, read from its arguments alone:
 // the lists, what each refusal says, and the work a good command line
 // reads to. The process itself is tested in tst_commandline.
-#include "app/dowork.h"
+#include "app/listanswers.h"
 #include "app/options.h"
 #include "app/readwork.h"
 
@@ -122,7 +122,7 @@ void ReadWorkTest::lists()
     const Reading listed = Read(QStringList{QStringLiteral("--list")} + arguments);
     QVERIFY2(listed.work, qPrintable(listed.problem));
     QCOMPARE(listed.work->action, CommandLine::Work::Action::List);
-    QCOMPARE(CommandLine::ListLines(*listed.work).lines.join(QLatin1Char('|')), names);
+    QCOMPARE(CommandLine::Answer(listed.work->question).lines.join(QLatin1Char('|')), names);
 
     const QString list = arguments.first().toLower();
     QStringList noteNames;
@@ -364,7 +364,7 @@ void ReadWorkTest::chordNames()
     const Reading read = Read(arguments);
     QVERIFY2(read.work, qPrintable(read.problem));
     QCOMPARE(read.work->action, CommandLine::Work::Action::List);
-    const CommandLine::Found found = CommandLine::ListLines(*read.work);
+    const CommandLine::Found found = CommandLine::Answer(read.work->question);
     QCOMPARE(found.lines.join(QLatin1Char('|')), names);
     QCOMPARE(!found.nothing.isEmpty(), nothingSaid);
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/chordanswers.h"
+#include "app/listanswers.h"
 
+#include "app/readrequest.h"
 #include "model/catalogue.h"
 #include "model/chordnames.h"
 #include "model/shapesheet.h"
 #include "model/sheets.h"
+#include "model/tuning.h"
 #include "text/modeltext.h"
 #include "text/userspeech.h"
 
@@ -29,11 +31,36 @@ model::FinderState ChordOn(const model::FinderState &state, model::PitchClass ro
     return named;
 }
 
-QStringList ShapeLines(const ChordQuestion &question)
+// An entry's name, and after a tab its short names: "Minor 7th<tab>m7, min7, -7".
+QStringList NamesWithShortNames(std::span<const model::CatalogueEntry> catalogue)
+{
+    QStringList lines;
+    for (size_t row = 0; row < catalogue.size(); ++row) {
+        QStringList shortNames;
+        for (std::string_view alias : model::shortNames(catalogue, int(row)))
+            shortNames << ModelText(alias);
+        lines << ModelText(catalogue[row].name)
+                     + (shortNames.isEmpty() ? QString() : QLatin1Char('\t') + shortNames.join(QStringLiteral(", ")));
+    }
+    return lines;
+}
+
+// The twelve keys, as --key reads them, or as file names may hold them.
+QStringList KeyLines(const ListQuestion &question)
+{
+    QStringList names = KeyNames(question.spelling, question.system);
+    if (question.fileNames) {
+        for (QString &name : names)
+            name = ComposedText(model::fileSafeName(ToModel(name), question.system));
+    }
+    return names;
+}
+
+QStringList ShapeLines(const ListQuestion &question)
 {
     QStringList lines;
     const model::FinderState &state = question.state;
-    if (question.kind == ChordQuestion::Kind::ShapeWords) {
+    if (question.kind == ListQuestion::Kind::ShapeWords) {
         // Said as the sheet's boxes are, in the user's language.
         for (const std::string &described :
              model::shapeDescriptions(state, question.limits, UsersSpeech(), UsersShapeWords()))
@@ -51,7 +78,7 @@ QStringList ShapeLines(const ChordQuestion &question)
     return lines;
 }
 
-QStringList ChordNameLines(const ChordQuestion &question)
+QStringList ChordNameLines(const ListQuestion &question)
 {
     QStringList lines;
     const model::FinderState &state = question.state;
@@ -65,7 +92,7 @@ QStringList ChordNameLines(const ChordQuestion &question)
     return lines;
 }
 
-QStringList KeyChordLines(const ChordQuestion &question)
+QStringList KeyChordLines(const ListQuestion &question)
 {
     QStringList lines;
     const model::FinderState &state = question.state;
@@ -93,25 +120,35 @@ QString NoShapes(const model::FinderState &state, const model::ShapeLimits &limi
         .arg(limits.span);
 }
 
-Found Answer(const ChordQuestion &question)
+Found Answer(const ListQuestion &question)
 {
     Found found;
     switch (question.kind) {
-    case ChordQuestion::Kind::Shapes:
-    case ChordQuestion::Kind::ShapeWords:
+    case ListQuestion::Kind::Tunings:
+        found.lines = NamesOf(model::CommonTuning);
+        break;
+    case ListQuestion::Kind::Chords:
+        found.lines = NamesWithShortNames(model::ChordCatalogue);
+        break;
+    case ListQuestion::Kind::Scales:
+        found.lines = NamesWithShortNames(model::ScaleCatalogue);
+        break;
+    case ListQuestion::Kind::Keys:
+        found.lines = KeyLines(question);
+        break;
+    case ListQuestion::Kind::Shapes:
+    case ListQuestion::Kind::ShapeWords:
         found.lines = ShapeLines(question);
         if (found.lines.isEmpty())
             found.nothing = NoShapes(question.state, question.limits);
         break;
-    case ChordQuestion::Kind::ChordName:
+    case ListQuestion::Kind::ChordName:
         found.lines = ChordNameLines(question);
         if (found.lines.isEmpty())
             found.nothing = Messages::tr("the frets \"%1\" make no chord of the chord list").arg(question.typed);
         break;
-    case ChordQuestion::Kind::KeyChords:
+    case ListQuestion::Kind::KeyChords:
         found.lines = KeyChordLines(question);
-        break;
-    case ChordQuestion::Kind::None:
         break;
     }
     return found;

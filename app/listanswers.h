@@ -5,9 +5,9 @@
 
 #include <QStringList>
 
-// The answers of the chord tools, worked out once a question is read: the
-// shapes of a chord, the chord that frets make, and the chords of a key,
-// each as lines to print.
+// The answers of the lists, worked out once a question is read: the names
+// of a table, the shapes of a chord, the chord that frets make, and the
+// chords of a key, each as lines to print.
 namespace CommandLine {
 
 // What a list found: its lines, or, when it found nothing, the line that
@@ -17,7 +17,7 @@ struct Found {
     QString nothing;
 };
 
-Found Answer(const ChordQuestion &question);
+Found Answer(const ListQuestion &question);
 
 // "A Minor", a chord or scale with its key, in the user's language.
 QString KeyedEntryName(const model::FinderState &state);
