@@ -24,7 +24,8 @@ struct ChartPageWords {
     PageText tuningHeading;                            // "Tuning: ", before the open notes
     PageText tuningLine;                               // the fretboard's, "Tuning: E A D G B E", heard as shown
     std::array<PageText, kStringCount> openNotes;      // the tuning's notes, string 6 first
-    std::vector<PageText> opening;                     // what a reader hears between the title and the chart
+    std::vector<PageText> opening;                     // what a reader hears between the title and the chart:
+                                                       // "Key: Bb." (heard "Key: B flat."), the tuning, "A Minor: A, C, E."
     std::array<PageText, kStringCount> stringHeaders;  // over the columns: "E", heard "String 6, E"
     std::vector<PageText> fretHeaders;                 // the rows' numbers: "5", heard "Fret 5"
     std::string legend;                                // the notes and degrees: "G B D, 1 3 5"
@@ -37,10 +38,5 @@ struct ChartPageWords {
 // chord boxes says of its shapes.
 ChartPageWords chartPageWords(const FinderView &view, const FretRange &frets, const SheetWords &words = {},
                               std::string_view shapeCount = {});
-
-// What a reader hears of a chart page between its title and its chart, a
-// sentence each: the key ("Key: Bb.", heard "Key: B flat."), the tuning and
-// the notes of the chord or scale ("A Minor: A, C, E.").
-std::vector<PageText> chartOpening(const FinderView &view, const SheetWords &words = {});
 
 } // namespace model
