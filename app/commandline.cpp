@@ -77,7 +77,13 @@ std::optional<WindowStart> ReadWindowStart(const Arguments &arguments, int &stat
                                         "are too narrow for names such as Sol#")))
         && (!request.isBook()
             || problem.Say(Messages::tr("the window shows one key and one chord or scale; \"all\" makes a book "
-                                        "with --export or --print")));
+                                        "with --export or --print")))
+        && (request.state.source != model::Source::Chords
+            || (size_t(request.state.chosen) < model::kChordListSize && !model::isPitchClass(request.state.bass))
+            || problem.Say(Messages::tr("--chord \"%1\" goes with --export, --print, --list and --name; the "
+                                        "window's chord list has the chords of --list chords up to Half "
+                                        "Diminished 7th, each on its root")
+                               .arg(parsed.Value(o.chord))));
     if (!read) {
         if (say)
             Complain(problem.message);

@@ -4,6 +4,7 @@
 #include "app/readrequest.h"
 #include "model/catalogue.h"
 #include "model/chordnames.h"
+#include "model/keychords.h"
 #include "model/shapesheet.h"
 #include "model/sheets.h"
 #include "model/tuning.h"
@@ -13,12 +14,6 @@
 namespace CommandLine {
 
 namespace {
-
-// A note as the state's key, chord or scale writes it.
-QString NoteName(const model::FinderState &state, model::PitchClass note)
-{
-    return ModelText(model::noteWriting(state).names[size_t(model::semitonesAbove(state.key, note))]);
-}
 
 // A chord on `root`, which its own intervals spell.
 model::FinderState ChordOn(const model::FinderState &state, model::PitchClass root, int chord)
@@ -68,12 +63,15 @@ QStringList ShapeLines(const ListQuestion &question)
         return lines;
     }
     // The strings stay low to high in text, left-handed or not; a header
-    // says what the columns are, as a listener needs to know.
-    for (const model::ChordShape &shape : model::chordShapes(
-             state.openNotes, state.key, model::ChordCatalogue[size_t(state.chosen)].formula, question.limits))
-        lines << ComposedText(model::shapeLine(shape));
+    // says what the columns are, as a listener needs to know. A variant is
+    // indented under its whole shape.
+    for (const model::ChordShape &shape : model::chordShapes(state.openNotes, state.key,
+                                                             model::ChordCatalogue[size_t(state.chosen)].formula,
+                                                             question.limits, state.bass))
+        lines << (shape.variant ? QStringLiteral("  ") : QString()) + ComposedText(model::shapeLine(shape));
     if (!lines.isEmpty())
-        lines.prepend(QStringLiteral("# %1 shapes: frets of strings 6 to 1 (x muted), then fingers (- none)")
+        lines.prepend(QStringLiteral("# %1 shapes: frets of strings 6 to 1 (x muted), then fingers (- none); "
+                                     "indented, the shape above with strings left out or added")
                           .arg(lines.size()));
     return lines;
 }
@@ -82,12 +80,12 @@ QStringList ChordNameLines(const ListQuestion &question)
 {
     QStringList lines;
     const model::FinderState &state = question.state;
+    // The symbol a guitarist writes, then the chord in words.
     for (const model::ChordName &name : model::namesOfNotes(model::soundingNotes(state.openNotes, question.frets))) {
-        const model::FinderState chord = ChordOn(state, name.root, name.chord);
-        QString line = KeyedEntryName(chord);
+        model::FinderState chord = ChordOn(state, name.root, name.chord);
         if (name.bass != name.root)
-            line += QLatin1Char('/') + NoteName(chord, name.bass);
-        lines << line;
+            chord.bass = name.bass;
+        lines << ComposedText(model::chordSymbol(chord, UsersSpeech())) + QLatin1Char('\t') + KeyedEntryName(chord);
     }
     return lines;
 }
@@ -96,11 +94,17 @@ QStringList KeyChordLines(const ListQuestion &question)
 {
     QStringList lines;
     const model::FinderState &state = question.state;
-    // Each chord's root as the scale writes it.
+    // Each chord's numeral, then its symbol, the root as the scale writes it
+    // (or with the sharps or flats asked for).
     for (const model::KeyChord &chord :
-         model::chordsOfKey(state.key, model::ScaleCatalogue[size_t(state.chosen)].formula))
-        lines << QString::number(chord.degree) + QLatin1Char(' ')
-                     + ComposedText(model::chordNameIn(state, chord.root, chord.chord, UsersSpeech()));
+         model::chordsOfKey(state.key, state.keyLetter, model::ScaleCatalogue[size_t(state.chosen)])) {
+        const QString symbol =
+            state.spelling == model::Spelling::ByKey
+                ? ComposedText(model::keyChordSymbol(chord, state.names))
+                : ModelText(model::pitchNames(state.spelling, state.names)[size_t(chord.root)])
+                      + ModelText(model::ChordCatalogue[size_t(chord.chord)].symbol);
+        lines << ComposedText(model::romanNumeral(chord)) + QLatin1Char(' ') + symbol;
+    }
     return lines;
 }
 

@@ -174,6 +174,10 @@ bool ReadChordOrScale(Problem &problem, const Parsed &parsed, model::SheetReques
             symbolRoot = symbol.root;
             state.keyLetter = model::letterOfName(ToModel(typed.trimmed()), state.names);
         }
+        // A bass from outside the chord is on the chart too, as written.
+        state.bass = symbol.bass;
+        if (model::isPitchClass(symbol.bass))
+            request.handEdits.emplace_back(symbol.bass, true, symbol.bassLetter);
         if (symbol.twoReadings) {
             const model::CatalogueEntry &asNamed = catalogue[size_t(model::readEntry(catalogue, ToModel(typed)).row)];
             problem.notes << Messages::tr("--chord \"%1\" is read as %2 %3, not as %4")

@@ -2,6 +2,7 @@
 #include "model/catalogue.h"
 
 #include "model/pitch.h"
+#include "model/spelling.h"
 
 #include <algorithm>
 #include <string>
@@ -137,6 +138,8 @@ EntryMatch readEntry(std::span<const CatalogueEntry> catalogue, std::string_view
 
 namespace {
 
+ChordSymbol readRootedChord(std::string_view typed, NameSystem system);
+
 // The longest note name at the start of `typed` with a chord's name after
 // it; no root when there is none.
 ChordSymbol rootAndChord(std::string_view typed, NameSystem system)
@@ -159,6 +162,24 @@ ChordSymbol rootAndChord(std::string_view typed, NameSystem system)
 ChordSymbol readChordSymbol(std::string_view typed, NameSystem system)
 {
     typed = trimmed(typed);
+    const ChordSymbol whole = readRootedChord(typed, system);
+    const size_t slash = typed.rfind('/');
+    if (whole.chord.row >= 0 || !whole.chord.candidates.empty() || slash == std::string_view::npos)
+        return whole;
+    const std::string_view bassName = trimmed(typed.substr(slash + 1));
+    const PitchClass bass = parseNoteName(bassName, system);
+    ChordSymbol over = readRootedChord(trimmed(typed.substr(0, slash)), system);
+    if (!isPitchClass(bass) || !isPitchClass(over.root) || over.chord.row < 0)
+        return whole;
+    over.bass = bass;
+    over.bassLetter = letterOfName(bassName, system);
+    return over;
+}
+
+namespace {
+
+ChordSymbol readRootedChord(std::string_view typed, NameSystem system)
+{
     ChordSymbol symbol{kNoPitch, readEntry(ChordCatalogue, typed)};
     const bool named = symbol.chord.row >= 0 || !symbol.chord.candidates.empty();
     if (named && system != NameSystem::Solfege)
@@ -169,5 +190,7 @@ ChordSymbol readChordSymbol(std::string_view typed, NameSystem system)
     rooted.twoReadings = named;
     return rooted;
 }
+
+} // namespace
 
 } // namespace model

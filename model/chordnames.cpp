@@ -6,12 +6,6 @@
 
 namespace model {
 
-namespace {
-
-constexpr int kPerfectFifth = 7;
-
-} // namespace
-
 std::bitset<kPitchCount> chordOffsets(const Formula &formula)
 {
     std::bitset<kPitchCount> offsets;
@@ -24,8 +18,8 @@ std::bitset<kPitchCount> chordOffsets(const Formula &formula)
 std::bitset<kPitchCount> mayBeMissing(const Formula &formula)
 {
     std::bitset<kPitchCount> optional;
-    if (formula.size() == 3 && std::find(formula.begin(), formula.end(), kPerfectFifth) != formula.end())
-        optional.set(kPerfectFifth);
+    for (int offset : formula)
+        optional.set(size_t(offset), formula.mayLeaveOut(offset));
     return optional;
 }
 
@@ -47,34 +41,18 @@ std::vector<ChordName> namesOfNotes(const std::vector<PitchClass> &sounding)
             names.push_back({root, int(row), sounding.front(), missing.none()});
         }
     }
+    // A chord that is the same on other roots (a diminished 7th, an
+    // augmented) is named from its bass alone, where its bass is one of them.
+    std::erase_if(names, [&names](const ChordName &name) {
+        return name.bass != name.root && std::any_of(names.begin(), names.end(), [&name](const ChordName &other) {
+                   return other.chord == name.chord && other.root == other.bass && other.whole == name.whole;
+               });
+    });
     std::stable_sort(names.begin(), names.end(), [](const ChordName &a, const ChordName &b) {
         return std::make_tuple(!a.whole, a.bass != a.root, a.chord)
                < std::make_tuple(!b.whole, b.bass != b.root, b.chord);
     });
     return names;
-}
-
-std::vector<KeyChord> chordsOfKey(PitchClass key, const Formula &scale)
-{
-    std::vector<KeyChord> chords;
-    if (!isPitchClass(key))
-        return chords;
-    const std::bitset<kPitchCount> inScale = chordOffsets(scale);
-    std::vector<int> degrees{0};
-    degrees.insert(degrees.end(), scale.begin(), scale.end());
-    for (size_t degree = 0; degree < degrees.size(); ++degree) {
-        for (size_t row = 0; row < ChordCatalogue.size(); ++row) {
-            bool fits = true;
-            for (int offset = 0; offset < kPitchCount; ++offset) {
-                if (chordOffsets(ChordCatalogue[row].formula).test(size_t(offset))
-                    && !inScale.test(size_t((degrees[degree] + offset) % kPitchCount)))
-                    fits = false;
-            }
-            if (fits)
-                chords.push_back({int(degree) + 1, (key + degrees[degree]) % kPitchCount, int(row)});
-        }
-    }
-    return chords;
 }
 
 } // namespace model

@@ -2,6 +2,7 @@
 #include "model/chordshapes.h"
 
 #include "model/chordnames.h"
+#include "model/shaperank.h"
 
 #include <algorithm>
 #include <bitset>
@@ -67,17 +68,19 @@ int effortOf(const ChordShape &shape)
 class ShapeSearch {
 public:
     ShapeSearch(const std::array<PitchClass, kStringCount> &openNotes, PitchClass root, const Formula &formula,
-                const ShapeLimits &limits)
-        : m_openNotes(openNotes), m_root(root), m_limits(limits), m_chord(chordOffsets(formula)),
-          m_needed(m_chord & ~mayBeMissing(formula)), m_leastStrings(formula.size() == 2 ? 3 : 4)
+                const ShapeLimits &limits, PitchClass bass)
+        : m_openNotes(openNotes), m_root(root), m_bass(isPitchClass(bass) ? bass : root), m_limits(limits),
+          m_chord(chordOffsets(formula)), m_needed(m_chord & ~mayBeMissing(formula)),
+          m_leastStrings(std::min(formula.size() + 1, 4)), m_slash(isPitchClass(bass))
     {
-        // The frets of each string that sound a note of the chord.
+        // The frets of each string that sound a note of the chord, or the bass.
         for (int string = 0; string < kStringCount; ++string) {
             const PitchClass open = openNotes[size_t(string)];
             if (!isPitchClass(open) || !isPitchClass(root))
                 continue;
             for (int fret = limits.frets.first; fret <= limits.frets.last; ++fret) {
-                if (m_chord.test(size_t(semitonesAbove(root, (open + fret) % kPitchCount))))
+                const PitchClass note = (open + fret) % kPitchCount;
+                if (m_chord.test(size_t(semitonesAbove(root, note))) || (m_slash && note == m_bass))
                     m_inChord[size_t(string)].push_back(fret);
             }
         }
@@ -110,7 +113,9 @@ private:
                 continue;
             m_frets[size_t(string)] = fret;
             std::bitset<kPitchCount> now = heard;
-            now.set(size_t(semitonesAbove(m_root, (m_openNotes[size_t(string)] + fret) % kPitchCount)));
+            const int offset = semitonesAbove(m_root, (m_openNotes[size_t(string)] + fret) % kPitchCount);
+            if (m_chord.test(size_t(offset)))
+                now.set(size_t(offset));
             Choose(string + 1, newLow, newHigh, now, sounding + 1);
         }
     }
@@ -119,32 +124,44 @@ private:
     {
         if (sounding < m_leastStrings || (m_needed & ~heard).any())
             return;
-        const std::optional<Fingering> fingering = fingerFrets(m_frets);
-        if (!fingering)
-            return;
         const int lowest = int(std::find_if(m_frets.begin(), m_frets.end(), [](int f) { return f != kMuted; })
                                - m_frets.begin());
         const PitchClass bass = (m_openNotes[size_t(lowest)] + m_frets[size_t(lowest)]) % kPitchCount;
-        ChordShape shape{m_frets, *fingering, bass, bass == m_root, 0};
+        if (m_slash && (bass != m_bass || !BassOutsideOnlyLowest(lowest)))
+            return;
+        const std::optional<Fingering> fingering = fingerFrets(m_frets);
+        if (!fingering)
+            return;
+        ChordShape shape{m_frets, *fingering, bass, bass == m_bass, 0};
         shape.effort = effortOf(shape);
         m_shapes.push_back(shape);
     }
 
+    // A bass from outside the chord ("Am/G") sounds on the lowest string only.
+    bool BassOutsideOnlyLowest(int lowest) const
+    {
+        if (m_chord.test(size_t(semitonesAbove(m_root, m_bass))))
+            return true;
+        for (int string = lowest + 1; string < kStringCount; ++string) {
+            const int fret = m_frets[size_t(string)];
+            if (fret != kMuted && (m_openNotes[size_t(string)] + fret) % kPitchCount == m_bass)
+                return false;
+        }
+        return true;
+    }
+
     const std::array<PitchClass, kStringCount> &m_openNotes;
     const PitchClass m_root;
+    const PitchClass m_bass; // the root, or the bass the chord is named over
     const ShapeLimits m_limits;
     const std::bitset<kPitchCount> m_chord;
     const std::bitset<kPitchCount> m_needed;
     const int m_leastStrings;
+    const bool m_slash;
     std::array<std::vector<int>, kStringCount> m_inChord;
     StringFrets m_frets{};
     std::vector<ChordShape> m_shapes;
 };
-
-int soundingCount(const StringFrets &frets)
-{
-    return int(std::count_if(frets.begin(), frets.end(), [](int fret) { return fret != kMuted; }));
-}
 
 } // namespace
 
@@ -187,17 +204,22 @@ std::optional<Fingering> fingerFrets(const StringFrets &frets)
     if (fretted.empty())
         return fingering;
     const int indexFret = fretted.front().fret;
-    if (fretted.size() <= size_t(kFingers)) {
-        if (placeFingers(fretted, indexFret, 1, fingering.fingers))
-            return fingering;
-        return std::nullopt;
-    }
     Barre barre{indexFret, kStringCount, -1};
+    int atIndexFret = 0;
     for (const FrettedNote &note : fretted) {
         if (note.fret == indexFret) {
             barre.from = std::min(barre.from, note.string);
             barre.to = std::max(barre.to, note.string);
+            ++atIndexFret;
         }
+    }
+    // Two or three treble strings side by side at the lowest fret: a small barre.
+    const int barred = barre.to - barre.from + 1;
+    const bool smallBarre = barre.to == kStringCount - 1 && barred == atIndexFret && barred >= 2 && barred <= 3;
+    if (fretted.size() <= size_t(kFingers) && !smallBarre) {
+        if (placeFingers(fretted, indexFret, 1, fingering.fingers))
+            return fingering;
+        return std::nullopt;
     }
     if (barre.from == barre.to)
         return std::nullopt;
@@ -219,24 +241,17 @@ std::optional<Fingering> fingerFrets(const StringFrets &frets)
     return fingering;
 }
 
-std::vector<ChordShape> chordShapes(const std::array<PitchClass, kStringCount> &openNotes, PitchClass root,
-                                    const Formula &formula, const ShapeLimits &limits)
+bool ChordShape::openPosition() const
 {
-    const std::vector<ChordShape> found = ShapeSearch(openNotes, root, formula, limits).Run();
-    // Each shape's rank worked out once, then sorted: the shapes are many.
-    using Rank = std::tuple<int, int, bool, int, size_t>;
-    std::vector<Rank> ranks;
-    ranks.reserve(found.size());
-    for (size_t index = 0; index < found.size(); ++index) {
-        const ChordShape &shape = found[index];
-        ranks.emplace_back(shape.effort, -soundingCount(shape.frets), !shape.rootInBass, shape.position(), index);
-    }
-    std::sort(ranks.begin(), ranks.end());
-    std::vector<ChordShape> shapes;
-    shapes.reserve(found.size());
-    for (const Rank &rank : ranks)
-        shapes.push_back(found[std::get<4>(rank)]);
-    return shapes;
+    const bool openStrings = std::find(frets.begin(), frets.end(), 0) != frets.end();
+    return openStrings && *std::max_element(frets.begin(), frets.end()) <= 4;
+}
+
+std::vector<ChordShape> chordShapes(const std::array<PitchClass, kStringCount> &openNotes, PitchClass root,
+                                    const Formula &formula, const ShapeLimits &limits, PitchClass bass)
+{
+    return teachersOrder(ShapeSearch(openNotes, root, formula, limits, bass).Run(), openNotes, limits.frets,
+                         formula.size() == 1);
 }
 
 std::string shapeLine(const ChordShape &shape)

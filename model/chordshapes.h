@@ -54,7 +54,10 @@ struct Fingering {
 // first on a fret, each kept on its own fret where four fingers allow;
 // where more than four strings are fretted, the index across the lowest
 // fretted fret, from its lowest string to its highest, when no string
-// between them is open or muted. Nothing when a hand cannot hold them.
+// between them is open or muted. Two or three strings at the lowest fret
+// on the treble side, the first string among them, take the index as a
+// small barre ("x x 3 2 1 1" is held 3 2 1 1). Nothing when a hand cannot
+// hold them.
 std::optional<Fingering> fingerFrets(const StringFrets &frets);
 
 // A voicing of a chord: what each string plays and how it is held.
@@ -62,22 +65,39 @@ struct ChordShape {
     StringFrets frets{};
     Fingering fingering;
     PitchClass bass = kNoPitch; // the lowest string's note
-    bool rootInBass = false;    // otherwise an inversion, named with a slash
+    bool rootInBass = false;    // the chord's own bass, its root or the one its symbol names
     int effort = 0;             // lower is easier
+    // Listed after the shape before it that it is with strings left out or
+    // added; a sheet draws only the shapes that are no variant.
+    bool variant = false;
 
     // The lowest fretted fret, 0 for a shape of open strings only.
     int position() const;
+    // Open strings, and fingers within frets 1 to 4.
+    bool openPosition() const;
 };
 
 // Every voicing of the chord with that root and formula that a hand can
-// hold in the tuning, easiest first: every sounding note is one of the
-// chord's and every note of the chord sounds (a four-note chord may leave
-// out its fifth), on at least four strings (three for a three-note chord),
-// the fretted notes within the span. Easier is fewer fingers, no barre, a
-// lower position, no muted string between sounding strings, fewer muted
-// strings and the root in the bass, weighed together.
+// hold in the tuning: every sounding note is one of the chord's and every
+// note of the chord sounds (but those its formula lets a voicing leave
+// out), on at least four strings (three for a triad, two for a power
+// chord), the fretted notes within the span; with `bass`, the lowest
+// string sounds it, and a bass outside the chord sounds there only.
+//
+// They come as a teacher shows them: the open-position shapes with the
+// root in the bass first, then the barres of the E and A shapes at their
+// lowest place (the index across every string from the root on string 6 or
+// 5), then the rest; a shape that twists the fingers out of the order of
+// their frets (two fingers on one fret strings apart, a higher fret
+// between them) or arches the index over an open string beside it comes
+// last. Within each, easier first: fewer fingers, no
+// barre, a lower position, a narrower stretch, no muted string between
+// sounding ones, fewer muted strings and the root in the bass, weighed
+// together. Each shape is followed by its variants, the shapes that are it
+// with strings left out or added.
 std::vector<ChordShape> chordShapes(const std::array<PitchClass, kStringCount> &openNotes, PitchClass root,
-                                    const Formula &formula, const ShapeLimits &limits = {});
+                                    const Formula &formula, const ShapeLimits &limits = {},
+                                    PitchClass bass = kNoPitch);
 
 // A shape as a line: its frets from the low string, "x" for a muted one,
 // then two spaces and its fingers in the same order, "-" for an open or

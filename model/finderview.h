@@ -35,6 +35,7 @@ struct FinderState {
     Naming naming = Naming::NoteNames;
     Source source = Source::Chords;
     int chosen = -1; // row of the chord or scale list, -1 for none
+    PitchClass bass = kNoPitch; // a chord's over another bass ("Am/G"); kNoPitch for its root
     NoteSet included;
     Spelling spelling = Spelling::Sharps; // of every note name shown
     NameSystem names = NameSystem::Letters; // of every note name shown

@@ -15,9 +15,7 @@ std::string stringNumber(int string)
 
 std::string describe(const ChordShape &shape, std::string_view chord, const ShapeWords &words)
 {
-    const bool openStrings = std::find(shape.frets.begin(), shape.frets.end(), 0) != shape.frets.end();
-    std::string where = openStrings || shape.position() == 0
-                            ? std::string(words.openPosition)
+    std::string where = shape.openPosition() ? std::string(words.openPosition)
                             : fillIn(words.atFret, std::to_string(shape.position()));
     const Barre &barre = shape.fingering.barre;
     if (barre.fret)
@@ -42,8 +40,12 @@ std::string describe(const ChordShape &shape, std::string_view chord, const Shap
 std::string spokenChordName(const FinderState &state, const CatalogueEntry &chord, const Speech &speech)
 {
     const size_t row = size_t(&chord - ChordCatalogue.data());
-    return fillIn(speech.keyWithName, noteWriting(state, speech).spokenKeyName,
-                  row < speech.chordNames.size() ? speech.chordNames[row] : chord.name);
+    const NoteWriting writing = noteWriting(state, speech);
+    std::string name = fillIn(speech.keyWithName, writing.spokenKeyName,
+                              row < speech.chordNames.size() ? speech.chordNames[row] : chord.name);
+    if (isPitchClass(state.bass))
+        name += "/" + std::string(writing.spokenNames[size_t(semitonesAbove(state.key, state.bass))]);
+    return name;
 }
 
 } // namespace
@@ -56,7 +58,7 @@ std::vector<std::string> shapeDescriptions(const FinderState &state, const Shape
     if (!chord || !isPitchClass(state.key))
         return described;
     const std::string chordName = spokenChordName(state, *chord, speech);
-    for (const ChordShape &shape : chordShapes(state.openNotes, state.key, chord->formula, limits))
+    for (const ChordShape &shape : chordShapes(state.openNotes, state.key, chord->formula, limits, state.bass))
         described.push_back(describe(shape, chordName, words));
     return described;
 }
@@ -69,7 +71,9 @@ ShapeSheet shapeSheet(const FinderState &state, const ShapeLimits &limits, const
     const CatalogueEntry *chord = state.source == Source::Chords ? chosenEntry(state) : nullptr;
     if (!chord || !isPitchClass(state.key))
         return sheet;
-    const std::vector<ChordShape> shapes = chordShapes(state.openNotes, state.key, chord->formula, limits);
+    // The sheet's shapes are different shapes: their variants stay in the list.
+    std::vector<ChordShape> shapes = chordShapes(state.openNotes, state.key, chord->formula, limits, state.bass);
+    std::erase_if(shapes, [](const ChordShape &shape) { return shape.variant; });
     sheet.found = int(shapes.size());
     const NoteWriting writing = noteWriting(state, speech);
     const std::string chordName = spokenChordName(state, *chord, speech);

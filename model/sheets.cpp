@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/sheets.h"
 
+#include "model/spelling.h"
 #include "model/translatable.h"
 
 #include <algorithm>
@@ -8,13 +9,31 @@
 
 namespace model {
 
+namespace {
+
+int familyLetter(const FinderState &page)
+{
+    const CatalogueEntry *chord = chosenEntry(page);
+    if (!chord)
+        return -1;
+    const std::bitset<kPitchCount> notes = derivedNotes(page);
+    const bool minor = notes.test(3) && !notes.test(4);
+    const CatalogueEntry &triad = ChordCatalogue[size_t(readEntry(ChordCatalogue, minor ? "Minor" : "Major").row)];
+    return spellKey(page.key, -1, &triad, true).key.letter;
+}
+
+} // namespace
+
 FinderState SheetRequest::pageState(int chosen, PitchClass key) const
 {
     FinderState page = state;
     page.chosen = chosen;
-    if (key != page.key)
-        page.keyLetter = -1; // a key of a book's is spelt as the key signature has it
     page.key = key;
+    // A key of a book's is spelt as the key signature has it; the chords of
+    // one family on it (major, dominant and the rest with a major third or
+    // none; minor and diminished) take one name, the triad's.
+    if (key != state.key)
+        page.keyLetter = page.source == Source::Chords ? familyLetter(page) : -1;
     page.included = derivedNotes(page);
     for (const HandEdit &edit : handEdits) {
         const size_t offset = size_t(semitonesAbove(key, edit.note));
@@ -36,7 +55,23 @@ std::string_view entryName(const FinderState &state, const Speech &speech)
 
 std::string keyedEntryName(const FinderState &state, const Speech &speech)
 {
-    return fillIn(speech.keyWithName, noteWriting(state, speech).keyName, entryName(state, speech));
+    const NoteWriting writing = noteWriting(state, speech);
+    std::string name = fillIn(speech.keyWithName, writing.keyName, entryName(state, speech));
+    if (isPitchClass(state.bass) && isPitchClass(state.key))
+        name += "/" + std::string(writing.names[size_t(semitonesAbove(state.key, state.bass))]);
+    return name;
+}
+
+std::string chordSymbol(const FinderState &state, const Speech &speech)
+{
+    const CatalogueEntry *chord = state.source == Source::Chords ? chosenEntry(state) : nullptr;
+    if (!chord || !isPitchClass(state.key))
+        return {};
+    const NoteWriting writing = noteWriting(state, speech);
+    std::string symbol = std::string(writing.keyName) + std::string(chord->symbol);
+    if (isPitchClass(state.bass))
+        symbol += "/" + std::string(writing.names[size_t(semitonesAbove(state.key, state.bass))]);
+    return symbol;
 }
 
 std::string chordNameIn(const FinderState &state, PitchClass root, int chord, const Speech &speech)
@@ -50,7 +85,10 @@ std::string chordNameIn(const FinderState &state, PitchClass root, int chord, co
 std::vector<SheetPage> sheetPages(const SheetRequest &request, const Speech &speech)
 {
     std::vector<SheetPage> pages;
-    const int entries = request.allEntries ? int(catalogueOf(request.state.source).size()) : 1;
+    // A book of every chord holds the chord list's.
+    const int entries = !request.allEntries                          ? 1
+                        : request.state.source == Source::Chords ? int(kChordListSize)
+                                                                  : int(ScaleCatalogue.size());
     const int keys = request.allKeys ? kPitchCount : 1;
     pages.reserve(size_t(entries * keys));
     for (int entry = 0; entry < entries; ++entry) {

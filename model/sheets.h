@@ -50,6 +50,9 @@ struct SheetPage {
 std::string_view entryName(const FinderState &state, const Speech &speech = englishSpeech());
 // The key as the state writes it and the chord's or scale's name, "A Minor 7th".
 std::string keyedEntryName(const FinderState &state, const Speech &speech = englishSpeech());
+// The chord as guitarists write it, its root as the state writes it, then
+// its symbol and any other bass after a slash: "Am7", "D/F#", "Bm7b5".
+std::string chordSymbol(const FinderState &state, const Speech &speech = englishSpeech());
 // A chord of the chord list on `root`, the root as `state`'s key, chord or
 // scale writes it: "E# Diminished" in F# major.
 std::string chordNameIn(const FinderState &state, PitchClass root, int chord, const Speech &speech = englishSpeech());

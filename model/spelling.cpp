@@ -60,17 +60,26 @@ constexpr SpelledNameTable kSpokenDegreeNames = {
     VELVORN_NAME("Degrees, as said", "double sharp 7"),
 };
 
-// "b3" read as a degree; nothing for any other text.
+// "b3" read as a degree, "(5)" and "b9" too (the ninth written as the
+// second it is an octave above); nothing for any other text.
 std::optional<SpelledDegree> readDegree(std::string_view text)
 {
+    if (text.size() > 2 && text.front() == '(' && text.back() == ')')
+        text = text.substr(1, text.size() - 2);
     SpelledDegree degree;
     while (!text.empty() && (text.front() == 'b' || text.front() == '#')) {
         degree.accidental += text.front() == '#' ? 1 : -1;
         text.remove_prefix(1);
     }
-    if (text.size() != 1 || text.front() < '1' || text.front() > '7')
+    int number = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    if (text.empty() || number < 1 || number > 13)
         return std::nullopt;
-    degree.number = text.front() - '0';
+    degree.number = (number - 1) % kLetterCount + 1;
     return degree;
 }
 
@@ -214,6 +223,11 @@ const SpelledNameTable &spelledDegreeNames()
 const SpelledNameTable &spokenSpelledDegreeNames()
 {
     return kSpokenDegreeNames;
+}
+
+KeySpelling spellFrom(SpelledNote key, const CatalogueEntry *spelling, bool chord)
+{
+    return spelledFrom(key, degreesOf(spelling), spelling ? spelling->signatureShift : 0, chord).spelling;
 }
 
 KeySpelling spellKey(PitchClass key, int typedLetter, const CatalogueEntry *spelling, bool chord)

@@ -89,5 +89,7 @@ struct KeySpelling {
 // the key avoids; otherwise, and where nothing was typed, the name
 // with the fewer sharps or flats, sharps where they tie (F# major, D# minor).
 KeySpelling spellKey(PitchClass key, int typedLetter, const CatalogueEntry *spelling, bool chord);
+// The same with the key written as `key`, whatever its key signature.
+KeySpelling spellFrom(SpelledNote key, const CatalogueEntry *spelling, bool chord);
 
 } // namespace model

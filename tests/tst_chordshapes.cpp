@@ -4,10 +4,13 @@
 // chords of a key, written out from music theory.
 #include "model/chordnames.h"
 #include "model/chordshapes.h"
+#include "model/keychords.h"
+#include "model/spelling.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 using model::PitchClass;
@@ -134,8 +137,13 @@ private slots:
     void knownShapes();
     void everyShapeTheRulesAllow_data();
     void everyShapeTheRulesAllow();
-    void easiestFirst_data();
-    void easiestFirst();
+    void teachersFirstShape_data();
+    void teachersFirstShape();
+    void fingersAsAMethodBookWrites_data();
+    void fingersAsAMethodBookWrites();
+    void twelveDifferentShapes();
+    void chordsOverABass_data();
+    void chordsOverABass();
     void shapesNameTheirChord();
     void namesOfFrets_data();
     void namesOfFrets();
@@ -233,29 +241,175 @@ void ChordShapesTest::everyShapeTheRulesAllow()
     QVERIFY(found == ruled);
 }
 
-void ChordShapesTest::easiestFirst_data()
+void ChordShapesTest::teachersFirstShape_data()
 {
-    QTest::addColumn<QString>("root");
-    QTest::addColumn<QString>("chord");
-    QTest::addColumn<QString>("first");
-    QTest::newRow("C") << "C" << "Major" << "x 3 2 0 1 0";
-    QTest::newRow("A minor") << "A" << "Minor" << "x 0 2 2 1 0";
-    QTest::newRow("E") << "E" << "Major" << "0 2 2 1 0 0";
-    QTest::newRow("G") << "G" << "Major" << "3 2 0 0 0 3";
-    QTest::newRow("D") << "D" << "Major" << "x x 0 2 3 2";
-    QTest::newRow("E minor") << "E" << "Minor" << "0 2 2 0 0 0";
+    QTest::addColumn<QString>("tuning");
+    QTest::addColumn<QString>("chord"); // a symbol with its root
+    QTest::addColumn<QString>("first"); // frets, then fingers, as listed
+    const char *standard = "E A D G B E";
+    // The open chords a method book begins with.
+    QTest::newRow("C") << standard << "C" << "x 3 2 0 1 0  - 3 2 - 1 -";
+    QTest::newRow("A") << standard << "A" << "x 0 2 2 2 0  - - 1 2 3 -";
+    QTest::newRow("G") << standard << "G" << "3 2 0 0 0 3  2 1 - - - 3";
+    QTest::newRow("E") << standard << "E" << "0 2 2 1 0 0  - 2 3 1 - -";
+    QTest::newRow("D") << standard << "D" << "x x 0 2 3 2  - - - 1 3 2";
+    QTest::newRow("Am") << standard << "Am" << "x 0 2 2 1 0  - - 2 3 1 -";
+    QTest::newRow("Em") << standard << "Em" << "0 2 2 0 0 0  - 1 2 - - -";
+    QTest::newRow("Dm") << standard << "Dm" << "x x 0 2 3 1  - - - 2 3 1";
+    QTest::newRow("G7") << standard << "G7" << "3 2 0 0 0 1  3 2 - - - 1";
+    QTest::newRow("D7") << standard << "D7" << "x x 0 2 1 2  - - - 2 1 3";
+    QTest::newRow("B7") << standard << "B7" << "x 2 1 2 0 2  - 2 1 3 - 4";
+    QTest::newRow("E7") << standard << "E7" << "0 2 0 1 0 0  - 2 - 1 - -";
+    QTest::newRow("A7") << standard << "A7" << "x 0 2 0 2 0  - - 1 - 2 -";
+    QTest::newRow("Am7") << standard << "Am7" << "x 0 2 0 1 0  - - 2 - 1 -";
+    QTest::newRow("Cmaj7") << standard << "Cmaj7" << "x 3 2 0 0 0  - 2 1 - - -";
+    QTest::newRow("Fmaj7, not the low F with the A open") << standard << "Fmaj7" << "x x 3 2 1 0  - - 3 2 1 -";
+    QTest::newRow("Dm7, a small barre") << standard << "Dm7" << "x x 0 2 1 1  - - - 2 1 1";
+    // Without an open shape, the barres of the E and A shapes.
+    QTest::newRow("F, the E shape") << standard << "F" << "1 3 3 2 1 1  1 3 4 2 1 1";
+    QTest::newRow("Bm, the A shape, not x 2 0 4 0 2") << standard << "Bm" << "x 2 4 4 3 2  - 1 3 4 2 1";
+    QTest::newRow("C7 with C in the bass") << standard << "C7" << "x 3 2 3 1 0  - 3 2 4 1 -";
+    QTest::newRow("C#m") << standard << "C#m" << "x 4 6 6 5 4  - 1 3 4 2 1";
+    QTest::newRow("C5, a power chord") << standard << "C5" << "x 3 5 5 x x  - 1 3 4 - -";
+    QTest::newRow("drop D: D") << "D A D G B E" << "D" << "0 0 0 2 3 2  - - - 1 3 2";
+    QTest::newRow("open G: G over its root") << "D G D G B D" << "G" << "x 0 0 0 0 0  - - - - - -";
 }
 
-// The open shapes a beginner learns come first.
-void ChordShapesTest::easiestFirst()
+// The first shape of each chord is the one a guitarist learns first.
+void ChordShapesTest::teachersFirstShape()
 {
-    QFETCH(QString, root);
+    QFETCH(QString, tuning);
     QFETCH(QString, chord);
     QFETCH(QString, first);
-    const auto shapes = model::chordShapes(TuningOf("E A D G B E"), model::parseNoteName(root.toStdString()),
-                                           model::ChordCatalogue[ChordRow(qPrintable(chord))].formula);
+    const model::ChordSymbol symbol = model::readChordSymbol(chord.toStdString());
+    QVERIFY(symbol.chord.row >= 0);
+    const auto shapes = model::chordShapes(TuningOf(qPrintable(tuning)), symbol.root,
+                                           model::ChordCatalogue[size_t(symbol.chord.row)].formula);
+    QVERIFY(!shapes.empty());
+    QCOMPARE(QString::fromStdString(model::shapeLine(shapes.front())), first);
+}
+
+void ChordShapesTest::fingersAsAMethodBookWrites_data()
+{
+    QTest::addColumn<QString>("frets");
+    QTest::addColumn<QString>("fingers");
+    QTest::addColumn<bool>("openPosition");
+    QTest::newRow("F on the top strings: a small barre") << "x x 3 2 1 1" << "- - 3 2 1 1" << false;
+    QTest::newRow("Dm7: a small barre") << "x x 0 2 1 1" << "- - - 2 1 1" << true;
+    QTest::newRow("a small barre at fret 5") << "x 0 7 6 5 5" << "- - 3 2 1 1" << false;
+    QTest::newRow("three strings under it") << "x x 3 1 1 1" << "- - 3 1 1 1" << false;
+    QTest::newRow("not across a higher fret") << "x x 0 2 3 2" << "- - - 1 3 2" << true;
+    QTest::newRow("not on the bass side") << "x 0 2 2 2 0" << "- - 1 2 3 -" << true;
+    QTest::newRow("at fret 5 with an open string") << "5 7 7 5 5 0" << "1 3 4 1 1 -" << false;
+    QTest::newRow("at fret 5, two open strings") << "5 0 7 5 5 0" << "1 - 4 2 3 -" << false;
+    QTest::newRow("C") << "x 3 2 0 1 0" << "- 3 2 - 1 -" << true;
+    QTest::newRow("open strings only") << "0 0 0 0 0 0" << "- - - - - -" << true;
+}
+
+// Fingers as a method book writes them, and which shapes are in the open
+// position.
+void ChordShapesTest::fingersAsAMethodBookWrites()
+{
+    QFETCH(QString, frets);
+    QFETCH(QString, fingers);
+    QFETCH(bool, openPosition);
+    const model::TypedFrets typed = model::readFrets(frets.toStdString());
+    const std::optional<model::Fingering> held = model::fingerFrets(typed.frets);
+    QVERIFY(held);
+    model::ChordShape shape;
+    shape.frets = typed.frets;
+    shape.fingering = *held;
+    QCOMPARE(QString::fromStdString(model::shapeLine(shape)), frets + QStringLiteral("  ") + fingers);
+    QCOMPARE(shape.openPosition(), openPosition);
+}
+
+// A sheet's twelve boxes are twelve different shapes: none is another with
+// strings left out, for every chord in every key; each variant in the list
+// is a shape before it with strings left out or added.
+void ChordShapesTest::twelveDifferentShapes()
+{
+    const auto partOf = [](const StringFrets &part, const StringFrets &whole) {
+        for (int string = 0; string < model::kStringCount; ++string) {
+            if (part[string] != model::kMuted && part[string] != whole[string])
+                return false;
+        }
+        return true;
+    };
+    const Tuning standard = TuningOf("E A D G B E");
+    for (size_t row = 0; row < model::ChordCatalogue.size(); ++row) {
+        for (PitchClass root = 0; root < model::kPitchCount; ++root) {
+            const auto shapes = model::chordShapes(standard, root, model::ChordCatalogue[row].formula);
+            std::vector<StringFrets> boxes;
+            for (const model::ChordShape &shape : shapes) {
+                const QByteArray where = QByteArray(model::ChordCatalogue[row].name.data()) + " on "
+                                         + QByteArray::number(root) + ": " + model::shapeLine(shape).c_str();
+                if (shape.variant) {
+                    QVERIFY2(std::any_of(boxes.begin(), boxes.end(),
+                                         [&](const StringFrets &box) {
+                                             return partOf(shape.frets, box) || partOf(box, shape.frets);
+                                         }),
+                             where.constData());
+                    continue;
+                }
+                for (const StringFrets &box : boxes)
+                    QVERIFY2(!partOf(shape.frets, box) && !partOf(box, shape.frets), where.constData());
+                boxes.push_back(shape.frets);
+            }
+            QVERIFY(!shapes.empty() && !shapes.front().variant);
+        }
+    }
+    // Barres that the sheet of twelve used to miss.
+    const auto sheetHas = [&standard](const char *chord, const char *frets) {
+        const model::ChordSymbol symbol = model::readChordSymbol(chord);
+        int boxes = 0;
+        for (const model::ChordShape &shape :
+             model::chordShapes(standard, symbol.root, model::ChordCatalogue[size_t(symbol.chord.row)].formula)) {
+            if (shape.variant)
+                continue;
+            if (++boxes > 12)
+                return false;
+            if (shape.frets == model::readFrets(frets).frets)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(sheetHas("C", "x 3 5 5 5 3"));
+    QVERIFY(sheetHas("C", "8 10 10 9 8 8"));
+    QVERIFY(sheetHas("G", "3 5 5 4 3 3"));
+    QVERIFY(sheetHas("F", "x 8 10 10 10 8"));
+}
+
+void ChordShapesTest::chordsOverABass_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("first"); // the first shape's frets
+    QTest::newRow("C over its third") << "C/E" << "0 3 2 0 1 0";
+    QTest::newRow("A minor over G, from outside the chord") << "Am/G" << "3 0 2 2 1 0";
+    QTest::newRow("C over its fifth") << "C/G" << "3 3 2 0 1 0";
+    QTest::newRow("D over F#") << "D/F#" << "2 0 0 2 x x";
+}
+
+// A chord over another bass: the bass lowest, and a bass from outside the
+// chord nowhere else.
+void ChordShapesTest::chordsOverABass()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, first);
+    const model::ChordSymbol symbol = model::readChordSymbol(typed.toStdString());
+    QVERIFY(symbol.chord.row >= 0 && model::isPitchClass(symbol.bass));
+    const Tuning standard = TuningOf("E A D G B E");
+    const model::Formula &formula = model::ChordCatalogue[size_t(symbol.chord.row)].formula;
+    const auto shapes = model::chordShapes(standard, symbol.root, formula, {}, symbol.bass);
     QVERIFY(!shapes.empty());
     QCOMPARE(QString::fromStdString(model::shapeLine(shapes.front())).section(QStringLiteral("  "), 0, 0), first);
+    const bool inChord = model::chordOffsets(formula).test(size_t(model::semitonesAbove(symbol.root, symbol.bass)));
+    for (const model::ChordShape &shape : shapes) {
+        const std::vector<PitchClass> notes = model::soundingNotes(standard, shape.frets);
+        QCOMPARE(notes.front(), symbol.bass);
+        QVERIFY(shape.rootInBass);
+        if (!inChord)
+            QCOMPARE(std::count(notes.begin(), notes.end(), symbol.bass), 1);
+    }
 }
 
 // Every shape of every chord, in two tunings, is named by that chord.
@@ -267,9 +421,17 @@ void ChordShapesTest::shapesNameTheirChord()
             for (const PitchClass root : {PitchClass(0), PitchClass(5)}) {
                 for (const model::ChordShape &shape :
                      model::chordShapes(open, root, model::ChordCatalogue[row].formula)) {
+                    // A chord the same on other roots may be named from its bass.
                     const auto names = model::namesOfNotes(model::soundingNotes(open, shape.frets));
+                    const auto notesOn = [&](PitchClass on) {
+                        std::bitset<model::kPitchCount> notes;
+                        for (int offset = 0; offset < model::kPitchCount; ++offset)
+                            notes.set(size_t((on + offset) % model::kPitchCount),
+                                      model::chordOffsets(model::ChordCatalogue[row].formula).test(size_t(offset)));
+                        return notes;
+                    };
                     const bool named = std::any_of(names.begin(), names.end(), [&](const model::ChordName &name) {
-                        return name.root == root && name.chord == row && name.bass == shape.bass;
+                        return name.chord == row && notesOn(name.root) == notesOn(root) && name.bass == shape.bass;
                     });
                     QVERIFY2(named, qPrintable(QStringLiteral("%1 in %2: %3 %4")
                                                    .arg(model::ChordCatalogue[row].name.data(), tuning,
@@ -289,10 +451,14 @@ void ChordShapesTest::namesOfFrets_data()
     QTest::newRow("an inversion") << "0 3 2 0 1 0" << QStringList{"C Major E"};
     QTest::newRow("A minor 7 or C6 over A") << "x 0 2 0 1 3" << QStringList{"A Minor 7th A", "C Major 6th A"};
     QTest::newRow("a fifth left out") << "x 0 x 0 1 3" << QStringList{"A Minor 7th A"};
-    QTest::newRow("symmetric: diminished 7th") << "x x 0 1 0 1"
-                                               << QStringList{"D Diminished 7th D", "G# Diminished 7th D",
-                                                              "B Diminished 7th D", "F Diminished 7th D"};
-    QTest::newRow("two notes make no chord") << "x x 0 2 x x" << QStringList{};
+    QTest::newRow("symmetric: a diminished 7th from its bass") << "x x 0 1 0 1"
+                                                                << QStringList{"D Diminished 7th D"};
+    QTest::newRow("E diminished 7th, not G over Fb") << "x x 2 3 2 3" << QStringList{"E Diminished 7th E"};
+    QTest::newRow("a power chord") << "x 3 5 5 x x" << QStringList{"C Power Chord C"};
+    QTest::newRow("add9") << "x 3 2 0 3 0" << QStringList{"C Major Add 9th C", "D Dominant 11th C"};
+    QTest::newRow("over F#") << "2 x 0 2 3 2" << QStringList{"D Major F#"};
+    QTest::newRow("a fifth alone is a power chord") << "x x 0 2 x x" << QStringList{"D Power Chord D"};
+    QTest::newRow("two notes make no other chord") << "x x 0 1 x x" << QStringList{};
     QTest::newRow("nothing sounds") << "x x x x x x" << QStringList{};
 }
 
@@ -345,50 +511,111 @@ void ChordShapesTest::typedFrets()
     QCOMPARE(numbers.join(QLatin1Char(' ')), frets);
 }
 
+namespace {
+
+// A seven-note scale's triads, then its sevenths, as harmony is taught:
+// each chord stacked in thirds from the scale's notes, spelt by their
+// letters, named by its intervals, its numeral the root's interval from the
+// key, in the case of its third.
+QStringList StackedHarmony(const char *keyName, const std::vector<int> &steps)
+{
+    static const int majorSteps[] = {0, 2, 4, 5, 7, 9, 11};
+    static const char letters[] = "CDEFGAB";
+    static const char *numerals[] = {"I", "II", "III", "IV", "V", "VI", "VII"};
+    const int keyLetter = int(std::string_view(letters).find(keyName[0]));
+    const int keyPitch = (majorSteps[keyLetter] + (keyName[1] == '#' ? 1 : keyName[1] == 'b' ? -1 : 0) + 12) % 12;
+    const auto written = [&](int degree) {
+        const int letter = (keyLetter + degree) % 7;
+        int accidental = (keyPitch + steps[degree % 7] - majorSteps[letter]) % 12;
+        accidental = (accidental + 18) % 12 - 6;
+        return QString(QLatin1Char(letters[letter])) + QString(std::abs(accidental), accidental < 0 ? 'b' : '#');
+    };
+    const auto above = [&](int root, int degree) { return (steps[(root + degree) % 7] - steps[root] + 12) % 12; };
+    static const std::map<std::vector<int>, std::pair<const char *, const char *>> triads = {
+        {{4, 7}, {"", ""}}, {{3, 7}, {"", "m"}}, {{3, 6}, {"\u00B0", "dim"}}, {{4, 8}, {"+", "aug"}}};
+    static const std::map<std::vector<int>, std::pair<const char *, const char *>> sevenths = {
+        {{4, 7, 11}, {"maj7", "maj7"}}, {{4, 7, 10}, {"7", "7"}},        {{3, 7, 10}, {"7", "m7"}},
+        {{3, 6, 10}, {"\u00F8" "7", "m7b5"}}, {{3, 6, 9}, {"\u00B0" "7", "\u00B0" "7"}},
+        {{3, 7, 11}, {"(maj7)", "m(maj7)"}}, {{4, 8, 10}, {"+7", "7#5"}}};
+    QStringList lines;
+    for (const auto *table : {&triads, &sevenths}) {
+        for (int root = 0; root < 7; ++root) {
+            std::vector<int> intervals{above(root, 2), above(root, 4)};
+            if (table == &sevenths)
+                intervals.push_back(above(root, 6));
+            const auto chord = table->find(intervals);
+            if (chord == table->end())
+                continue;
+            int accidental = (steps[root] - majorSteps[root] + 12) % 12;
+            accidental = (accidental + 18) % 12 - 6;
+            QString numeral = QString(std::abs(accidental), accidental < 0 ? 'b' : '#')
+                              + (intervals[0] == 3 ? QString::fromLatin1(numerals[root]).toLower()
+                                                   : QString::fromLatin1(numerals[root]));
+            lines << numeral + QString::fromUtf8(chord->second.first) + QLatin1Char(' ') + written(root)
+                         + QString::fromUtf8(chord->second.second);
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
 void ChordShapesTest::chordsOfKey_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("scale");
-    QTest::addColumn<QStringList>("chords");
-    // Every chord whose notes are all in C major (the same notes as A minor).
-    const QStringList onC{"Major", "Major 6th", "Major 7th", "Suspended 2nd", "Suspended 4th"};
-    const QStringList onD{"Suspended 2nd", "Suspended 4th", "Minor", "Minor 6th", "Minor 7th"};
-    const QStringList onE{"Suspended 4th", "Minor", "Minor 7th"};
-    const QStringList onF{"Major", "Major 6th", "Major 7th", "Suspended 2nd"};
-    const QStringList onG{"Major", "Major 6th", "Dominant 7th", "Suspended 2nd", "Suspended 4th"};
-    const QStringList onA{"Suspended 2nd", "Suspended 4th", "Minor", "Minor 7th"};
-    const QStringList onB{"Diminished", "Half Diminished 7th"};
-    const auto degree = [](int number, const char *root, const QStringList &names) {
-        QStringList lines;
-        for (const QString &name : names)
-            lines << QStringLiteral("%1 %2 %3").arg(number).arg(root, name);
-        return lines;
+    QTest::addColumn<QStringList>("harmony"); // the triads and the sevenths, first
+    const std::vector<int> major{0, 2, 4, 5, 7, 9, 11};
+    const auto mode = [&major](int from) {
+        std::vector<int> steps;
+        for (int degree = 0; degree < 7; ++degree)
+            steps.push_back((major[(from + degree) % 7] - major[from] + 12) % 12);
+        return steps;
     };
-    QTest::newRow("C major") << "C" << "Ionian Mode (Major)"
-                             << degree(1, "C", onC) + degree(2, "D", onD) + degree(3, "E", onE) + degree(4, "F", onF)
-                                    + degree(5, "G", onG) + degree(6, "A", onA) + degree(7, "B", onB);
-    QTest::newRow("A minor") << "A" << "Aeolian Mode (Natural Minor)"
-                             << degree(1, "A", onA) + degree(2, "B", onB) + degree(3, "C", onC) + degree(4, "D", onD)
-                                    + degree(5, "E", onE) + degree(6, "F", onF) + degree(7, "G", onG);
-    QTest::newRow("E minor pentatonic: no chord on B")
-        << "E" << "Minor Pentatonic"
-        << QStringList{"1 E Suspended 4th", "1 E Minor", "1 E Minor 7th", "2 G Major", "2 G Major 6th",
-                       "2 G Suspended 2nd", "3 A Suspended 2nd", "3 A Suspended 4th",
-                       "5 D Suspended 2nd", "5 D Suspended 4th"};
+    const char *modes[] = {"Ionian Mode (Major)", "Dorian Mode",  "Phrygian Mode", "Lydian Mode",
+                           "Mixolydian Mode",     "Aeolian Mode (Natural Minor)", "Locrian Mode"};
+    for (const char *key : {"C", "F#", "Bb", "A"}) {
+        for (int from = 0; from < 7; ++from)
+            QTest::addRow("%s %s", key, modes[from]) << key << modes[from] << StackedHarmony(key, mode(from));
+    }
+    const std::vector<int> harmonicMinor{0, 2, 3, 5, 7, 8, 11};
+    QTest::newRow("A harmonic minor: no Fm, no E+, C+") << "A" << "Harmonic Minor"
+                                                        << StackedHarmony("A", harmonicMinor);
+    QTest::newRow("C# harmonic minor") << "C#" << "Harmonic Minor" << StackedHarmony("C#", harmonicMinor);
+    QTest::newRow("the major scale written out")
+        << "C" << "Ionian Mode (Major)"
+        << QStringList{"I C", "ii Dm", "iii Em", "IV F", "V G", "vi Am", "vii\u00B0 Bdim", "Imaj7 Cmaj7", "ii7 Dm7",
+                       "iii7 Em7", "IVmaj7 Fmaj7", "V7 G7", "vi7 Am7", "vii\u00F8" "7 Bm7b5"};
+    // Five and six notes: the degrees are the parent's.
+    QTest::newRow("E minor pentatonic") << "E" << "Minor Pentatonic" << QStringList{"i Em", "bIII G", "i7 Em7"};
+    QTest::newRow("C major pentatonic") << "C" << "Major Pentatonic" << QStringList{"I C", "vi Am", "vi7 Am7"};
+    QTest::newRow("A blues") << "A" << "Blues"
+                             << QStringList{"i Am", "i\u00B0 Adim", "bIII C", "biii Cm", "i7 Am7", "i\u00F8" "7 Am7b5"};
 }
 
+// The chords of a key as harmony: its triads, then its sevenths, then the
+// rest, which are neither.
 void ChordShapesTest::chordsOfKey()
 {
     QFETCH(QString, key);
     QFETCH(QString, scale);
-    QFETCH(QStringList, chords);
-    const int row = model::readEntry(model::ScaleCatalogue, scale.toStdString()).row;
+    QFETCH(QStringList, harmony);
+    const model::CatalogueEntry &entry =
+        model::ScaleCatalogue[size_t(model::readEntry(model::ScaleCatalogue, scale.toStdString()).row)];
+    const auto chords = model::chordsOfKey(model::parseNoteName(key.toStdString()),
+                                           model::letterOfName(key.toStdString()), entry);
     QStringList found;
-    for (const model::KeyChord &chord :
-         model::chordsOfKey(model::parseNoteName(key.toStdString()), model::ScaleCatalogue[row].formula))
-        found << QStringLiteral("%1 %2 %3").arg(chord.degree).arg(model::PitchNames[chord.root].data(),
-                                                                  model::ChordCatalogue[chord.chord].name.data());
-    QCOMPARE(found, chords);
+    for (const model::KeyChord &chord : chords)
+        found << QString::fromStdString(model::romanNumeral(chord) + ' '
+                                        + model::keyChordSymbol(chord, model::NameSystem::Letters));
+    QCOMPARE(found.mid(0, harmony.size()), harmony);
+    static const std::set<std::string_view> triadsAndSevenths = {
+        "Major", "Minor", "Diminished", "Augmented", "Major 7th", "Dominant 7th", "Minor 7th",
+        "Half Diminished 7th", "Diminished 7th", "Minor Major 7th", "Augmented 7th"};
+    for (qsizetype line = harmony.size(); line < found.size(); ++line)
+        QVERIFY2(!triadsAndSevenths.count(model::ChordCatalogue[size_t(chords[size_t(line)].chord)].name),
+                 qPrintable(found[line]));
+    QVERIFY(found.size() > harmony.size()); // sus, 6th, add9 ...
 }
 
 QTEST_APPLESS_MAIN(ChordShapesTest)

@@ -141,7 +141,8 @@ void ModelTest::catalogueNamesAreDistinct()
         scales.insert(entry.name);
         QVERIFY(std::is_sorted(entry.formula.begin(), entry.formula.end()));
     }
-    QCOMPARE(chords.size(), size_t(13));
+    QCOMPARE(chords.size(), model::ChordCatalogue.size());
+    QCOMPARE(model::kChordListSize, size_t(13)); // the window's list
     QCOMPARE(scales.size(), size_t(16));
     QCOMPARE(model::CommonTuning.size(), size_t(9));
 }
@@ -300,7 +301,12 @@ void ModelTest::matchEntry_data()
     QTest::newRow("hyphen as space") << true << "whole half diminished" << "Whole-Half Diminished";
     QTest::newRow("brackets aside") << true << "ionian mode major" << "Ionian Mode (Major)";
     QTest::newRow("a chord is no scale") << true << "Major 7th" << "";
-    QTest::newRow("unknown") << false << "Major 9th" << "";
+    QTest::newRow("unknown") << false << "Major 19th" << "";
+    QTest::newRow("6/9") << false << "6/9" << "Major 6th Add 9th";
+    QTest::newRow("mMaj7") << false << "mMaj7" << "Minor Major 7th";
+    QTest::newRow("aug7") << false << "aug7" << "Augmented 7th";
+    QTest::newRow("M9 is major, m9 minor") << false << "M9" << "Major 9th";
+    QTest::newRow("m9") << false << "m9" << "Minor 9th";
     QTest::newRow("empty") << false << "" << "";
     QTest::newRow("m") << false << "m" << "Minor";
     QTest::newRow("M") << false << "M" << "Major";
@@ -332,8 +338,8 @@ void ModelTest::matchEntry_data()
     QTest::newRow("dorian") << true << "Dorian" << "Dorian Mode";
     QTest::newRow("one word of one name") << true << "harmonic" << "Harmonic Minor";
     QTest::newRow("pentatonic fits two") << true << "pentatonic" << "Major Pentatonic | Minor Pentatonic";
-    QTest::newRow("7th fits five") << false << "7th"
-                                   << "Major 7th | Dominant 7th | Minor 7th | Diminished 7th | Half Diminished 7th";
+    QTest::newRow("flat fits two") << false << "flat"
+                                   << "Dominant 7th Flat 9th | Dominant 7th Flat 5th";
 }
 
 void ModelTest::matchEntry()
@@ -368,7 +374,9 @@ void ModelTest::chordSymbols_data()
     QTest::newRow("Dom7 in solfege is Do minor 7th") << "Dom7" << "solfege" << 5 << "Minor 7th";
     QTest::newRow("dominant stays a chord in solfege") << "dominant" << "solfege" << 12 << "Dominant 7th";
     QTest::newRow("Mim in solfege") << "Mim" << "solfege" << 9 << "Minor";
-    QTest::newRow("no such chord") << "Am9" << "letters" << 12 << "";
+    QTest::newRow("Am9") << "Am9" << "letters" << 2 << "Minor 9th";
+    QTest::newRow("C6/9 is no slash chord") << "C6/9" << "letters" << 5 << "Major 6th Add 9th";
+    QTest::newRow("no such chord") << "Am19" << "letters" << 12 << "";
     QTest::newRow("no such root") << "Xm7" << "letters" << 12 << "";
 }
 
@@ -684,7 +692,8 @@ void ModelTest::derivedNotesFromTheChosenEntry_data()
     QTest::newRow("Blues") << true << 9 << "Blues" << QList<int>{0, 3, 5, 6, 7, 10};
     QTest::newRow("Diminshed Whole Tone") << true << 14 << "Diminshed Whole Tone" << QList<int>{0, 1, 3, 4, 6, 8, 10};
     QTest::newRow("nothing chosen: the root") << false << -1 << "" << QList<int>{0};
-    QTest::newRow("past the chords: the root") << false << 13 << "" << QList<int>{0};
+    QTest::newRow("Dominant 13th") << false << 27 << "Dominant 13th" << QList<int>{0, 2, 4, 5, 7, 9, 10};
+    QTest::newRow("past the chords: the root") << false << int(model::ChordCatalogue.size()) << "" << QList<int>{0};
 }
 
 void ModelTest::derivedNotesFromTheChosenEntry()

@@ -66,7 +66,13 @@ void ReadWorkTest::lists_data()
            "Dominant 7th\t7, dom7, dom, dominant|Suspended 2nd\tsus2|Suspended 4th\tsus4, sus|Minor\tm, min, -|"
            "Minor 6th\tm6, min6, -6|Minor 7th\tm7, min7, -7|Augmented\taug, +|Diminished\tdim, \u00B0, o|"
            "Diminished 7th\tdim7, \u00B07, o7|"
-           "Half Diminished 7th\tm7b5, min7b5, -7b5, \u00F8, \u00F87, half diminished";
+           "Half Diminished 7th\tm7b5, min7b5, -7b5, \u00F8, \u00F87, half diminished|Power Chord\t5, power|"
+           "Major 6th Add 9th\t6/9, 69|Major Add 9th\tadd9, add2|Minor Add 9th\tmadd9, m(add9)|"
+           "Dominant 9th\t9, dom9|Minor 9th\tm9, min9, -9|Major 9th\tmaj9, M9, \u03949|"
+           "Dominant 7th Suspended 4th\t7sus4, 7sus|Dominant 7th Flat 9th\t7b9, 7-9|"
+           "Dominant 7th Sharp 9th\t7#9, 7+9|Dominant 7th Flat 5th\t7b5, 7-5|Augmented 7th\t7#5, 7+5, aug7, +7|"
+           "Dominant 11th\t11|Minor 11th\tm11, min11|Dominant 13th\t13|"
+           "Minor Major 7th\tm(maj7), mMaj7, mM7, m/maj7, minmaj7";
     QTest::newRow("scales, with their short names")
         << QStringList{"scales"}
         << "Ionian Mode (Major)\tmajor, ionian|Dorian Mode\tdorian|Phrygian Mode\tphrygian|Lydian Mode\tlydian|"
@@ -85,8 +91,9 @@ void ReadWorkTest::lists_data()
     // E minor on frets 0-1 is the open E, G and B strings alone: all four,
     // or three with the root in the bass, or three from G up.
     QTest::newRow("shapes") << QStringList{"shapes", "--chord", "Em", "--frets", "0-1"}
-                            << "# 3 shapes: frets of strings 6 to 1 (x muted), then fingers (- none)|"
-                               "0 x x 0 0 0  - - - - - -|0 x x 0 0 x  - - - - - -|x x x 0 0 0  - - - - - -";
+                            << "# 3 shapes: frets of strings 6 to 1 (x muted), then fingers (- none); indented, "
+                               "the shape above with strings left out or added|"
+                               "0 x x 0 0 0  - - - - - -|  0 x x 0 0 x  - - - - - -|  x x x 0 0 0  - - - - - -";
     QTest::newRow("shapes in words") << QStringList{"shapes", "--chord", "Em", "--frets", "0-1", "--words"}
                                      << "E Minor, open position: string 6 open, string 5 muted, string 4 muted, "
                                         "string 3 open, string 2 open, string 1 open|"
@@ -96,15 +103,20 @@ void ReadWorkTest::lists_data()
                                         "string 3 open, string 2 open, string 1 open";
     QTest::newRow("the chords of a whole-tone key")
         << QStringList{"chords", "--key", "C", "--scale", "whole tone", "--flats"}
-        << "1 C Augmented|2 D Augmented|3 E Augmented|4 Gb Augmented|5 Ab Augmented|6 Bb Augmented";
-    // The chords of a key are spelt by its scale: F# major's seventh is E#.
+        << "I+ Caug|II+ Daug|III+ Eaug|#IV+ Gbaug|#V+ Abaug|bVII+ Bbaug|I+7 C7#5|II+7 D7#5|III+7 E7#5|"
+           "#IV+7 Gb7#5|#V+7 Ab7#5|bVII+7 Bb7#5|I7b5 C7b5|II7b5 D7b5|III7b5 E7b5|#IV7b5 Gb7b5|#V7b5 Ab7b5|"
+           "bVII7b5 Bb7b5";
+    // The chords of a key are spelt by its scale: F# major's seventh is E#;
+    // triads, sevenths, then the rest, by degree.
     QTest::newRow("the chords of F# major")
         << QStringList{"chords", "--key", "F#", "--scale", "major"}
-        << "1 F# Major|1 F# Major 6th|1 F# Major 7th|1 F# Suspended 2nd|1 F# Suspended 4th|2 G# Suspended 2nd|"
-           "2 G# Suspended 4th|2 G# Minor|2 G# Minor 6th|2 G# Minor 7th|3 A# Suspended 4th|3 A# Minor|3 A# Minor 7th|"
-           "4 B Major|4 B Major 6th|4 B Major 7th|4 B Suspended 2nd|5 C# Major|5 C# Major 6th|5 C# Dominant 7th|"
-           "5 C# Suspended 2nd|5 C# Suspended 4th|6 D# Suspended 2nd|6 D# Suspended 4th|6 D# Minor|6 D# Minor 7th|"
-           "7 E# Diminished|7 E# Half Diminished 7th";
+        << "I F#|ii G#m|iii A#m|IV B|V C#|vi D#m|vii\u00B0 E#dim|Imaj7 F#maj7|ii7 G#m7|iii7 A#m7|IVmaj7 Bmaj7|"
+           "V7 C#7|vi7 D#m7|vii\u00F87 E#m7b5|I6 F#6|Isus2 F#sus2|Isus4 F#sus4|I5 F#5|I6/9 F#6/9|Iadd9 F#add9|"
+           "Imaj9 F#maj9|IIsus2 G#sus2|IIsus4 G#sus4|ii6 G#m6|II5 G#5|iiadd9 G#madd9|ii9 G#m9|"
+           "II7sus4 G#7sus4|ii11 G#m11|IIIsus4 A#sus4|III5 A#5|III7sus4 A#7sus4|IV6 B6|IVsus2 Bsus2|IV5 B5|"
+           "IV6/9 B6/9|IVadd9 Badd9|IVmaj9 Bmaj9|V6 C#6|Vsus2 C#sus2|Vsus4 C#sus4|V5 C#5|V6/9 C#6/9|"
+           "Vadd9 C#add9|V9 C#9|V7sus4 C#7sus4|V11 C#11|V13 C#13|VIsus2 D#sus2|VIsus4 D#sus4|VI5 D#5|"
+           "viadd9 D#madd9|vi9 D#m9|VI7sus4 D#7sus4|vi11 D#m11";
     QTest::newRow("keys spelt with flats") << QStringList{"keys", "--spelling", "flats"}
                                            << "G|Ab|A|Bb|B|C|Db|D|Eb|E|F|Gb";
     QTest::newRow("German keys for file names, as German writes sharps")
@@ -146,8 +158,8 @@ void ReadWorkTest::badInput_data()
     QTest::addColumn<QString>("quoted");
     QTest::addColumn<QString>("listed");
     const QString out = QStringLiteral("sheet.pdf");
-    QTest::newRow("unknown chord") << QStringList{"--export", out, "--chord", "Major 9th"} << "\"Major 9th\""
-                                   << "Half Diminished 7th";
+    QTest::newRow("unknown chord") << QStringList{"--export", out, "--chord", "Major 19th"} << "\"Major 19th\""
+                                   << "Minor Major 7th";
     QTest::newRow("unknown scale") << QStringList{"--export", out, "--scale", "Bebop"} << "\"Bebop\""
                                    << "Diminshed Whole Tone";
     QTest::newRow("unknown tuning") << QStringList{"--export", out, "--tuning", "Open B"} << "\"Open B\"" << "Dad Gad";
@@ -204,8 +216,10 @@ void ReadWorkTest::badInput_data()
                                                     << "\"Am7\"" << "--key \"G\"";
     QTest::newRow("a chord symbol against every key") << QStringList{"--export", out, "--chord", "Am7", "--key", "all"}
                                                       << "\"Am7\"" << "\"all\"";
-    QTest::newRow("unknown chord symbol") << QStringList{"--export", out, "--chord", "Cmaj9"} << "\"Cmaj9\""
+    QTest::newRow("unknown chord symbol") << QStringList{"--export", out, "--chord", "Cmaj19"} << "\"Cmaj19\""
                                           << "--list chords";
+    QTest::newRow("a bass that is no note") << QStringList{"--export", out, "--chord", "C/X"} << "\"C/X\""
+                                            << "--list chords";
     QTest::newRow("unknown note names") << QStringList{"--export", out, "--note-names", "dutch"} << "\"dutch\""
                                         << "letters, german, solfege";
     QTest::newRow("a key not in German") << QStringList{"--export", out, "--note-names", "german", "--key", "Bb"}
@@ -334,24 +348,28 @@ void ReadWorkTest::chordNames_data()
     QTest::addColumn<QString>("names");
     QTest::addColumn<bool>("nothingSaid");
     QTest::newRow("A minor, which is C6 without its fifth over A")
-        << QStringList{"--name", "x 0 2 2 1 0"} << "A Minor|C Major 6th/A" << false;
+        << QStringList{"--name", "x 0 2 2 1 0"} << "Am\tA Minor|C6/A\tC Major 6th/A" << false;
     QTest::newRow("run together, in German names") << QStringList{"--name", "x24432", "--note-names", "german"}
-                                                   << "H Minor|D Major 6th/H" << false;
-    QTest::newRow("solfege") << QStringList{"--name", "x 3 2 0 1 0", "--note-names", "solfege"} << "Do Major"
+                                                   << "Hm\tH Minor|D6/H\tD Major 6th/H" << false;
+    QTest::newRow("solfege") << QStringList{"--name", "x 3 2 0 1 0", "--note-names", "solfege"} << "Do\tDo Major"
                              << false;
     QTest::newRow("flats, in DADGAD") << QStringList{"--name", "x 1 0 3 x 3", "--tuning", "dadgad", "--flats"}
-                                      << "Bb Major" << false;
-    // Each chord spelt by its own intervals: a flat root, a diminished
-    // seventh's bass written as a diminished seventh above the root.
-    QTest::newRow("a flat root") << QStringList{"--name", "x 1 3 3 3 1"} << "Bb Major" << false;
-    QTest::newRow("the window's sharps") << QStringList{"--name", "x 1 3 3 3 1", "--spelling", "sharps"} << "A# Major"
-                                         << false;
-    QTest::newRow("a diminished seventh's four names")
-        << QStringList{"--name", "x x 2 3 2 3"}
-        << "E Diminished 7th|G Diminished 7th/Fb|A# Diminished 7th/E|C# Diminished 7th/E" << false;
+                                      << "Bb\tBb Major" << false;
+    // Each chord spelt by its own intervals, a flat root too; the symbol a
+    // guitarist writes first.
+    QTest::newRow("a flat root") << QStringList{"--name", "x 1 3 3 3 1"} << "Bb\tBb Major" << false;
+    QTest::newRow("the window's sharps") << QStringList{"--name", "x 1 3 3 3 1", "--spelling", "sharps"}
+                                         << "A#\tA# Major" << false;
+    QTest::newRow("a diminished seventh from its bass")
+        << QStringList{"--name", "x x 2 3 2 3"} << "E\u00B07\tE Diminished 7th" << false;
+    QTest::newRow("a power chord") << QStringList{"--name", "x 3 5 5 x x"} << "C5\tC Power Chord" << false;
+    QTest::newRow("C over E") << QStringList{"--name", "0 3 2 0 1 0"} << "C/E\tC Major/E" << false;
+    QTest::newRow("D over F#") << QStringList{"--name", "2 x 0 2 3 2"} << "D/F#\tD Major/F#" << false;
+    QTest::newRow("half diminished") << QStringList{"--name", "x 2 3 2 3 x"}
+                                     << "Bm7b5\tB Half Diminished 7th|Dm6/B\tD Minor 6th/B" << false;
     QTest::newRow("B minor has no D on frets 1-2")
         << QStringList{"--list", "shapes", "--chord", "Bm", "--frets", "1-2", "--span", "3"} << "" << true;
-    QTest::newRow("two notes make no chord") << QStringList{"--name", "x x 0 2 x x"} << "" << true;
+    QTest::newRow("a second makes no chord") << QStringList{"--name", "x x 0 1 x x"} << "" << true;
 }
 
 // The chords that frets make, and a list that finds nothing, which the run

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/shaperank.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
+#include <unordered_map>
+
+namespace model {
+
+namespace {
+
+// What a teacher shows first, then next.
+enum class Tier { Open, Barre, Other, Awkward };
+
+bool sounds(const StringFrets &frets, int string)
+{
+    return frets[size_t(string)] != kMuted;
+}
+
+int lowestSounding(const StringFrets &frets)
+{
+    int string = 0;
+    while (string < kStringCount && !sounds(frets, string))
+        ++string;
+    return string;
+}
+
+bool mutedBetween(const StringFrets &frets)
+{
+    int highest = kStringCount - 1;
+    while (highest >= 0 && !sounds(frets, highest))
+        --highest;
+    for (int string = lowestSounding(frets) + 1; string < highest; ++string) {
+        if (!sounds(frets, string))
+            return true;
+    }
+    return false;
+}
+
+// Two fingers on one fret with two strings or more between them, one of
+// which is stopped higher: the fingers cross out of the order of their
+// frets ("x 2 0 4 0 2"). A barre's index is one finger.
+bool twisted(const ChordShape &shape)
+{
+    const StringFrets &frets = shape.frets;
+    for (int low = 0; low < kStringCount; ++low) {
+        for (int high = low + 3; high < kStringCount; ++high) {
+            const int fret = frets[size_t(low)];
+            if (fret <= 0 || frets[size_t(high)] != fret)
+                continue;
+            const bool barred = shape.fingering.barre.fret == fret && shape.fingering.fingers[size_t(low)] == 1
+                                && shape.fingering.fingers[size_t(high)] == 1;
+            if (barred)
+                continue;
+            for (int between = low + 1; between < high; ++between) {
+                if (frets[size_t(between)] > fret)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The index on the lowest fretted string at the lowest fret, the string
+// beside it open, a higher fret beyond: the index must arch clear of the
+// open string under it ("1 0 3 2 1 x").
+bool archedOverOpen(const StringFrets &frets)
+{
+    int lowestFretted = 0;
+    while (lowestFretted < kStringCount && frets[size_t(lowestFretted)] <= 0)
+        ++lowestFretted;
+    if (lowestFretted + 1 >= kStringCount || frets[size_t(lowestFretted + 1)] != 0)
+        return false;
+    const int indexFret = *std::min_element(frets.begin(), frets.end(), [](int a, int b) {
+        return (a > 0 ? a : kHighestFret + 1) < (b > 0 ? b : kHighestFret + 1);
+    });
+    if (frets[size_t(lowestFretted)] != indexFret)
+        return false;
+    return std::any_of(frets.begin() + lowestFretted + 2, frets.end(), [indexFret](int fret) { return fret > indexFret; });
+}
+
+// The barre of an E or an A shape: the root on string 6, or on string 5
+// with string 6 muted, the index across every string from it (a power
+// chord needs none), at the lowest fret where that string sounds the root.
+bool lowestBarre(const ChordShape &shape, const std::array<PitchClass, kStringCount> &openNotes, FretRange frets,
+                 bool powerChord)
+{
+    const int bassString = lowestSounding(shape.frets);
+    const Barre &barre = shape.fingering.barre;
+    const bool barred = barre.fret != 0 && barre.from == bassString && barre.to == kStringCount - 1;
+    if (!shape.rootInBass || bassString > 1 || !(barred || powerChord) || mutedBetween(shape.frets))
+        return false;
+    if (std::find(shape.frets.begin(), shape.frets.end(), 0) != shape.frets.end())
+        return false;
+    int lowest = std::max(frets.first, 1);
+    while (lowest <= frets.last && (openNotes[size_t(bassString)] + lowest) % kPitchCount != shape.bass)
+        ++lowest;
+    return shape.frets[size_t(bassString)] == lowest;
+}
+
+Tier tierOf(const ChordShape &shape, const std::array<PitchClass, kStringCount> &openNotes, FretRange frets,
+            bool powerChord)
+{
+    if (twisted(shape) || archedOverOpen(shape.frets))
+        return Tier::Awkward;
+    // A barre across more than three strings is the barre shapes', not the
+    // open position's, whose hand lies within three frets.
+    const Barre &barre = shape.fingering.barre;
+    const bool smallOrNoBarre = barre.fret == 0 || barre.to - barre.from < 3;
+    const int highest = *std::max_element(shape.frets.begin(), shape.frets.end());
+    const bool compact = shape.position() == 0 || highest - shape.position() < 3;
+    if (shape.openPosition() && shape.rootInBass && !mutedBetween(shape.frets) && smallOrNoBarre && compact)
+        return Tier::Open;
+    return lowestBarre(shape, openNotes, frets, powerChord) ? Tier::Barre : Tier::Other;
+}
+
+// A shape as a number, for finding it among the others.
+using ShapeKey = std::uint32_t;
+ShapeKey keyOf(const StringFrets &frets)
+{
+    ShapeKey key = 0;
+    for (int fret : frets)
+        key = key * 32 + ShapeKey(fret + 1);
+    return key;
+}
+
+// Every shape that `frets` is with strings left out, but itself.
+template<typename Visit>
+void forEachPart(const StringFrets &frets, Visit visit)
+{
+    std::array<int, kStringCount> soundingStrings{};
+    int count = 0;
+    for (int string = 0; string < kStringCount; ++string) {
+        if (sounds(frets, string))
+            soundingStrings[size_t(count++)] = string;
+    }
+    for (unsigned kept = 1; kept + 1 < (1u << count); ++kept) {
+        StringFrets part;
+        part.fill(kMuted);
+        for (int at = 0; at < count; ++at) {
+            if (kept & (1u << at))
+                part[size_t(soundingStrings[size_t(at)])] = frets[size_t(soundingStrings[size_t(at)])];
+        }
+        visit(part);
+    }
+}
+
+} // namespace
+
+std::vector<ChordShape> teachersOrder(const std::vector<ChordShape> &found,
+                                      const std::array<PitchClass, kStringCount> &openNotes, FretRange frets,
+                                      bool powerChord)
+{
+    // Each shape's rank worked out once, then sorted: the shapes are many.
+    using Rank = std::tuple<Tier, int, int, int, bool, int, size_t>;
+    std::vector<Rank> ranks;
+    ranks.reserve(found.size());
+    for (size_t index = 0; index < found.size(); ++index) {
+        const ChordShape &shape = found[index];
+        const Tier tier = tierOf(shape, openNotes, frets, powerChord);
+        const int sounding = int(std::count_if(shape.frets.begin(), shape.frets.end(), [](int f) { return f != kMuted; }));
+        ranks.emplace_back(tier, tier == Tier::Barre ? shape.position() : 0, shape.effort, -sounding,
+                           !shape.rootInBass, shape.position(), index);
+    }
+    std::sort(ranks.begin(), ranks.end());
+
+    // In that order, a shape that is a whole shape before it with strings
+    // left out or added is its variant; the others are whole shapes.
+    std::unordered_map<ShapeKey, size_t> wholes;     // a whole shape, by its place among them
+    std::unordered_map<ShapeKey, size_t> partsOf;    // a part of a whole shape, the first whole it is of
+    std::vector<std::vector<size_t>> families;       // each whole shape, then its variants
+    for (const Rank &rank : ranks) {
+        const size_t index = std::get<size_t>(rank);
+        const StringFrets &shapeFrets = found[index].frets;
+        size_t family = families.size();
+        if (const auto part = partsOf.find(keyOf(shapeFrets)); part != partsOf.end())
+            family = part->second;
+        forEachPart(shapeFrets, [&](const StringFrets &part) {
+            if (const auto whole = wholes.find(keyOf(part)); whole != wholes.end())
+                family = std::min(family, whole->second);
+        });
+        if (family < families.size()) {
+            families[family].push_back(index);
+            continue;
+        }
+        wholes.emplace(keyOf(shapeFrets), family);
+        forEachPart(shapeFrets, [&](const StringFrets &part) { partsOf.emplace(keyOf(part), family); });
+        families.push_back({index});
+    }
+    std::vector<ChordShape> shapes;
+    shapes.reserve(found.size());
+    for (const std::vector<size_t> &family : families) {
+        for (const size_t index : family) {
+            shapes.push_back(found[index]);
+            shapes.back().variant = index != family.front();
+        }
+    }
+    return shapes;
+}
+
+} // namespace model

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/chordshapes.h"
+
+#include <vector>
+
+namespace model {
+
+// The order in which chordShapes lists the shapes it found: a teacher's,
+// each whole shape followed by its variants. `openNotes` and `frets` say
+// where the barres of the E and A shapes lie lowest; a power chord's need
+// no barre.
+std::vector<ChordShape> teachersOrder(const std::vector<ChordShape> &found,
+                                      const std::array<PitchClass, kStringCount> &openNotes, FretRange frets,
+                                      bool powerChord);
+
+} // namespace model
