@@ -138,15 +138,26 @@ std::vector<ChartPage> ScaleBookWithLegend()
     return ScalePages(0, int(model::ScaleCatalogue.size()), PageLook{{0, model::kHighestFret}, false, true});
 }
 
-// Every chord in every key, as the chart or as its chord boxes: the boxes'
-// floor is the chart book of the same chords.
-std::vector<ChartPage> ChordPages(bool shapes)
+// Every chord of the chord list in every key, or every chord past it (the
+// command line's own), as the chart or as its chord boxes: the boxes' floor
+// is the chart book of the same chords.
+std::vector<ChartPage> ChordPages(bool shapes, bool pastTheList = false)
 {
     model::SheetRequest request;
     request.allKeys = true;
-    request.allEntries = true;
+    request.allEntries = !pastTheList;
+    std::vector<model::SheetPage> sheets;
+    if (pastTheList) {
+        for (size_t chord = model::kChordListSize; chord < model::ChordCatalogue.size(); ++chord) {
+            request.state.chosen = int(chord);
+            for (model::SheetPage &page : model::sheetPages(request))
+                sheets.push_back(std::move(page));
+        }
+    } else {
+        sheets = model::sheetPages(request);
+    }
     std::vector<ChartPage> pages;
-    for (const model::SheetPage &page : model::sheetPages(request)) {
+    for (const model::SheetPage &page : sheets) {
         std::optional<model::ShapeSheet> boxes;
         if (shapes)
             boxes = model::shapeSheet(page.state, {});
@@ -156,16 +167,17 @@ std::vector<ChartPage> ChordPages(bool shapes)
 }
 
 // What --list shapes works out for one chord: the chord with the most
-// shapes in standard tuning, G major 6th (1,724), each as its line.
+// shapes in standard tuning, E minor 11th (1,919), each as its line.
 void BM_ShapeList(benchmark::State &state)
 {
     const model::FinderState standard = model::firstState();
-    const model::Formula &majorSixth =
-        model::ChordCatalogue[size_t(model::readEntry(model::ChordCatalogue, "Major 6th").row)].formula;
+    const model::Formula &minorEleventh =
+        model::ChordCatalogue[size_t(model::readEntry(model::ChordCatalogue, "Minor 11th").row)].formula;
+    const model::PitchClass e = model::parseNoteName("E");
     size_t lines = 0;
     for (auto _ : state) {
         lines = 0;
-        for (const model::ChordShape &shape : model::chordShapes(standard.openNotes, standard.key, majorSixth))
+        for (const model::ChordShape &shape : model::chordShapes(standard.openNotes, e, minorEleventh))
             lines += model::shapeLine(shape).size();
         benchmark::DoNotOptimize(lines);
     }
@@ -182,6 +194,8 @@ void BM_FretboardScaleBook(benchmark::State &state)
 
 void BM_ChordShapesBook(benchmark::State &state) { Book(state, [] { return ChordPages(true); }); }
 void BM_ChordChartBook(benchmark::State &state) { Book(state, [] { return ChordPages(false); }); }
+void BM_NewChordShapesBook(benchmark::State &state) { Book(state, [] { return ChordPages(true, true); }); }
+void BM_NewChordChartBook(benchmark::State &state) { Book(state, [] { return ChordPages(false, true); }); }
 
 void BM_PageIntoPdf(benchmark::State &state) { Book(state, FirstPage); }
 void BM_PageIntoPdfFloor(benchmark::State &state) { Floor(state, FirstPage); }
@@ -251,6 +265,8 @@ BENCHMARK(BM_FretboardScaleBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShapeList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChordShapesBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChordChartBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewChordShapesBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewChordChartBook)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

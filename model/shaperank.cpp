@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
-#include <unordered_map>
 
 namespace model {
 
@@ -115,36 +114,22 @@ Tier tierOf(const ChordShape &shape, const std::array<PitchClass, kStringCount> 
     return lowestBarre(shape, openNotes, frets, powerChord) ? Tier::Barre : Tier::Other;
 }
 
-// A shape as a number, for finding it among the others.
-using ShapeKey = std::uint32_t;
-ShapeKey keyOf(const StringFrets &frets)
-{
-    ShapeKey key = 0;
-    for (int fret : frets)
-        key = key * 32 + ShapeKey(fret + 1);
-    return key;
-}
+// A shape packed five bits a string (its fret plus one, 0 when muted), and
+// the bits of its sounding strings: a shape is part of another when they
+// differ on none of its sounding strings.
+struct PackedShape {
+    std::uint32_t frets = 0;
+    std::uint32_t sounding = 0;
 
-// Every shape that `frets` is with strings left out, but itself.
-template<typename Visit>
-void forEachPart(const StringFrets &frets, Visit visit)
-{
-    std::array<int, kStringCount> soundingStrings{};
-    int count = 0;
-    for (int string = 0; string < kStringCount; ++string) {
-        if (sounds(frets, string))
-            soundingStrings[size_t(count++)] = string;
-    }
-    for (unsigned kept = 1; kept + 1 < (1u << count); ++kept) {
-        StringFrets part;
-        part.fill(kMuted);
-        for (int at = 0; at < count; ++at) {
-            if (kept & (1u << at))
-                part[size_t(soundingStrings[size_t(at)])] = frets[size_t(soundingStrings[size_t(at)])];
+    explicit PackedShape(const StringFrets &shape)
+    {
+        for (int fret : shape) {
+            frets = frets << 5 | std::uint32_t(fret + 1);
+            sounding = sounding << 5 | (fret == kMuted ? 0u : 0x1fu);
         }
-        visit(part);
     }
-}
+    bool partOf(const PackedShape &whole) const { return ((frets ^ whole.frets) & sounding) == 0; }
+};
 
 } // namespace
 
@@ -167,25 +152,19 @@ std::vector<ChordShape> teachersOrder(const std::vector<ChordShape> &found,
 
     // In that order, a shape that is a whole shape before it with strings
     // left out or added is its variant; the others are whole shapes.
-    std::unordered_map<ShapeKey, size_t> wholes;     // a whole shape, by its place among them
-    std::unordered_map<ShapeKey, size_t> partsOf;    // a part of a whole shape, the first whole it is of
-    std::vector<std::vector<size_t>> families;       // each whole shape, then its variants
+    std::vector<PackedShape> wholes;
+    std::vector<std::vector<size_t>> families; // each whole shape, then its variants
     for (const Rank &rank : ranks) {
         const size_t index = std::get<size_t>(rank);
-        const StringFrets &shapeFrets = found[index].frets;
-        size_t family = families.size();
-        if (const auto part = partsOf.find(keyOf(shapeFrets)); part != partsOf.end())
-            family = part->second;
-        forEachPart(shapeFrets, [&](const StringFrets &part) {
-            if (const auto whole = wholes.find(keyOf(part)); whole != wholes.end())
-                family = std::min(family, whole->second);
+        const PackedShape shape(found[index].frets);
+        const auto related = std::find_if(wholes.begin(), wholes.end(), [&shape](const PackedShape &whole) {
+            return shape.partOf(whole) || whole.partOf(shape);
         });
-        if (family < families.size()) {
-            families[family].push_back(index);
+        if (related != wholes.end()) {
+            families[size_t(related - wholes.begin())].push_back(index);
             continue;
         }
-        wholes.emplace(keyOf(shapeFrets), family);
-        forEachPart(shapeFrets, [&](const StringFrets &part) { partsOf.emplace(keyOf(part), family); });
+        wholes.push_back(shape);
         families.push_back({index});
     }
     std::vector<ChordShape> shapes;

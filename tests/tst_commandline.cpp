@@ -372,7 +372,7 @@ void CommandLineTest::badInputWritesNothing_data()
     QTest::addColumn<QString>("quoted");
     QTest::addColumn<QString>("listed");
     const QString out = QStringLiteral("sheet.pdf");
-    QTest::newRow("unknown chord") << QStringList{"--export", out, "--chord", "Major 9th"} << "\"Major 9th\""
+    QTest::newRow("unknown chord") << QStringList{"--export", out, "--chord", "Major 19th"} << "\"Major 19th\""
                                    << "Half Diminished 7th";
     QTest::newRow("unknown option") << QStringList{"--export", out, "--capo", "2"} << "'capo'" << "--help";
     QTest::newRow("empty title") << QStringList{"--export", out, "--title", ""} << "title" << "empty";
