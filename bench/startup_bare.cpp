@@ -48,7 +48,8 @@ void Fill(QWidget *control, int id)
             list->addItem(QString::fromUtf8(key.data(), qsizetype(key.size())));
         list->setCurrentRow(0);
     } else if (id == Id::ChordList || id == Id::ScaleList) {
-        list->addItems(id == Id::ChordList ? Names(model::ChordCatalogue) : Names(model::ScaleCatalogue));
+        list->addItems(id == Id::ChordList ? Names(std::span(model::ChordCatalogue).first(model::kChordListSize))
+                                           : Names(model::ScaleCatalogue));
         list->setCurrentRow(0);
     } else if (id == Id::IncludedNotes) {
         const model::FinderView view = model::computeView(model::firstState());

@@ -171,6 +171,70 @@
         <source>Half Diminished 7th</source>
         <translation>Halbvermindert</translation>
     </message>
+    <message>
+        <source>Power Chord</source>
+        <translation>Powerchord</translation>
+    </message>
+    <message>
+        <source>Major 6th Add 9th</source>
+        <translation>Dur 6/9</translation>
+    </message>
+    <message>
+        <source>Major Add 9th</source>
+        <translation>Dur mit None (add9)</translation>
+    </message>
+    <message>
+        <source>Minor Add 9th</source>
+        <translation>Moll mit None (add9)</translation>
+    </message>
+    <message>
+        <source>Dominant 9th</source>
+        <translation>Dominantnonakkord</translation>
+    </message>
+    <message>
+        <source>Minor 9th</source>
+        <translation>Moll-Nonakkord</translation>
+    </message>
+    <message>
+        <source>Major 9th</source>
+        <translation>Großer Nonakkord</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Suspended 4th</source>
+        <translation>Dominantseptakkord mit Quarte (7sus4)</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Flat 9th</source>
+        <translation>Dominantseptakkord mit kleiner None</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Sharp 9th</source>
+        <translation>Dominantseptakkord mit übermäßiger None</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Flat 5th</source>
+        <translation>Dominantseptakkord mit verminderter Quinte</translation>
+    </message>
+    <message>
+        <source>Augmented 7th</source>
+        <translation>Übermäßiger Septakkord</translation>
+    </message>
+    <message>
+        <source>Dominant 11th</source>
+        <translation>Undezimakkord</translation>
+    </message>
+    <message>
+        <source>Minor 11th</source>
+        <translation>Moll-Undezimakkord</translation>
+    </message>
+    <message>
+        <source>Dominant 13th</source>
+        <translation>Tredezimakkord</translation>
+    </message>
+    <message>
+        <source>Minor Major 7th</source>
+        <translation>Moll mit großer Septime</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -637,6 +701,10 @@ das Fenster.
     <message>
         <source>With --list shapes: each shape in words, as its chord box is read aloud.</source>
         <translation>Mit --list shapes: jeder Griff in Worten, wie sein Akkorddiagramm vorgelesen wird.</translation>
+    </message>
+    <message>
+        <source>--chord &quot;%1&quot; goes with --export, --print, --list and --name; the window&apos;s chord list has the chords of --list chords up to Half Diminished 7th, each on its root</source>
+        <translation>--chord „%1“ gehört zu --export, --print, --list und --name; die Akkordliste des Fensters hat die Akkorde von --list chords bis Halbvermindert, jeder auf seinem Grundton</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,70 @@
         <source>Half Diminished 7th</source>
         <translation>Semidisminuido</translation>
     </message>
+    <message>
+        <source>Power Chord</source>
+        <translation>Power chord (quinta)</translation>
+    </message>
+    <message>
+        <source>Major 6th Add 9th</source>
+        <translation>Mayor 6/9</translation>
+    </message>
+    <message>
+        <source>Major Add 9th</source>
+        <translation>Mayor add9</translation>
+    </message>
+    <message>
+        <source>Minor Add 9th</source>
+        <translation>Menor add9</translation>
+    </message>
+    <message>
+        <source>Dominant 9th</source>
+        <translation>Novena de dominante</translation>
+    </message>
+    <message>
+        <source>Minor 9th</source>
+        <translation>Menor novena</translation>
+    </message>
+    <message>
+        <source>Major 9th</source>
+        <translation>Novena mayor</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Suspended 4th</source>
+        <translation>Séptima de dominante sus4</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Flat 9th</source>
+        <translation>Séptima de dominante con novena menor</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Sharp 9th</source>
+        <translation>Séptima de dominante con novena aumentada</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Flat 5th</source>
+        <translation>Séptima de dominante con quinta disminuida</translation>
+    </message>
+    <message>
+        <source>Augmented 7th</source>
+        <translation>Séptima aumentada</translation>
+    </message>
+    <message>
+        <source>Dominant 11th</source>
+        <translation>Oncena de dominante</translation>
+    </message>
+    <message>
+        <source>Minor 11th</source>
+        <translation>Menor oncena</translation>
+    </message>
+    <message>
+        <source>Dominant 13th</source>
+        <translation>Trecena de dominante</translation>
+    </message>
+    <message>
+        <source>Minor Major 7th</source>
+        <translation>Menor con séptima mayor</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -637,6 +701,10 @@ la ventana.
     <message>
         <source>With --list shapes: each shape in words, as its chord box is read aloud.</source>
         <translation>Con --list shapes: cada forma con palabras, como se lee en voz alta su diagrama.</translation>
+    </message>
+    <message>
+        <source>--chord &quot;%1&quot; goes with --export, --print, --list and --name; the window&apos;s chord list has the chords of --list chords up to Half Diminished 7th, each on its root</source>
+        <translation>--chord «%1» va con --export, --print, --list y --name; la lista de acordes de la ventana tiene los acordes de --list chords hasta Semidisminuido, cada uno sobre su fundamental</translation>
     </message>
 </context>
 <context>

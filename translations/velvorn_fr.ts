@@ -171,6 +171,70 @@
         <source>Half Diminished 7th</source>
         <translation>Demi-diminué</translation>
     </message>
+    <message>
+        <source>Power Chord</source>
+        <translation>Power chord (quinte)</translation>
+    </message>
+    <message>
+        <source>Major 6th Add 9th</source>
+        <translation>Majeur 6/9</translation>
+    </message>
+    <message>
+        <source>Major Add 9th</source>
+        <translation>Majeur add9</translation>
+    </message>
+    <message>
+        <source>Minor Add 9th</source>
+        <translation>Mineur add9</translation>
+    </message>
+    <message>
+        <source>Dominant 9th</source>
+        <translation>Neuvième de dominante</translation>
+    </message>
+    <message>
+        <source>Minor 9th</source>
+        <translation>Mineur 9</translation>
+    </message>
+    <message>
+        <source>Major 9th</source>
+        <translation>Majeur 9</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Suspended 4th</source>
+        <translation>Septième de dominante sus4</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Flat 9th</source>
+        <translation>Septième de dominante neuvième mineure</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Sharp 9th</source>
+        <translation>Septième de dominante neuvième augmentée</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Flat 5th</source>
+        <translation>Septième de dominante quinte diminuée</translation>
+    </message>
+    <message>
+        <source>Augmented 7th</source>
+        <translation>Septième augmentée</translation>
+    </message>
+    <message>
+        <source>Dominant 11th</source>
+        <translation>Onzième de dominante</translation>
+    </message>
+    <message>
+        <source>Minor 11th</source>
+        <translation>Mineur 11</translation>
+    </message>
+    <message>
+        <source>Dominant 13th</source>
+        <translation>Treizième de dominante</translation>
+    </message>
+    <message>
+        <source>Minor Major 7th</source>
+        <translation>Mineur majeur 7</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -637,6 +701,10 @@ la fenêtre.
     <message>
         <source>With --list shapes: each shape in words, as its chord box is read aloud.</source>
         <translation>Avec --list shapes : chaque forme en mots, comme son diagramme est lu à voix haute.</translation>
+    </message>
+    <message>
+        <source>--chord &quot;%1&quot; goes with --export, --print, --list and --name; the window&apos;s chord list has the chords of --list chords up to Half Diminished 7th, each on its root</source>
+        <translation>--chord « %1 » va avec --export, --print, --list et --name ; la liste des accords de la fenêtre a les accords de --list chords jusqu’à Demi-diminué, chacun sur sa fondamentale</translation>
     </message>
 </context>
 <context>

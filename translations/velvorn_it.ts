@@ -171,6 +171,70 @@
         <source>Half Diminished 7th</source>
         <translation>Semidiminuito</translation>
     </message>
+    <message>
+        <source>Power Chord</source>
+        <translation>Power chord (quinta)</translation>
+    </message>
+    <message>
+        <source>Major 6th Add 9th</source>
+        <translation>Maggiore 6/9</translation>
+    </message>
+    <message>
+        <source>Major Add 9th</source>
+        <translation>Maggiore add9</translation>
+    </message>
+    <message>
+        <source>Minor Add 9th</source>
+        <translation>Minore add9</translation>
+    </message>
+    <message>
+        <source>Dominant 9th</source>
+        <translation>Nona di dominante</translation>
+    </message>
+    <message>
+        <source>Minor 9th</source>
+        <translation>Minore nona</translation>
+    </message>
+    <message>
+        <source>Major 9th</source>
+        <translation>Nona maggiore</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Suspended 4th</source>
+        <translation>Settima di dominante sus4</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Flat 9th</source>
+        <translation>Settima di dominante con nona minore</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Sharp 9th</source>
+        <translation>Settima di dominante con nona aumentata</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Flat 5th</source>
+        <translation>Settima di dominante con quinta diminuita</translation>
+    </message>
+    <message>
+        <source>Augmented 7th</source>
+        <translation>Settima aumentata</translation>
+    </message>
+    <message>
+        <source>Dominant 11th</source>
+        <translation>Undicesima di dominante</translation>
+    </message>
+    <message>
+        <source>Minor 11th</source>
+        <translation>Minore undicesima</translation>
+    </message>
+    <message>
+        <source>Dominant 13th</source>
+        <translation>Tredicesima di dominante</translation>
+    </message>
+    <message>
+        <source>Minor Major 7th</source>
+        <translation>Minore con settima maggiore</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -637,6 +701,10 @@ finestra.
     <message>
         <source>With --list shapes: each shape in words, as its chord box is read aloud.</source>
         <translation>Con --list shapes: ogni diteggiatura a parole, come si legge ad alta voce il suo diagramma.</translation>
+    </message>
+    <message>
+        <source>--chord &quot;%1&quot; goes with --export, --print, --list and --name; the window&apos;s chord list has the chords of --list chords up to Half Diminished 7th, each on its root</source>
+        <translation>--chord «%1» va con --export, --print, --list e --name; l’elenco degli accordi della finestra ha gli accordi di --list chords fino a Semidiminuito, ciascuno sulla sua fondamentale</translation>
     </message>
 </context>
 <context>

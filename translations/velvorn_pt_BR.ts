@@ -171,6 +171,70 @@
         <source>Half Diminished 7th</source>
         <translation>Meio diminuto</translation>
     </message>
+    <message>
+        <source>Power Chord</source>
+        <translation>Power chord (quinta)</translation>
+    </message>
+    <message>
+        <source>Major 6th Add 9th</source>
+        <translation>Maior com sexta e nona</translation>
+    </message>
+    <message>
+        <source>Major Add 9th</source>
+        <translation>Maior com nona (add9)</translation>
+    </message>
+    <message>
+        <source>Minor Add 9th</source>
+        <translation>Menor com nona (add9)</translation>
+    </message>
+    <message>
+        <source>Dominant 9th</source>
+        <translation>Nona dominante</translation>
+    </message>
+    <message>
+        <source>Minor 9th</source>
+        <translation>Menor com nona</translation>
+    </message>
+    <message>
+        <source>Major 9th</source>
+        <translation>Nona maior</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Suspended 4th</source>
+        <translation>Sétima dominante sus4</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Flat 9th</source>
+        <translation>Sétima dominante com nona menor</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Sharp 9th</source>
+        <translation>Sétima dominante com nona aumentada</translation>
+    </message>
+    <message>
+        <source>Dominant 7th Flat 5th</source>
+        <translation>Sétima dominante com quinta diminuta</translation>
+    </message>
+    <message>
+        <source>Augmented 7th</source>
+        <translation>Sétima aumentada</translation>
+    </message>
+    <message>
+        <source>Dominant 11th</source>
+        <translation>Décima primeira dominante</translation>
+    </message>
+    <message>
+        <source>Minor 11th</source>
+        <translation>Menor com décima primeira</translation>
+    </message>
+    <message>
+        <source>Dominant 13th</source>
+        <translation>Décima terceira dominante</translation>
+    </message>
+    <message>
+        <source>Minor Major 7th</source>
+        <translation>Menor com sétima maior</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -637,6 +701,10 @@ a janela.
     <message>
         <source>With --list shapes: each shape in words, as its chord box is read aloud.</source>
         <translation>Com --list shapes: cada forma em palavras, como seu diagrama é lido em voz alta.</translation>
+    </message>
+    <message>
+        <source>--chord &quot;%1&quot; goes with --export, --print, --list and --name; the window&apos;s chord list has the chords of --list chords up to Half Diminished 7th, each on its root</source>
+        <translation>--chord “%1” vai com --export, --print, --list e --name; a lista de acordes da janela tem os acordes de --list chords até Meio diminuto, cada um sobre sua fundamental</translation>
     </message>
 </context>
 <context>

@@ -97,7 +97,8 @@ bool CFinderDlg::InitMainWindow()
             list.AddString(TranslatedName(context, entry.name));
         list.SelectString(TranslatedName(context, catalogue.front().name));
     };
-    fillCatalogue(*m_chords, model::ChordCatalogue, kChordNames);
+    // The window's chord list: the chords past it are the command line's.
+    fillCatalogue(*m_chords, std::span(model::ChordCatalogue).first(model::kChordListSize), kChordNames);
     fillCatalogue(*m_scales, model::ScaleCatalogue, kScaleNames);
 
     FretChart::Labels labels;
