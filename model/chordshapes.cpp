@@ -213,9 +213,10 @@ std::optional<Fingering> fingerFrets(const StringFrets &frets)
             ++atIndexFret;
         }
     }
-    // Two or three treble strings side by side at the lowest fret: a small barre.
+    // Treble strings side by side at the lowest fret, the first among them:
+    // a small barre.
     const int barred = barre.to - barre.from + 1;
-    const bool smallBarre = barre.to == kStringCount - 1 && barred == atIndexFret && barred >= 2 && barred <= 3;
+    const bool smallBarre = barre.to == kStringCount - 1 && barred == atIndexFret && barred >= 2;
     if (fretted.size() <= size_t(kFingers) && !smallBarre) {
         if (placeFingers(fretted, indexFret, 1, fingering.fingers))
             return fingering;

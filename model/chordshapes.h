@@ -54,7 +54,7 @@ struct Fingering {
 // first on a fret, each kept on its own fret where four fingers allow;
 // where more than four strings are fretted, the index across the lowest
 // fretted fret, from its lowest string to its highest, when no string
-// between them is open or muted. Two or three strings at the lowest fret
+// between them is open or muted. Strings side by side at the lowest fret
 // on the treble side, the first string among them, take the index as a
 // small barre ("x x 3 2 1 1" is held 3 2 1 1). Nothing when a hand cannot
 // hold them.

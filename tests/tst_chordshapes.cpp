@@ -5,6 +5,7 @@
 #include "model/chordnames.h"
 #include "model/chordshapes.h"
 #include "model/keychords.h"
+#include "model/sheets.h"
 #include "model/spelling.h"
 
 #include <QTest>
@@ -151,6 +152,7 @@ private slots:
     void typedFrets();
     void chordsOfKey_data();
     void chordsOfKey();
+    void oneNameARootInABook();
 };
 
 void ChordShapesTest::knownShapes_data()
@@ -298,6 +300,8 @@ void ChordShapesTest::fingersAsAMethodBookWrites_data()
     QTest::newRow("Dm7: a small barre") << "x x 0 2 1 1" << "- - - 2 1 1" << true;
     QTest::newRow("a small barre at fret 5") << "x 0 7 6 5 5" << "- - 3 2 1 1" << false;
     QTest::newRow("three strings under it") << "x x 3 1 1 1" << "- - 3 1 1 1" << false;
+    QTest::newRow("four strings under it") << "x x 5 5 5 5" << "- - 1 1 1 1" << false;
+    QTest::newRow("A on the middle strings: three fingers") << "x 0 2 2 2 x" << "- - 1 2 3 -" << true;
     QTest::newRow("not across a higher fret") << "x x 0 2 3 2" << "- - - 1 3 2" << true;
     QTest::newRow("not on the bass side") << "x 0 2 2 2 0" << "- - 1 2 3 -" << true;
     QTest::newRow("at fret 5 with an open string") << "5 7 7 5 5 0" << "1 3 4 1 1 -" << false;
@@ -616,6 +620,33 @@ void ChordShapesTest::chordsOfKey()
         QVERIFY2(!triadsAndSevenths.count(model::ChordCatalogue[size_t(chords[size_t(line)].chord)].name),
                  qPrintable(found[line]));
     QVERIFY(found.size() > harmony.size()); // sus, 6th, add9 ...
+}
+
+// In a book of every chord in every key, the chords with a major third or
+// none on one root take one name, and those with a minor third another:
+// no "D# Minor" beside "Eb Minor 6th", no "C# Dominant 7th" beside "Db
+// Major". An augmented chord that would need a double sharp keeps its own
+// (Gb, not F# with C##).
+void ChordShapesTest::oneNameARootInABook()
+{
+    model::SheetRequest request;
+    request.allKeys = true;
+    request.allEntries = true;
+    request.state.spelling = model::Spelling::ByKey;
+    std::map<std::pair<PitchClass, bool>, std::set<std::string>> names;
+    for (const model::SheetPage &page : model::sheetPages(request)) {
+        if (model::ChordCatalogue[size_t(page.state.chosen)].name == "Augmented")
+            continue;
+        const bool minor = model::derivedNotes(page.state).test(3) && !model::derivedNotes(page.state).test(4);
+        names[{page.state.key, minor}].insert(std::string(model::noteWriting(page.state).keyName));
+    }
+    QCOMPARE(names.size(), size_t(24));
+    for (const auto &[root, written] : names)
+        QVERIFY2(written.size() == 1, (*written.begin() + " and " + *written.rbegin()).c_str());
+    const std::pair<PitchClass, bool> dFlatMajor{model::parseNoteName("Db"), false};
+    const std::pair<PitchClass, bool> dSharpMinor{model::parseNoteName("D#"), true};
+    QCOMPARE(QString::fromStdString(*names[dFlatMajor].begin()), QStringLiteral("Db"));  // Db7, not C#7
+    QCOMPARE(QString::fromStdString(*names[dSharpMinor].begin()), QStringLiteral("D#")); // D#m6, as D#m
 }
 
 QTEST_APPLESS_MAIN(ChordShapesTest)

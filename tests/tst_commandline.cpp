@@ -282,6 +282,7 @@ private slots:
     void fretboardReadsAsTheChart();
     void fretboardLook();
     void chordBoxes();
+    void chordsGuitaristsWrite();
     void chordBoxesMirrored();
     void interruptedBookLeavesNoFile_data();
     void interruptedBookLeavesNoFile();
@@ -921,7 +922,12 @@ void CommandLineTest::windowOpensInTheGivenState()
         lowString << window.Item<TextLabel>(Id::Cell(0, fret))->text();
     QCOMPARE(lowString.join(' '), QStringLiteral("1 | | | | | | 5"));
 
-    // "all" makes books, not windows.
+    // "all" makes books, not windows; the window's chord list has neither
+    // the command line's chords nor a chord over another bass.
+    for (const char *chord : {"all", "C9", "Am/G"}) {
+        QVERIFY(!CommandLine::ReadWindowStart(Split({"velvorn", "--chord", chord}), status));
+        QCOMPARE(status, 2);
+    }
     QVERIFY(!CommandLine::ReadWindowStart(Split({"velvorn", "--key", "all"}), status));
     QCOMPARE(status, 2);
 }
@@ -2460,6 +2466,36 @@ void CommandLineTest::chordBoxes()
 
 // Left-handed, the boxes are mirrored: F's barre shape, its notes and
 // fingers under the strings from the high string.
+// The command line's own chords, and a chord over another bass, on the
+// sheets: a bass from outside the chord lowest in every box and on the chart.
+void CommandLineTest::chordsGuitaristsWrite()
+{
+    const auto exported = [this](const QStringList &arguments) {
+        const QString text = Path(QStringLiteral("sheet.txt"));
+        const Outcome run = Velvorn(QStringList{"--export", text} + arguments, m_folder.path());
+        QFile file(text);
+        if (run.status != 0 || !file.open(QIODevice::ReadOnly))
+            return run.err;
+        return QString::fromUtf8(file.readAll());
+    };
+    const QStringList boxes = exported({"--shapes", "--chord", "Am/G"}).split(QStringLiteral("\n\n"));
+    QCOMPARE(boxes.size(), 13);
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("A Minor/G\nKey: A\n")), qPrintable(boxes[0]));
+    QCOMPARE(boxes[1].section('\n', 0, 0), QStringLiteral("3 0 2 2 1 0  4 - 2 3 1 -"));
+    const int openStrings[] = {4, 9, 2, 7, 11, 4}; // E A D G B E, semitones above C
+    for (const QString &box : boxes.mid(1)) {
+        const QStringList frets = box.section('\n', 0, 0).section(QStringLiteral("  "), 0, 0).split(' ');
+        const qsizetype lowest = frets.indexOf(QRegularExpression(QStringLiteral("\\d+")));
+        QVERIFY2(lowest >= 0 && (openStrings[lowest] + frets[lowest].toInt()) % 12 == 7, qPrintable(box)); // G
+    }
+    const QString chart = exported({"--chord", "Am/G"});
+    QVERIFY2(chart.startsWith(QStringLiteral("A Minor/G\n")), qPrintable(chart));
+    QVERIFY2(chart.contains(QRegularExpression(QStringLiteral("\\n3 +G +C "))), qPrintable(chart)); // fret 3: G on string 6
+    const QString ninth = exported({"--shapes", "--chord", "Cmaj9"});
+    QVERIFY2(ninth.startsWith(QStringLiteral("C Major 9th\nKey: C\n")), qPrintable(ninth));
+    QCOMPARE(ninth.split(QStringLiteral("\n\n")).size(), 13);
+}
+
 void CommandLineTest::chordBoxesMirrored()
 {
     const auto firstBox = [this](const QStringList &extra) {

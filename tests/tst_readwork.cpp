@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <bitset>
+
 namespace {
 
 // The arguments read, as a run reads them: the work, or what is wrong.
@@ -48,6 +50,7 @@ private slots:
     void sheets();
     void chordNames_data();
     void chordNames();
+    void newChordsNamedBySymbol();
     void chordSymbolsReadTwoWays_data();
     void chordSymbolsReadTwoWays();
     void numbersAndSpaces_data();
@@ -385,6 +388,52 @@ void ReadWorkTest::chordNames()
     const CommandLine::Found found = CommandLine::Answer(read.work->question);
     QCOMPARE(found.lines.join(QLatin1Char('|')), names);
     QCOMPARE(!found.nothing.isEmpty(), nothingSaid);
+}
+
+// Every chord past the chord list, in two keys: each of its first twelve
+// shapes, named by --name, has a line with the chord's symbol first.
+void ReadWorkTest::newChordsNamedBySymbol()
+{
+    const model::FinderState standard = model::firstState();
+    for (size_t row = model::kChordListSize; row < model::ChordCatalogue.size(); ++row) {
+        const model::CatalogueEntry &chord = model::ChordCatalogue[row];
+        for (const char *root : {"C", "F#"}) {
+            const QString symbol = QString::fromLatin1(root) + QString::fromUtf8(chord.symbol.data(), chord.symbol.size());
+            const Reading shapes = Read({"--list", "shapes", "--chord", symbol});
+            QVERIFY2(shapes.work, qPrintable(symbol + QStringLiteral(": ") + shapes.problem));
+            int named = 0;
+            for (const QString &line : CommandLine::Answer(shapes.work->question).lines) {
+                if (line.startsWith('#') || line.startsWith(' '))
+                    continue; // the header, a variant
+                if (++named > 12)
+                    break;
+                const QString frets = line.section(QStringLiteral("  "), 0, 0);
+                const Reading name = Read({"--name", frets});
+                QVERIFY2(name.work, qPrintable(frets + QStringLiteral(": ") + name.problem));
+                const QStringList names = CommandLine::Answer(name.work->question).lines;
+                // The symbol read back names this chord's notes (as "Gb7#9"
+                // for F#7#9, which would need a double sharp, or F#7b5 for
+                // C7b5 over F#, the same chord).
+                const auto notesOf = [](const model::ChordSymbol &read) {
+                    std::bitset<model::kPitchCount> notes;
+                    if (read.chord.row < 0 || !model::isPitchClass(read.root))
+                        return notes;
+                    notes.set(size_t(read.root));
+                    for (int offset : model::ChordCatalogue[size_t(read.chord.row)].formula)
+                        notes.set(size_t((read.root + offset) % model::kPitchCount));
+                    return notes;
+                };
+                const model::ChordSymbol asked = model::readChordSymbol(symbol.toStdString());
+                const bool found = std::any_of(names.begin(), names.end(), [&](const QString &named) {
+                    const model::ChordSymbol written =
+                        model::readChordSymbol(named.section('\t', 0, 0).toStdString());
+                    return written.chord.row == int(row) && notesOf(written) == notesOf(asked);
+                });
+                QVERIFY2(found, qPrintable(symbol + QStringLiteral(" ") + frets + QStringLiteral(": ") + names.join('|')));
+            }
+            QCOMPARE(named, 13);
+        }
+    }
 }
 
 void ReadWorkTest::chordSymbolsReadTwoWays_data()
