@@ -285,7 +285,14 @@ void ShowHelp(const Options &options)
           QT_TRANSLATE_NOOP("CommandLine",
                             "A shape is listed as its six frets from the low string (x for a muted string), two "
                             "spaces, then the finger on each string (- for none): \"x 0 2 2 1 0  - - 2 3 1 -\". "
-                            "--list shapes --words says each shape in words.")})
+                            "--list shapes --words says each shape in words."),
+          QT_TRANSLATE_NOOP("CommandLine",
+                            "Besides the window's 13 chords, sheets, books and lists take the chords guitarists "
+                            "write: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, "
+                            "Cm11, C13, Cm(maj7), and any chord over another bass: C/E, D/F#, Am/G. Shapes come as a "
+                            "teacher shows them, the open shape first, then the barres, each followed by its "
+                            "variants, indented. The chords of a key in Roman numerals: --list chords --scale "
+                            "major --key C (I C, ii Dm, ... V7 G7).")})
         help += QLatin1Char('\n') + Wrapped(Help(paragraph).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed(), 0);
     WriteText(help);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <limits>
 #include <span>
 #include <tuple>
 
@@ -252,7 +253,17 @@ std::vector<ChordShape> chordShapes(const std::array<PitchClass, kStringCount> &
                                     const Formula &formula, const ShapeLimits &limits, PitchClass bass)
 {
     return teachersOrder(ShapeSearch(openNotes, root, formula, limits, bass).Run(), openNotes, limits.frets,
-                         formula.size() == 1);
+                         formula.size() == 1, std::numeric_limits<size_t>::max());
+}
+
+FirstShapes firstWholeShapes(const std::array<PitchClass, kStringCount> &openNotes, PitchClass root,
+                             const Formula &formula, const ShapeLimits &limits, PitchClass bass, int count)
+{
+    const std::vector<ChordShape> found = ShapeSearch(openNotes, root, formula, limits, bass).Run();
+    FirstShapes first{teachersOrder(found, openNotes, limits.frets, formula.size() == 1, size_t(count)),
+                      int(found.size())};
+    std::erase_if(first.shapes, [](const ChordShape &shape) { return shape.variant; });
+    return first;
 }
 
 std::string shapeLine(const ChordShape &shape)

@@ -99,6 +99,15 @@ std::vector<ChordShape> chordShapes(const std::array<PitchClass, kStringCount> &
                                     const Formula &formula, const ShapeLimits &limits = {},
                                     PitchClass bass = kNoPitch);
 
+// The first `count` whole shapes of chordShapes, their variants left out,
+// and how many voicings there are in all: what a sheet of boxes needs.
+struct FirstShapes {
+    std::vector<ChordShape> shapes;
+    int voicings = 0;
+};
+FirstShapes firstWholeShapes(const std::array<PitchClass, kStringCount> &openNotes, PitchClass root,
+                             const Formula &formula, const ShapeLimits &limits, PitchClass bass, int count);
+
 // A shape as a line: its frets from the low string, "x" for a muted one,
 // then two spaces and its fingers in the same order, "-" for an open or
 // muted string: "x 0 2 2 1 0  - - 2 3 1 -".

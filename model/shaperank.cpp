@@ -135,7 +135,7 @@ struct PackedShape {
 
 std::vector<ChordShape> teachersOrder(const std::vector<ChordShape> &found,
                                       const std::array<PitchClass, kStringCount> &openNotes, FretRange frets,
-                                      bool powerChord)
+                                      bool powerChord, size_t wholeShapes)
 {
     // Each shape's rank worked out once, then sorted: the shapes are many.
     using Rank = std::tuple<Tier, int, int, int, bool, int, size_t>;
@@ -164,6 +164,8 @@ std::vector<ChordShape> teachersOrder(const std::vector<ChordShape> &found,
             families[size_t(related - wholes.begin())].push_back(index);
             continue;
         }
+        if (wholes.size() == wholeShapes)
+            break;
         wholes.push_back(shape);
         families.push_back({index});
     }

@@ -72,15 +72,14 @@ ShapeSheet shapeSheet(const FinderState &state, const ShapeLimits &limits, const
     if (!chord || !isPitchClass(state.key))
         return sheet;
     // The sheet's shapes are different shapes: their variants stay in the list.
-    std::vector<ChordShape> shapes = chordShapes(state.openNotes, state.key, chord->formula, limits, state.bass);
-    std::erase_if(shapes, [](const ChordShape &shape) { return shape.variant; });
-    sheet.found = int(shapes.size());
+    const FirstShapes first =
+        firstWholeShapes(state.openNotes, state.key, chord->formula, limits, state.bass, kBoxesPerSheet);
+    const std::vector<ChordShape> &shapes = first.shapes;
+    sheet.found = first.voicings;
     const NoteWriting writing = noteWriting(state, speech);
     const std::string chordName = spokenChordName(state, *chord, speech);
     const auto &names = state.naming == Naming::Degrees ? writing.degrees : writing.names;
     for (const ChordShape &shape : shapes) {
-        if (int(sheet.boxes.size()) == kBoxesPerSheet)
-            break;
         ShapeBox box{shape, 1, {}, describe(shape, chordName, words)};
         const int highest = *std::max_element(shape.frets.begin(), shape.frets.end());
         if (highest > sheet.frets)

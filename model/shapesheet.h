@@ -48,7 +48,7 @@ struct ShapeBox {
 struct ShapeSheet {
     std::vector<ShapeBox> boxes;
     int frets = kBoxFrets; // the fret rows of every box
-    int found = 0;         // the different shapes there are (variants aside), boxes or not
+    int found = 0;         // the shapes there are, boxes, their variants or neither
     std::string count;     // "24 of 221 shapes, easiest first"
 };
 

@@ -360,6 +360,13 @@ void ChordShapesTest::twelveDifferentShapes()
                 boxes.push_back(shape.frets);
             }
             QVERIFY(!shapes.empty() && !shapes.front().variant);
+            // A sheet's boxes are the list's first twelve whole shapes.
+            const model::FirstShapes sheet =
+                model::firstWholeShapes(standard, root, model::ChordCatalogue[row].formula, {}, model::kNoPitch, 12);
+            QCOMPARE(sheet.voicings, int(shapes.size()));
+            QCOMPARE(sheet.shapes.size(), std::min<size_t>(boxes.size(), 12));
+            for (size_t box = 0; box < sheet.shapes.size(); ++box)
+                QVERIFY(sheet.shapes[box].frets == boxes[box]);
         }
     }
     // Barres that the sheet of twelve used to miss.

@@ -394,7 +394,6 @@ void ReadWorkTest::chordNames()
 // shapes, named by --name, has a line with the chord's symbol first.
 void ReadWorkTest::newChordsNamedBySymbol()
 {
-    const model::FinderState standard = model::firstState();
     for (size_t row = model::kChordListSize; row < model::ChordCatalogue.size(); ++row) {
         const model::CatalogueEntry &chord = model::ChordCatalogue[row];
         for (const char *root : {"C", "F#"}) {
@@ -424,9 +423,9 @@ void ReadWorkTest::newChordsNamedBySymbol()
                     return notes;
                 };
                 const model::ChordSymbol asked = model::readChordSymbol(symbol.toStdString());
-                const bool found = std::any_of(names.begin(), names.end(), [&](const QString &named) {
+                const bool found = std::any_of(names.begin(), names.end(), [&](const QString &answer) {
                     const model::ChordSymbol written =
-                        model::readChordSymbol(named.section('\t', 0, 0).toStdString());
+                        model::readChordSymbol(answer.section('\t', 0, 0).toStdString());
                     return written.chord.row == int(row) && notesOf(written) == notesOf(asked);
                 });
                 QVERIFY2(found, qPrintable(symbol + QStringLiteral(" ") + frets + QStringLiteral(": ") + names.join('|')));

@@ -706,6 +706,10 @@ das Fenster.
         <source>--chord &quot;%1&quot; goes with --export, --print, --list and --name; the window&apos;s chord list has the chords of --list chords up to Half Diminished 7th, each on its root</source>
         <translation>--chord „%1“ gehört zu --export, --print, --list und --name; die Akkordliste des Fensters hat die Akkorde von --list chords bis Halbvermindert, jeder auf seinem Grundton</translation>
     </message>
+    <message>
+        <source>Besides the window&apos;s 13 chords, sheets, books and lists take the chords guitarists write: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), and any chord over another bass: C/E, D/F#, Am/G. Shapes come as a teacher shows them, the open shape first, then the barres, each followed by its variants, indented. The chords of a key in Roman numerals: --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</source>
+        <translation>Neben den 13 Akkorden des Fensters nehmen Blätter, Bücher und Listen die Akkorde, die Gitarristen schreiben: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), und jeden Akkord über einem anderen Bass: C/E, D/F#, Am/G. Griffe kommen, wie ein Lehrer sie zeigt, zuerst der offene Griff, dann die Barrégriffe, jeder gefolgt von seinen Varianten, eingerückt. Die Akkorde einer Tonart in römischen Ziffern: --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -706,6 +706,10 @@ la ventana.
         <source>--chord &quot;%1&quot; goes with --export, --print, --list and --name; the window&apos;s chord list has the chords of --list chords up to Half Diminished 7th, each on its root</source>
         <translation>--chord «%1» va con --export, --print, --list y --name; la lista de acordes de la ventana tiene los acordes de --list chords hasta Semidisminuido, cada uno sobre su fundamental</translation>
     </message>
+    <message>
+        <source>Besides the window&apos;s 13 chords, sheets, books and lists take the chords guitarists write: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), and any chord over another bass: C/E, D/F#, Am/G. Shapes come as a teacher shows them, the open shape first, then the barres, each followed by its variants, indented. The chords of a key in Roman numerals: --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</source>
+        <translation>Además de los 13 acordes de la ventana, las hojas, los libros y las listas toman los acordes que escriben los guitarristas: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), y cualquier acorde sobre otro bajo: C/E, D/F#, Am/G. Las posiciones vienen como las muestra un profesor, primero la posición abierta, luego las cejillas, cada una seguida de sus variantes, sangradas. Los acordes de una tonalidad en números romanos: --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

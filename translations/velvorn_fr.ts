@@ -706,6 +706,10 @@ la fenêtre.
         <source>--chord &quot;%1&quot; goes with --export, --print, --list and --name; the window&apos;s chord list has the chords of --list chords up to Half Diminished 7th, each on its root</source>
         <translation>--chord « %1 » va avec --export, --print, --list et --name ; la liste des accords de la fenêtre a les accords de --list chords jusqu’à Demi-diminué, chacun sur sa fondamentale</translation>
     </message>
+    <message>
+        <source>Besides the window&apos;s 13 chords, sheets, books and lists take the chords guitarists write: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), and any chord over another bass: C/E, D/F#, Am/G. Shapes come as a teacher shows them, the open shape first, then the barres, each followed by its variants, indented. The chords of a key in Roman numerals: --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</source>
+        <translation>Outre les 13 accords de la fenêtre, les feuilles, les livres et les listes prennent les accords que les guitaristes écrivent : C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), et tout accord sur une autre basse : C/E, D/F#, Am/G. Les formes viennent comme un professeur les montre, la forme ouverte d’abord, puis les barrés, chacune suivie de ses variantes, en retrait. Les accords d’une tonalité en chiffres romains : --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -706,6 +706,10 @@ finestra.
         <source>--chord &quot;%1&quot; goes with --export, --print, --list and --name; the window&apos;s chord list has the chords of --list chords up to Half Diminished 7th, each on its root</source>
         <translation>--chord «%1» va con --export, --print, --list e --name; l’elenco degli accordi della finestra ha gli accordi di --list chords fino a Semidiminuito, ciascuno sulla sua fondamentale</translation>
     </message>
+    <message>
+        <source>Besides the window&apos;s 13 chords, sheets, books and lists take the chords guitarists write: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), and any chord over another bass: C/E, D/F#, Am/G. Shapes come as a teacher shows them, the open shape first, then the barres, each followed by its variants, indented. The chords of a key in Roman numerals: --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</source>
+        <translation>Oltre ai 13 accordi della finestra, i fogli, i libri e gli elenchi prendono gli accordi che i chitarristi scrivono: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), e ogni accordo su un altro basso: C/E, D/F#, Am/G. Le posizioni vengono come le mostra un insegnante, prima la posizione aperta, poi i barrè, ciascuna seguita dalle sue varianti, rientrate. Gli accordi di una tonalità in numeri romani: --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>

@@ -706,6 +706,10 @@ a janela.
         <source>--chord &quot;%1&quot; goes with --export, --print, --list and --name; the window&apos;s chord list has the chords of --list chords up to Half Diminished 7th, each on its root</source>
         <translation>--chord “%1” vai com --export, --print, --list e --name; a lista de acordes da janela tem os acordes de --list chords até Meio diminuto, cada um sobre sua fundamental</translation>
     </message>
+    <message>
+        <source>Besides the window&apos;s 13 chords, sheets, books and lists take the chords guitarists write: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), and any chord over another bass: C/E, D/F#, Am/G. Shapes come as a teacher shows them, the open shape first, then the barres, each followed by its variants, indented. The chords of a key in Roman numerals: --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</source>
+        <translation>Além dos 13 acordes da janela, as folhas, os livros e as listas aceitam os acordes que os guitarristas escrevem: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), e qualquer acorde sobre outro baixo: C/E, D/F#, Am/G. As formas vêm como um professor as mostra, a forma aberta primeiro, depois as pestanas, cada uma seguida de suas variantes, recuadas. Os acordes de um tom em algarismos romanos: --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</translation>
+    </message>
 </context>
 <context>
     <name>Degrees, as said</name>
