@@ -79,6 +79,12 @@ void spellByKey(const FinderState &state, const Speech &speech, NoteWriting &wri
     }
     writing.keyName = writing.names[0];
     writing.spokenKeyName = writing.spokenNames[0];
+    if (isPitchClass(state.bass)) {
+        SpelledNote bass = spelled.notes[size_t(semitonesAbove(state.key, state.bass))];
+        if (std::abs(bass.accidental) > 1)
+            bass = plainSpelling(state.bass, spelled.signature < 0);
+        write(bass, writing.bassName, writing.spokenBassName);
+    }
     for (size_t string = 0; string < kStringCount; ++string) {
         const PitchClass open = state.openNotes[string];
         if (!isPitchClass(open))
@@ -156,6 +162,7 @@ NoteWriting noteWriting(const FinderState &state, const Speech &speech)
         }
         return open;
     };
+    const bool overBass = isPitchClass(state.bass);
     return NoteWriting{fromFirst(noteNames),
                        fromFirst(spokenNames),
                        DegreeLabel,
@@ -163,7 +170,9 @@ NoteWriting noteWriting(const FinderState &state, const Speech &speech)
                        ofOpenStrings(noteNames),
                        ofOpenStrings(spokenNames),
                        hasKey ? noteNames[size_t(first)] : std::string_view(),
-                       hasKey ? spokenNames[size_t(first)] : std::string_view()};
+                       hasKey ? spokenNames[size_t(first)] : std::string_view(),
+                       overBass ? noteNames[size_t(state.bass)] : std::string_view(),
+                       overBass ? spokenNames[size_t(state.bass)] : std::string_view()};
 }
 
 FinderView computeView(const FinderState &state, StringSet strings, const Speech &speech)

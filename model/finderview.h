@@ -73,6 +73,9 @@ struct NoteWriting {
     std::array<std::string_view, kPitchCount> degrees{}, spokenDegrees{};
     std::array<std::string_view, kStringCount> openNotes{}, spokenOpenNotes{};
     std::string_view keyName, spokenKeyName; // empty without a key
+    // A chord's over another bass: as the chord writes it, or plainly where
+    // that takes a double sharp or flat (G, not F## in B7#5/G); empty for none.
+    std::string_view bassName, spokenBassName;
 };
 NoteWriting noteWriting(const FinderState &state, const Speech &speech = englishSpeech());
 

@@ -44,7 +44,7 @@ std::string spokenChordName(const FinderState &state, const CatalogueEntry &chor
     std::string name = fillIn(speech.keyWithName, writing.spokenKeyName,
                               row < speech.chordNames.size() ? speech.chordNames[row] : chord.name);
     if (isPitchClass(state.bass))
-        name.append(1, '/').append(writing.spokenNames[size_t(semitonesAbove(state.key, state.bass))]);
+        name.append(1, '/').append(writing.spokenBassName);
     return name;
 }
 

@@ -58,7 +58,7 @@ std::string keyedEntryName(const FinderState &state, const Speech &speech)
     const NoteWriting writing = noteWriting(state, speech);
     std::string name = fillIn(speech.keyWithName, writing.keyName, entryName(state, speech));
     if (isPitchClass(state.bass) && isPitchClass(state.key))
-        name.append(1, '/').append(writing.names[size_t(semitonesAbove(state.key, state.bass))]);
+        name.append(1, '/').append(writing.bassName);
     return name;
 }
 
@@ -70,7 +70,7 @@ std::string chordSymbol(const FinderState &state, const Speech &speech)
     const NoteWriting writing = noteWriting(state, speech);
     std::string symbol = std::string(writing.keyName) + std::string(chord->symbol);
     if (isPitchClass(state.bass))
-        symbol.append(1, '/').append(writing.names[size_t(semitonesAbove(state.key, state.bass))]);
+        symbol.append(1, '/').append(writing.bassName);
     return symbol;
 }
 

@@ -368,6 +368,8 @@ void ReadWorkTest::chordNames_data()
     QTest::newRow("a power chord") << QStringList{"--name", "x 3 5 5 x x"} << "C5\tC Power Chord" << false;
     QTest::newRow("C over E") << QStringList{"--name", "0 3 2 0 1 0"} << "C/E\tC Major/E" << false;
     QTest::newRow("D over F#") << QStringList{"--name", "2 x 0 2 3 2"} << "D/F#\tD Major/F#" << false;
+    QTest::newRow("a bass written plainly, not F##") << QStringList{"--name", "3 0 1 0 0 3"}
+                                                     << "B7#5/G\tB Augmented 7th/G" << false;
     QTest::newRow("half diminished") << QStringList{"--name", "x 2 3 2 3 x"}
                                      << "Bm7b5\tB Half Diminished 7th|Dm6/B\tD Minor 6th/B" << false;
     QTest::newRow("B minor has no D on frets 1-2")
@@ -390,13 +392,13 @@ void ReadWorkTest::chordNames()
     QCOMPARE(!found.nothing.isEmpty(), nothingSaid);
 }
 
-// Every chord past the chord list, in two keys: each of its first twelve
+// Every chord past the chord list, in every key: each of its first twelve
 // shapes, named by --name, has a line with the chord's symbol first.
 void ReadWorkTest::newChordsNamedBySymbol()
 {
     for (size_t row = model::kChordListSize; row < model::ChordCatalogue.size(); ++row) {
         const model::CatalogueEntry &chord = model::ChordCatalogue[row];
-        for (const char *root : {"C", "F#"}) {
+        for (const char *root : {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"}) {
             const QString symbol = QString::fromLatin1(root) + QString::fromUtf8(chord.symbol.data(), chord.symbol.size());
             const Reading shapes = Read({"--list", "shapes", "--chord", symbol});
             QVERIFY2(shapes.work, qPrintable(symbol + QStringLiteral(": ") + shapes.problem));
