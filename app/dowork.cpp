@@ -9,6 +9,7 @@
 #include "app/readrequest.h"
 #include "app/terminal.h"
 #include "print/defaultprinter.h"
+#include "model/songsheet.h"
 #include "print/printrun.h"
 #include "res/templates.h"
 #include "text/modeltext.h"
@@ -31,6 +32,32 @@ namespace {
 model::ShapeLimits ShapeLimitsOf(const Work &work)
 {
     return {work.span, work.look.frets};
+}
+
+// A song's pages: its chords' boxes, twelve a page, under the work's title,
+// the line over them the song's.
+std::vector<ChartPage> SongPages(const Work &work, const model::SongSheets &song)
+{
+    std::vector<ChartPage> pages;
+    const model::Speech &speech = UsersSpeech();
+    for (const model::ShapeSheet &sheet : song.sheets) {
+        model::FinderView view = model::computeView(work.request.state, model::StringSet().set(), speech);
+        model::ChartPageWords words = model::chartPageWords(view, work.look.frets, UsersSheetWords());
+        words.shapesLine = {};
+        for (const model::PageText &part : song.lineParts) {
+            const bool first = words.shapesLine.shown.empty();
+            words.shapesLine.shown += (first ? "" : "    ") + part.shown;
+            words.shapesLine.spoken += (first ? "" : ". ") + part.spoken;
+        }
+        pages.push_back({std::move(view), std::move(words), work.title, work.look, {}, sheet});
+    }
+    return pages;
+}
+
+model::SongSheets SongSheetsOf(const Work &work)
+{
+    return model::songSheets(work.song->song, work.request.state, work.song->play, ShapeLimitsOf(work),
+                             UsersSpeech(), UsersShapeWords(), UsersSheetWords());
 }
 
 // The work's pages as the page device draws them, the chart or the chord's
@@ -191,7 +218,16 @@ int ExportText(const QByteArray &path, const Work &work, const std::vector<Chart
 {
     std::string sheets;
     const PageLook &look = work.look;
-    for (const ChartPage &page : pages) {
+    if (work.song) {
+        std::vector<model::ShapeSheet> boxes;
+        for (const ChartPage &page : pages)
+            boxes.push_back(*page.shapes);
+        std::vector<std::string> head;
+        for (const model::PageText &part : SongSheetsOf(work).lineParts)
+            head.push_back(part.shown);
+        sheets = model::songTextSheet(boxes, head, ToModel(work.title));
+    }
+    for (const ChartPage &page : work.song ? std::span<const ChartPage>() : std::span<const ChartPage>(pages)) {
         if (!sheets.empty())
             sheets += '\n';
         const std::string title = ToModel(page.title);
@@ -332,9 +368,16 @@ int Do(const Work &work, const Parsed &parsed)
     case Work::Action::Export:
         break;
     }
-    const std::vector<ChartPage> pages = ChartPages(work);
+    if (work.song) {
+        // A song with a chord no hand can hold is not made.
+        if (const model::SongSheets song = SongSheetsOf(work); !song.unheld.empty()) {
+            Complain(NoShapes(ComposedText(song.unheld), ShapeLimitsOf(work)));
+            return kFailed;
+        }
+    }
+    const std::vector<ChartPage> pages = work.song ? SongPages(work, SongSheetsOf(work)) : ChartPages(work);
     // A single sheet of boxes with none on it is not made.
-    if (work.shapes && !work.request.isBook() && pages.front().shapes->boxes.empty()) {
+    if (!work.song && work.shapes && !work.request.isBook() && pages.front().shapes->boxes.empty()) {
         Complain(NoShapes(work.request.state, ShapeLimitsOf(work)));
         return kFailed;
     }

@@ -7,6 +7,7 @@
 #include "model/keychords.h"
 #include "model/shapesheet.h"
 #include "model/sheets.h"
+#include "model/songsheet.h"
 #include "model/tuning.h"
 #include "text/modeltext.h"
 #include "text/userspeech.h"
@@ -117,8 +118,13 @@ QString KeyedEntryName(const model::FinderState &state)
 
 QString NoShapes(const model::FinderState &state, const model::ShapeLimits &limits)
 {
+    return NoShapes(KeyedEntryName(state), limits);
+}
+
+QString NoShapes(const QString &chord, const model::ShapeLimits &limits)
+{
     return Messages::tr("%1 has no shape a hand can hold in this tuning on frets %2 to %3 within a span of %4 frets")
-        .arg(KeyedEntryName(state))
+        .arg(chord)
         .arg(limits.frets.first)
         .arg(limits.frets.last)
         .arg(limits.span);
@@ -154,6 +160,21 @@ Found Answer(const ListQuestion &question)
     case ListQuestion::Kind::KeyChords:
         found.lines = KeyChordLines(question);
         break;
+    case ListQuestion::Kind::SongShapes: {
+        // Each chord's name, a tab, its first shape.
+        const model::SongSheets song = model::songSheets(question.song->song, question.state, question.song->play,
+                                                         question.limits, UsersSpeech(), UsersShapeWords(),
+                                                         UsersSheetWords());
+        if (!song.unheld.empty())
+            found.nothing = NoShapes(ComposedText(song.unheld), question.limits);
+        for (const model::ShapeSheet &sheet : song.sheets) {
+            for (const model::ShapeBox &box : sheet.boxes)
+                found.lines << ComposedText(box.name) + QLatin1Char('\t') + ComposedText(model::shapeLine(box.shape));
+        }
+        if (!found.nothing.isEmpty())
+            found.lines.clear();
+        break;
+    }
     }
     return found;
 }

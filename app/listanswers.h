@@ -23,5 +23,7 @@ Found Answer(const ListQuestion &question);
 QString KeyedEntryName(const model::FinderState &state);
 // What a run says when the chord has no shape within the limits.
 QString NoShapes(const model::FinderState &state, const model::ShapeLimits &limits);
+// The same of a chord named so, as a song writes it.
+QString NoShapes(const QString &chord, const model::ShapeLimits &limits);
 
 } // namespace CommandLine

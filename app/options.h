@@ -125,6 +125,29 @@ struct Options {
         QStringLiteral("words"),
         Help(QT_TRANSLATE_NOOP("CommandLine", "With --list shapes: each shape in words, as its chord box is read "
                                               "aloud."))};
+    QCommandLineOption chords{
+        QStringLiteral("chords"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "A song's chords as boxes, in the order given, each drawn once: \"Am "
+                                              "F C G\", a shape after a colon (\"F:xx3211\").")),
+        QStringLiteral("CHORDS")};
+    QCommandLineOption song{
+        QStringLiteral("song"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "A song's chords as boxes, read from a ChordPro file: its title, "
+                                              "artist, key, capo and {define} shapes.")),
+        QStringLiteral("FILE")};
+    QCommandLineOption capo{
+        QStringLiteral("capo"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "A capo at fret N, 1 to 12: the boxes show the shapes played above "
+                                              "it, named with the chord that sounds.")),
+        QStringLiteral("N")};
+    QCommandLineOption asPlayed{
+        QStringLiteral("shapes-as-played"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "With --chords and --capo: the chords given are the shapes played, "
+                                              "not what sounds."))};
+    QCommandLineOption transpose{
+        QStringLiteral("transpose"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Moves a song's chords N semitones, -11 to 11, spelt in the new key.")),
+        QStringLiteral("N")};
     QCommandLineOption title{
         QStringLiteral("title"),
         Help(QT_TRANSLATE_NOOP("CommandLine", "The page's title (default: the key and the chord's or scale's name, "
@@ -136,7 +159,7 @@ struct Options {
         return {&help,      &version,   &list,       &name,  &exportTo, &print,  &paper,
                 &tuning,    &key,       &chord,      &scale, &include,  &exclude, &numbers,
                 &flats,     &spelling,  &fileNames, &noteNames,  &leftHanded, &frets, &legend, &look,
-                &shapes,    &span,      &words,      &title};
+                &shapes,    &span,      &words,      &chords, &song, &capo, &asPlayed, &transpose, &title};
     }
 };
 

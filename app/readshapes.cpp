@@ -46,6 +46,12 @@ bool ReadShapeList(Problem &problem, const Parsed &parsed, ListQuestion &questio
     question.kind = parsed.IsSet(o.words) ? ListQuestion::Kind::ShapeWords : ListQuestion::Kind::Shapes;
     question.state = request.state;
     question.limits.frets = look.frets;
+    if (AsksForSong(parsed)) {
+        question.song = ReadSong(problem, parsed, request.state.names);
+        question.kind = ListQuestion::Kind::SongShapes;
+        return question.song && RefuseAny(problem, parsed, {&o.words}, Messages::tr("%1 does not go with a song's "
+                                                                                   "chords"));
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "app/readsong.h"
 #include "model/chordshapes.h"
 #include "model/finderview.h"
 
@@ -15,7 +16,8 @@ namespace CommandLine {
 // What a list is asked, read whole: the names of a table, or a chord
 // tool's question.
 struct ListQuestion {
-    enum class Kind { Tunings, Chords, Scales, Keys, Shapes, ShapeWords, ChordName, KeyChords } kind = Kind::Tunings;
+    enum class Kind { Tunings, Chords, Scales, Keys, Shapes, ShapeWords, ChordName, KeyChords, SongShapes } kind =
+        Kind::Tunings;
     model::NameSystem system = model::NameSystem::Letters; // of the keys
     model::Spelling spelling = model::Spelling::Sharps;    // of the keys
     bool fileNames = false;                                // the keys as file names may hold them
@@ -23,11 +25,13 @@ struct ListQuestion {
     model::ShapeLimits limits;  // of the shapes
     model::StringFrets frets{}; // to name, low string first
     QString typed;              // the frets as typed
+    std::optional<SongAsked> song; // whose chords' first shapes are asked
 };
 
 // The frets a hand spans in a shape, from --span.
 bool ReadSpan(Problem &problem, const Parsed &parsed, int &span);
-// --list shapes: the chord's shapes, easiest first, a line each.
+// --list shapes: the chord's shapes, easiest first, a line each; with
+// --chords or --song, the first shape of each of the song's chords.
 bool ReadShapeList(Problem &problem, const Parsed &parsed, ListQuestion &question);
 // --name: the chords the frets make, best first.
 bool ReadChordName(Problem &problem, const Parsed &parsed, ListQuestion &question);

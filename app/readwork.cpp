@@ -25,6 +25,17 @@ bool ReadTitle(Problem &problem, const Parsed &parsed, const model::SheetRequest
     return !title.isEmpty() || problem.Say(Messages::tr("the title is empty; a printed page needs one"));
 }
 
+// A song's title: its file's, or its chords as given, "Am F C G".
+QString SongTitle(const model::Song &song)
+{
+    if (!song.title.empty())
+        return PrintableTitle(ComposedText(song.title));
+    QStringList chords;
+    for (const model::SongChord &chord : song.chords)
+        chords << ComposedText(chord.written);
+    return PrintableTitle(chords.join(QLatin1Char(' ')));
+}
+
 bool ReadPaper(Problem &problem, const Parsed &parsed, QPageSize::PageSizeId &paper)
 {
     const QString name = parsed.Value(parsed.options.paper);
@@ -126,6 +137,15 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
         problem.Say(Messages::tr("give one of --export, --print, --list and --name"));
         return std::nullopt;
     }
+    // A song's options go with a song, and a song with the sheets and its list of shapes.
+    const bool song = AsksForSong(parsed);
+    if ((!song
+         && !RefuseAny(problem, parsed, {&o.capo, &o.transpose, &o.asPlayed},
+                       Messages::tr("%1 goes with --chords or --song")))
+        || (song && (naming || (listing && parsed.Value(o.list).toLower() != QLatin1String("shapes")))
+            && !RefuseAny(problem, parsed, {&o.chords, &o.song},
+                          Messages::tr("%1 goes with --export, --print or --list shapes"))))
+        return std::nullopt;
     if (listing || naming) {
         work.action = Work::Action::List;
         if (!(naming ? ReadChordName(problem, parsed, work.question) : ReadList(problem, parsed, work)))
@@ -137,7 +157,7 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
         || (printing && !RefuseAny(problem, parsed, {&o.paper},
                                    Messages::tr("%1 goes with --export only; the printer prints on its own paper"))))
         return std::nullopt;
-    work.shapes = parsed.IsSet(o.shapes);
+    work.shapes = parsed.IsSet(o.shapes) || song;
     if ((!work.shapes
          && !RefuseAny(problem, parsed, {&o.span}, Messages::tr("%1 goes with --shapes and --list shapes")))
         || (work.shapes
@@ -147,12 +167,21 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
     if (!ReadRequest(problem, parsed, work.request) || !ReadLook(problem, parsed, work.look)
         || !ReadSpan(problem, parsed, work.span) || !ReadTitle(problem, parsed, work.request, work.title))
         return std::nullopt;
+    if (song) {
+        work.song = ReadSong(problem, parsed, work.request.state.names);
+        if (!work.song)
+            return std::nullopt;
+        if (!parsed.IsSet(o.title))
+            work.title = SongTitle(work.song->song);
+    }
     if (printing) {
         work.action = Work::Action::Print;
         return work;
     }
     work.action = Work::Action::Export;
-    if (!ReadFormat(problem, parsed.Value(o.exportTo), work.request.isBook(), work.format, work.textSheet)
+    const bool book = work.request.isBook()
+                      || (work.song && work.song->song.chords.size() > size_t(model::kBoxesPerSheet));
+    if (!ReadFormat(problem, parsed.Value(o.exportTo), book, work.format, work.textSheet)
         || (work.textSheet
             && !RefuseAny(problem, parsed, {&o.paper}, Messages::tr("%1 goes with a .pdf, .png or .svg export")))
         || !ReadPaper(problem, parsed, work.paper))

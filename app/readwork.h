@@ -3,6 +3,7 @@
 
 #include "app/options.h"
 #include "app/readshapes.h"
+#include "app/readsong.h"
 #include "model/sheets.h"
 #include "print/chartpage.h"
 #include "print/pagedevice.h"
@@ -29,6 +30,7 @@ struct Work {
     bool textSheet = false; // a text sheet rather than the page
     bool shapes = false;    // chord boxes rather than the chart
     int span = 0;           // the frets a hand spans in a chord box's shapes
+    std::optional<SongAsked> song; // a song's chords as boxes, instead of the request's pages
     QPageSize::PageSizeId paper = QPageSize::A4;
 };
 

@@ -13,7 +13,9 @@ std::string stringNumber(int string)
     return std::to_string(kStringCount - string);
 }
 
-std::string describe(const ChordShape &shape, std::string_view chord, const ShapeWords &words)
+} // namespace
+
+std::string describeShape(const ChordShape &shape, std::string_view chord, const ShapeWords &words)
 {
     std::string where = shape.openPosition() ? std::string(words.openPosition)
                             : fillIn(words.atFret, std::to_string(shape.position()));
@@ -35,6 +37,8 @@ std::string describe(const ChordShape &shape, std::string_view chord, const Shap
     }
     return fillInAll(words.described, {chord, where, strings});
 }
+
+namespace {
 
 // The chord as a reader hears it named: "A Minor 7th".
 std::string spokenChordName(const FinderState &state, const CatalogueEntry &chord, const Speech &speech)
@@ -59,7 +63,7 @@ std::vector<std::string> shapeDescriptions(const FinderState &state, const Shape
         return described;
     const std::string chordName = spokenChordName(state, *chord, speech);
     for (const ChordShape &shape : chordShapes(state.openNotes, state.key, chord->formula, limits, state.bass))
-        described.push_back(describe(shape, chordName, words));
+        described.push_back(describeShape(shape, chordName, words));
     return described;
 }
 
@@ -80,7 +84,7 @@ ShapeSheet shapeSheet(const FinderState &state, const ShapeLimits &limits, const
     const std::string chordName = spokenChordName(state, *chord, speech);
     const auto &names = state.naming == Naming::Degrees ? writing.degrees : writing.names;
     for (const ChordShape &shape : shapes) {
-        ShapeBox box{shape, 1, {}, describe(shape, chordName, words)};
+        ShapeBox box{shape, 1, {}, describeShape(shape, chordName, words), {}, 0};
         const int highest = *std::max_element(shape.frets.begin(), shape.frets.end());
         if (highest > sheet.frets)
             box.firstFret = shape.position();

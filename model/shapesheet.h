@@ -25,6 +25,12 @@ struct ShapeWords {
     // The chord, where the hand is, then each string.
     std::string_view described = VELVORN_NAME("Chord boxes", "%1, %2: %3");
     std::string_view separator = ", ";
+    // A song's sheet: how many chords, the capo, a box's shape with the
+    // chord that sounds over the capo, shown and as a reader hears it.
+    std::string_view chords = VELVORN_NAME("Chord boxes", "%1 chords");
+    std::string_view capo = VELVORN_NAME("Chord boxes", "Capo %1");
+    std::string_view sounding = VELVORN_NAME("Chord boxes", "%1 (%2)");
+    std::string_view spokenSounding = VELVORN_NAME("Chord boxes", "%1, sounding %2");
 };
 
 // The chord boxes one sheet holds, whatever its paper: three across and
@@ -42,6 +48,10 @@ struct ShapeBox {
     // the key; empty for a muted string.
     std::array<std::string_view, kStringCount> notes{};
     std::string description; // "A Minor 7th, open position: string 6 muted, ..."
+    // A song's box: the chord's name over it ("Am", or the shape's and the
+    // sounding chord's, "C (Eb)"), and the capo its nut stands for, 0 for none.
+    std::string name;
+    int capo = 0;
 };
 
 // A sheet of a chord's boxes, easiest first.
@@ -51,6 +61,10 @@ struct ShapeSheet {
     int found = 0;         // the shapes there are, boxes, their variants or neither
     std::string count;     // "24 of 221 shapes, easiest first"
 };
+
+// A shape as a reader hears its box: "A Minor, open position: string 6
+// muted, string 5 open, ...", `chord` being the chord's spoken name.
+std::string describeShape(const ChordShape &shape, std::string_view chord, const ShapeWords &words = {});
 
 // Every shape of the state's chord, easiest first, each as a reader hears
 // its box: "A Minor, open position: string 6 muted, string 5 open, ...".

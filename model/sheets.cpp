@@ -278,6 +278,29 @@ std::string shapeTextSheet(const ShapeSheet &sheet, const FinderView &view, std:
     return text;
 }
 
+std::string songTextSheet(const std::vector<ShapeSheet> &sheets, const std::vector<std::string> &head,
+                          std::string_view title)
+{
+    std::string text;
+    for (const std::string &line : wrapped(title, kTextSheetWidth))
+        text += line + '\n';
+    for (const std::string &part : head) {
+        for (const std::string &line : wrapped(part, kTextSheetWidth))
+            text += line + '\n';
+    }
+    for (const ShapeSheet &sheet : sheets) {
+        for (const ShapeBox &box : sheet.boxes) {
+            text += '\n';
+            for (const std::string &line : wrapped(box.name, kTextSheetWidth))
+                text += line + '\n';
+            text += shapeLine(box.shape) + '\n';
+            for (const std::string &line : wrappedAtClauses(box.description, kTextSheetWidth))
+                text += line + '\n';
+        }
+    }
+    return text;
+}
+
 std::string defaultSheetTitle(const SheetRequest &request, const Speech &speech, const SheetWords &words)
 {
     if (request.allEntries)

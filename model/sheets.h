@@ -96,4 +96,10 @@ std::string textSheet(const FinderView &view, std::string_view title, const Fret
 std::string shapeTextSheet(const ShapeSheet &sheet, const FinderView &view, std::string_view title,
                            const SheetWords &words = {});
 
+// A song's boxes as text, in lines as short: the title, each of `head` (the
+// artist, key, tuning, capo and count) on its own, then each box's name,
+// frets and fingers, and its words, a blank line before each.
+std::string songTextSheet(const std::vector<ShapeSheet> &sheets, const std::vector<std::string> &head,
+                          std::string_view title);
+
 } // namespace model

@@ -77,11 +77,23 @@ bool DrawBox(PrintDevice &device, const model::ShapeBox &box, int frets, const B
         graphics.lines.emplace_back(stringX(string), at.nutY, stringX(string), bottom);
     for (int fret = 0; fret <= frets; ++fret)
         graphics.lines.emplace_back(at.left, at.nutY + fret * at.fretPitch, right, at.nutY + fret * at.fretPitch);
+    // A song's chord is named over its box.
+    if (!box.name.empty() && !texts.DrawCentred((at.left + right) / 2, at.marksTop - at.band / 2 - at.band / 4,
+                                                ComposedText(box.name)))
+        return false;
+    // Higher up the neck, the top fret's number beside it, counted from the
+    // nut or the capo; over a capo, the nut is the capo, its fret beside it.
     const QString firstFret = QString::number(box.firstFret);
+    const QString capoFret = QString::number(box.capo);
     if (box.firstFret == 1)
         graphics.bars.emplace_back(at.left, at.nutY - at.nut, right - at.left + 1, at.nut);
-    else if (!texts.Draw(at.left - at.stringPitch / 2 - Extent(device, firstFret).width(),
-                         at.nutY + at.fretPitch / 2 - at.band / 2, firstFret))
+    if (box.firstFret > 1
+        && !texts.Draw(at.left - at.stringPitch / 2 - Extent(device, firstFret).width(),
+                       at.nutY + at.fretPitch / 2 - at.band / 2, firstFret))
+        return false;
+    if (box.firstFret == 1 && box.capo > 0
+        && !texts.Draw(at.left - at.stringPitch / 2 - Extent(device, capoFret).width(), at.nutY - at.band / 2,
+                       capoFret))
         return false;
     const model::ChordShape &shape = box.shape;
     const auto fretCentre = [&](int fret) {
@@ -144,13 +156,17 @@ bool DrawShapePage(PrintDevice &device, const model::ShapeSheet &sheet, const mo
     BoxPlace at;
     at.band = band;
     at.stringPitch = cellWidth * 11 / 100;
-    at.fretPitch = std::min(at.stringPitch * 5 / 4, (cellHeight - 5 * band) / sheet.frets);
+    // A song's boxes have their names over them.
+    const bool named = std::any_of(sheet.boxes.begin(), sheet.boxes.end(),
+                                   [](const model::ShapeBox &box) { return !box.name.empty(); });
+    const int nameBand = named ? band + band / 2 : 0;
+    at.fretPitch = std::min(at.stringPitch * 5 / 4, (cellHeight - 5 * band - nameBand) / sheet.frets);
     at.nut = std::max(2, device.GetDeviceCaps(PrintDevice::Cap::LogPixelsY) / 48);
     BoxGraphics graphics;
     for (size_t index = 0; index < sheet.boxes.size(); ++index) {
         const int column = int(index) % kBoxColumns, row = int(index) / kBoxColumns;
         at.left = column * cellWidth + (cellWidth - 5 * at.stringPitch) / 2;
-        at.marksTop = gridTop + row * cellHeight;
+        at.marksTop = gridTop + row * cellHeight + nameBand;
         at.nutY = at.marksTop + band + band / 2;
         const model::ShapeBox &box = sheet.boxes[index];
         device.BeginFigure(ComposedText(box.description));

@@ -14,7 +14,9 @@
 // easiest first. A box is the common diagram: the strings upright, the nut
 // or the top fret's number, a dot on each fretted string with its finger
 // under the box, a barre as a bar, x and o above muted and open strings,
-// and under them the notes or degrees that sound. Each box is a figure that
+// and under them the notes or degrees that sound; a song's box has its
+// chord's name over it, and over a capo its nut stands for the capo, whose
+// fret is beside it. Each box is a figure that
 // a reader hears as its description; left-handed, the boxes are mirrored.
 // The line over the boxes is the model's `words.shapesLine`. False when the
 // device fails to draw the title or a box.

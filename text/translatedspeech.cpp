@@ -61,7 +61,8 @@ TranslatedSpeech::TranslatedSpeech()
     for (std::string_view model::ShapeWords::*word :
          {&model::ShapeWords::count, &model::ShapeWords::openPosition, &model::ShapeWords::atFret,
           &model::ShapeWords::barre, &model::ShapeWords::muted, &model::ShapeWords::open,
-          &model::ShapeWords::fretted, &model::ShapeWords::described})
+          &model::ShapeWords::fretted, &model::ShapeWords::described, &model::ShapeWords::chords,
+          &model::ShapeWords::capo, &model::ShapeWords::sounding, &model::ShapeWords::spokenSounding})
         m_shapeWords.*word = Keep("Chord boxes", boxes.*word);
     AddNames();
 }

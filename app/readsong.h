@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/options.h"
+#include "model/song.h"
+#include "model/songsheet.h"
+
+#include <optional>
+
+// The reader of a song: its chords from --chords or a ChordPro file
+// (--song), and how it is played (--capo, --shapes-as-played, --transpose).
+namespace CommandLine {
+
+struct SongAsked {
+    model::Song song;
+    model::SongPlay play;
+};
+
+// Whether the run is asked for a song at all.
+bool AsksForSong(const Parsed &parsed);
+// Nothing, with `problem` set, for a song that cannot be read or a number
+// out of its range.
+std::optional<SongAsked> ReadSong(Problem &problem, const Parsed &parsed, model::NameSystem system);
+
+} // namespace CommandLine
