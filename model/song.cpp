@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_set>
 
 namespace model {
 
@@ -170,6 +171,7 @@ SongReading readChordPro(std::string_view text, NameSystem system)
         return reading;
     }
     std::vector<Define> defines;
+    std::unordered_set<std::string> seen; // the chords read so far, as written, each read once
     int lineNumber = 0;
     for (size_t at = 0; at <= text.size() && problem.kind == SongProblem::Kind::None;) {
         const size_t end = std::min(text.find('\n', at), text.size());
@@ -217,7 +219,8 @@ SongReading readChordPro(std::string_view text, NameSystem system)
             }
             const std::string_view written = trimmed(line.substr(open + 1, close - open - 1));
             open = close;
-            if (written.empty() || written.front() == '*' || written == "N.C." || written == "NC")
+            if (written.empty() || written.front() == '*' || written == "N.C." || written == "NC"
+                || !seen.insert(std::string(written)).second)
                 continue;
             std::optional<SongChord> chord = chordNamed(written, system);
             if (!chord) {

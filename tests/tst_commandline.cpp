@@ -283,6 +283,9 @@ private slots:
     void fretboardLook();
     void chordBoxes();
     void chordsGuitaristsWrite();
+    void songSheets();
+    void badSongFilesWriteNothing_data();
+    void badSongFilesWriteNothing();
     void chordBoxesMirrored();
     void interruptedBookLeavesNoFile_data();
     void interruptedBookLeavesNoFile();
@@ -2494,6 +2497,93 @@ void CommandLineTest::chordsGuitaristsWrite()
     const QString ninth = exported({"--shapes", "--chord", "Cmaj9"});
     QVERIFY2(ninth.startsWith(QStringLiteral("C Major 9th\nKey: C\n")), qPrintable(ninth));
     QCOMPARE(ninth.split(QStringLiteral("\n\n")).size(), 13);
+}
+
+// A song read from its file: the title, the artist and the capo over its
+// chords' boxes, each a figure read as the shape played and the chord that
+// sounds; the same as text, and its chords given on the command line.
+void CommandLineTest::songSheets()
+{
+    const QString song = QStringLiteral(VELVORN_TEST_DATA "/rain-on-the-window.cho");
+    const QString pdf = Path(QStringLiteral("song.pdf"));
+    const Outcome run = Velvorn({"--export", pdf, "--song", song}, m_folder.path());
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QStringList tree;
+    for (const QString &line : ShownText(pdf).split('\n')) {
+        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith('"'))
+            tree << line.section(QLatin1Char('('), 0, 0).trimmed();
+    }
+    QCOMPARE(tree, (QStringList{"Document", "H1", "P"} + QStringList(8, QStringLiteral("Figure"))));
+    const QString raw = Tool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"});
+    QVERIFY2(raw.startsWith(QStringLiteral("Rain on the Window\nThe Velvorn Band. Key: G Major. Tuning: E, A, D, G, "
+                                           "B, E. Capo 2. 8 chords\nG Major, sounding A Major, open position: ")),
+             qPrintable(raw));
+    QVERIFY(raw.contains(QStringLiteral("A Minor, sounding B Minor, open position: string 6 muted, string 5 open")));
+
+    const QString text = Path(QStringLiteral("song.txt"));
+    QCOMPARE(Velvorn({"--export", text, "--song", song}, m_folder.path()).status, 0);
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromUtf8(file.readAll());
+    for (const QString &line : sheet.split('\n'))
+        QVERIFY2(line.size() <= 40, qPrintable(line));
+    QStringList names;
+    for (const QString &box : sheet.split(QStringLiteral("\n\n")).mid(1))
+        names << box.section('\n', 0, 1);
+    QCOMPARE(names, (QStringList{"G (A)\n3 2 0 0 0 3  2 1 - - - 3", "Em (F#m)\n0 2 2 0 0 0  - 1 2 - - -",
+                                 "C (D)\nx 3 2 0 1 0  - 3 2 - 1 -", "D (E)\nx x 0 2 3 2  - - - 1 3 2",
+                                 "Am (Bm)\nx 0 2 2 1 0  - - 2 3 1 -", "Bm (C#m)\nx 2 4 4 3 2  - 1 3 4 2 1",
+                                 "G/B (A/C#)\nx 2 0 0 0 x  - 1 - - - -", "D7 (E7)\nx x 0 2 1 2  - - - 2 1 3"}));
+
+    // Chords given on the command line, moved, in German; their first shapes.
+    const Outcome listed = Velvorn({"--list", "shapes", "--chords", "C G Am F", "--transpose", "2"}, m_folder.path());
+    QCOMPARE(listed.status, 0);
+    QCOMPARE(listed.out, QStringLiteral("D\tx x 0 2 3 2  - - - 1 3 2\nA\tx 0 2 2 2 0  - - 1 2 3 -\n"
+                                        "Bm\tx 2 4 4 3 2  - 1 3 4 2 1\nG\t3 2 0 0 0 3  2 1 - - - 3\n"));
+    const Outcome german = Velvorn({"--export", text, "--chords", "H E7", "--note-names", "german", "--capo", "2"},
+                                   m_folder.path(), {QStringLiteral("LANGUAGE=de")});
+    QVERIFY2(german.status == 0, qPrintable(german.err));
+    QFile again(text);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    const QString germanSheet = QString::fromUtf8(again.readAll());
+    QVERIFY2(germanSheet.contains(QStringLiteral("\nA (H)\n")) && germanSheet.contains(QStringLiteral("\nD7 (E7)\n")),
+             qPrintable(germanSheet));
+}
+
+void CommandLineTest::badSongFilesWriteNothing_data()
+{
+    QTest::addColumn<QByteArray>("song");
+    QTest::addColumn<QStringList>("said");
+    QByteArray eleven = "{title: Eleven}\n";
+    for (int line = 2; line <= 11; ++line)
+        eleven += "[Am]line\n";
+    QTest::newRow("an unclosed bracket") << QByteArray("[Am]one [G two\n") << QStringList{"line 1", "[G two"};
+    QTest::newRow("an unknown chord on line 12") << eleven + "[Xm7]twelve\n" << QStringList{"line 12", "\"Xm7\""};
+    QTest::newRow("a define with five frets") << QByteArray("[Am]x\n{define: Am base-fret 1 frets x 0 2 2 1}\n")
+                                              << QStringList{"line 2", "six frets"};
+    QTest::newRow("a 10 MB file") << QByteArray(10'000'000, '[') << QStringList{"4 MiB"};
+    QTest::newRow("binary bytes") << QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00", 10) << QStringList{"line 1", "UTF-8"};
+    QTest::newRow("no chords") << QByteArray("{title: Words alone}\nla la la\n") << QStringList{"no chord"};
+}
+
+// A song file that cannot be read is named with its line, status 2, and
+// nothing is written.
+void CommandLineTest::badSongFilesWriteNothing()
+{
+    QFETCH(QByteArray, song);
+    QFETCH(QStringList, said);
+    QFile file(Path(QStringLiteral("bad.cho")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(song), song.size());
+    file.close();
+    const QStringList before = QDir(m_folder.path()).entryList(QDir::Files);
+    const Outcome run = Velvorn({"--export", Path(QStringLiteral("song.pdf")), "--song", file.fileName()},
+                                m_folder.path());
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err.count('\n'), 1);
+    for (const QString &part : said)
+        QVERIFY2(run.err.contains(part), qPrintable(run.err));
+    QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files), before);
 }
 
 void CommandLineTest::chordBoxesMirrored()
