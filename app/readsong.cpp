@@ -67,7 +67,9 @@ std::optional<QByteArray> ReadSongFile(Problem &problem, const QString &path)
     return bytes;
 }
 
-bool ReadWithin(Problem &problem, const Parsed &parsed, const QCommandLineOption &option, int least, int most,
+} // namespace
+
+bool ReadNumberWithin(Problem &problem, const Parsed &parsed, const QCommandLineOption &option, int least, int most,
                 int &value)
 {
     const QString typed = parsed.Value(option).trimmed();
@@ -83,8 +85,6 @@ bool ReadWithin(Problem &problem, const Parsed &parsed, const QCommandLineOption
                            .arg(least)
                            .arg(most));
 }
-
-} // namespace
 
 bool AsksForSong(const Parsed &parsed)
 {
@@ -133,9 +133,9 @@ std::optional<SongAsked> ReadSong(Problem &problem, const Parsed &parsed, model:
         return std::nullopt;
     }
     asked.song = std::move(reading.song);
-    if (parsed.IsSet(o.capo) && !ReadWithin(problem, parsed, o.capo, 1, model::kHighestCapo, asked.play.capo))
+    if (parsed.IsSet(o.capo) && !ReadNumberWithin(problem, parsed, o.capo, 1, model::kHighestCapo, asked.play.capo))
         return std::nullopt;
-    if (parsed.IsSet(o.transpose) && !ReadWithin(problem, parsed, o.transpose, -11, 11, asked.play.transpose))
+    if (parsed.IsSet(o.transpose) && !ReadNumberWithin(problem, parsed, o.transpose, -11, 11, asked.play.transpose))
         return std::nullopt;
     if (parsed.IsSet(o.asPlayed)) {
         if (!parsed.IsSet(o.chords) || asked.play.capo == 0) {

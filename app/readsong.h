@@ -16,6 +16,9 @@ struct SongAsked {
     model::SongPlay play;
 };
 
+// An option's whole number from `least` to `most`, a minus allowed.
+bool ReadNumberWithin(Problem &problem, const Parsed &parsed, const QCommandLineOption &option, int least, int most,
+                      int &value);
 // Whether the run is asked for a song at all.
 bool AsksForSong(const Parsed &parsed);
 // Nothing, with `problem` set, for a song that cannot be read or a number

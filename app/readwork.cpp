@@ -25,6 +25,22 @@ bool ReadTitle(Problem &problem, const Parsed &parsed, const model::SheetRequest
     return !title.isEmpty() || problem.Say(Messages::tr("the title is empty; a printed page needs one"));
 }
 
+// A chart over a capo: the strings sound from it, spelt by the key, and
+// the frets count from it.
+bool ReadCapo(Problem &problem, const Parsed &parsed, model::FinderState &state)
+{
+    int capo = 0;
+    if (!ReadNumberWithin(problem, parsed, parsed.options.capo, 1, model::kHighestCapo, capo))
+        return false;
+    state.capo = capo;
+    for (int string = 0; string < model::kStringCount; ++string) {
+        if (model::isPitchClass(state.openNotes[size_t(string)]))
+            state.openNotes[size_t(string)] = (state.openNotes[size_t(string)] + capo) % model::kPitchCount;
+        state.openLetters[size_t(string)] = -1;
+    }
+    return true;
+}
+
 // A song's title: its file's, or its chords as given, "Am F C G".
 QString SongTitle(const model::Song &song)
 {
@@ -137,11 +153,15 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
         problem.Say(Messages::tr("give one of --export, --print, --list and --name"));
         return std::nullopt;
     }
-    // A song's options go with a song, and a song with the sheets and its list of shapes.
+    // A song's options go with a song, and a song with the sheets and its list
+    // of shapes; a capo with a song or a chart.
     const bool song = AsksForSong(parsed);
+    const bool chart = (exporting || printing) && !parsed.IsSet(o.shapes);
     if ((!song
-         && !RefuseAny(problem, parsed, {&o.capo, &o.transpose, &o.asPlayed},
-                       Messages::tr("%1 goes with --chords or --song")))
+         && (!RefuseAny(problem, parsed, {&o.transpose, &o.asPlayed}, Messages::tr("%1 goes with --chords or --song"))
+             || (!chart
+                 && !RefuseAny(problem, parsed, {&o.capo},
+                               Messages::tr("%1 goes with --chords, --song, or a chart's --export or --print")))))
         || (song && (naming || (listing && parsed.Value(o.list).toLower() != QLatin1String("shapes")))
             && !RefuseAny(problem, parsed, {&o.chords, &o.song},
                           Messages::tr("%1 goes with --export, --print or --list shapes"))))
@@ -173,6 +193,8 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
             return std::nullopt;
         if (!parsed.IsSet(o.title))
             work.title = SongTitle(work.song->song);
+    } else if (parsed.IsSet(o.capo) && !ReadCapo(problem, parsed, work.request.state)) {
+        return std::nullopt;
     }
     if (printing) {
         work.action = Work::Action::Print;

@@ -31,7 +31,7 @@ ChartPageWords chartPageWords(const FinderView &view, const FretRange &frets, co
     const Speech &speech = *view.speech;
     const std::string tuning = joined(view.openNotes), spokenTuning = joined(view.spokenOpenNotes);
     ChartPageWords page;
-    page.key = {headed(words.key, view.keyName), headed(words.key, view.spokenKeyName)};
+    page.key = {keyLine(view, words), keyLine(view, words, true)};
     page.tuningHeading = {std::string(words.tuning), std::string(words.tuning)};
     page.tuningLine = {headed(words.tuning, tuning), headed(words.tuning, tuning)};
     for (int string = 0; string < kStringCount; ++string) {
@@ -42,7 +42,7 @@ ChartPageWords chartPageWords(const FinderView &view, const FretRange &frets, co
     }
     // A sentence each for a reader: the key, the tuning, the notes.
     const std::string notes = spokenSummary(view) + '.';
-    page.opening = {{headed(words.key, view.keyName, "."), headed(words.key, view.spokenKeyName, ".")},
+    page.opening = {{page.key.shown + ".", page.key.spoken + "."},
                     {headed(words.tuning, tuning, "."), headed(words.tuning, spokenTuning, ".")},
                     {notes, notes}};
     for (int fret = frets.first; fret <= frets.last; ++fret)

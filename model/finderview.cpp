@@ -204,6 +204,7 @@ void updateView(FinderView &view, const FinderState &state, StringSet strings, c
     view.spelling = state.spelling;
     view.names = state.names;
     view.key = state.key;
+    view.capo = state.capo;
     view.included = state.included;
     view.keyName = writing.keyName;
     view.spokenKeyName = writing.spokenKeyName;

@@ -36,6 +36,9 @@ struct FinderState {
     Source source = Source::Chords;
     int chosen = -1; // row of the chord or scale list, -1 for none
     PitchClass bass = kNoPitch; // a chord's over another bass ("Am/G"); kNoPitch for its root
+    // A capo's fret, 0 for none: the open notes are then the strings' at the
+    // capo, and a sheet's frets count from it.
+    int capo = 0;
     NoteSet included;
     Spelling spelling = Spelling::Sharps; // of every note name shown
     NameSystem names = NameSystem::Letters; // of every note name shown
@@ -115,6 +118,7 @@ struct FinderView {
     NameSystem names = NameSystem::Letters;
     PitchClass key = kNoPitch;
     NoteSet included;
+    int capo = 0; // the state's, for a sheet to name
     // The words its spoken texts are in, and the phrases below use.
     const Speech *speech = &englishSpeech();
 };

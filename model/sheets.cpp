@@ -179,7 +179,7 @@ std::string sheetHead(const FinderView &view, std::string_view title, const Shee
     std::string sheet;
     for (const std::string &line : wrapped(title, kTextSheetWidth))
         sheet += line + '\n';
-    sheet += std::string(words.key) + std::string(view.keyName) + '\n';
+    sheet += keyLine(view, words) + '\n';
     std::string tuning(words.tuning);
     for (std::string_view open : view.openNotes)
         tuning += std::string(open) + ' ';
@@ -188,6 +188,12 @@ std::string sheetHead(const FinderView &view, std::string_view title, const Shee
 }
 
 } // namespace
+
+std::string keyLine(const FinderView &view, const SheetWords &words, bool spoken)
+{
+    const std::string key = std::string(words.key) + std::string(spoken ? view.spokenKeyName : view.keyName);
+    return view.capo > 0 ? fillIn(words.withCapo, key, std::to_string(view.capo)) : key;
+}
 
 std::string textSheet(const FinderView &view, std::string_view title, const FretRange &frets, bool leftHanded,
                       bool legend, const SheetWords &words)

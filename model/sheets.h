@@ -81,12 +81,16 @@ inline constexpr int kTextSheetWidth = 40;
 struct SheetWords {
     std::string_view key = VELVORN_NAME("Page", "Key: ");
     std::string_view tuning = VELVORN_NAME("Page", "Tuning: ");
+    std::string_view withCapo = VELVORN_NAME("Page", "%1, capo %2"); // the key, then the capo's fret
     std::string_view notes = VELVORN_NAME("Page", "Notes:"); // the printed page's lines for notes
     std::string_view fret = VELVORN_NAME("Text sheet", "Fret"); // the text sheet's heading of the fret numbers
     // A book of every chord or every scale, as its title.
     std::string_view allChords = VELVORN_NAME("Sheets", "Chords");
     std::string_view allScales = VELVORN_NAME("Sheets", "Scales");
 };
+// The key as a sheet names it, "Key: A", with the capo where there is one,
+// "Key: A, capo 3"; said, with `spoken`.
+std::string keyLine(const FinderView &view, const SheetWords &words, bool spoken = false);
 std::string textSheet(const FinderView &view, std::string_view title, const FretRange &frets, bool leftHanded,
                       bool legend, const SheetWords &words = {});
 

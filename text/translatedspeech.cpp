@@ -51,6 +51,7 @@ TranslatedSpeech::TranslatedSpeech()
     const model::SheetWords page;
     m_sheetWords.key = Keep("Page", page.key);
     m_sheetWords.tuning = Keep("Page", page.tuning);
+    m_sheetWords.withCapo = Keep("Page", page.withCapo);
     m_sheetWords.notes = Keep("Page", page.notes);
     m_sheetWords.fret = Keep("Text sheet", page.fret);
     m_sheetWords.allChords = Keep("Sheets", page.allChords);
