@@ -328,7 +328,13 @@ void ShowHelp(const Options &options)
                             "Cm11, C13, Cm(maj7), and any chord over another bass: C/E, D/F#, Am/G. Shapes come as a "
                             "teacher shows them, the open shape first, then the barres, each followed by its "
                             "variants, indented. The chords of a key in Roman numerals: --list chords --scale "
-                            "major --key C (I C, ii Dm, ... V7 G7).")})
+                            "major --key C (I C, ii Dm, ... V7 G7)."),
+          QT_TRANSLATE_NOOP("CommandLine",
+                            "A song on one page: --chords \"Am F C G\" draws a box a chord, each the first shape a "
+                            "teacher shows; --song song.cho reads a ChordPro file (its title, artist, key, capo, "
+                            "{define} shapes and the chords in brackets). With --capo 3 each box is the shape "
+                            "played above the capo, named with the chord that sounds: C (Eb). Example: velvorn "
+                            "--export song.pdf --song song.cho --transpose -2.")})
         help += QLatin1Char('\n') + Wrapped(Help(paragraph).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed(), 0);
     WriteText(help);
 }

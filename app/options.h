@@ -137,8 +137,9 @@ struct Options {
         QStringLiteral("FILE")};
     QCommandLineOption capo{
         QStringLiteral("capo"),
-        Help(QT_TRANSLATE_NOOP("CommandLine", "A capo at fret N, 1 to 12: the boxes show the shapes played above "
-                                              "it, named with the chord that sounds.")),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "A capo at fret N, 1 to 12: a song's boxes show the shapes played "
+                                              "above it, named with the chord that sounds; a chart counts its frets "
+                                              "from it.")),
         QStringLiteral("N")};
     QCommandLineOption asPlayed{
         QStringLiteral("shapes-as-played"),

@@ -116,6 +116,22 @@
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
     </message>
+    <message>
+        <source>%1 chords</source>
+        <translation>%1 Akkorde</translation>
+    </message>
+    <message>
+        <source>Capo %1</source>
+        <translation>Kapodaster %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, sounding %2</source>
+        <translation>%1, klingt als %2</translation>
+    </message>
 </context>
 <context>
     <name>Chords</name>
@@ -709,6 +725,106 @@ das Fenster.
     <message>
         <source>Besides the window&apos;s 13 chords, sheets, books and lists take the chords guitarists write: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), and any chord over another bass: C/E, D/F#, Am/G. Shapes come as a teacher shows them, the open shape first, then the barres, each followed by its variants, indented. The chords of a key in Roman numerals: --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</source>
         <translation>Neben den 13 Akkorden des Fensters nehmen Blätter, Bücher und Listen die Akkorde, die Gitarristen schreiben: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), und jeden Akkord über einem anderen Bass: C/E, D/F#, Am/G. Griffe kommen, wie ein Lehrer sie zeigt, zuerst der offene Griff, dann die Barrégriffe, jeder gefolgt von seinen Varianten, eingerückt. Die Akkorde einer Tonart in römischen Ziffern: --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</translation>
+    </message>
+    <message>
+        <source>A song on one page: --chords &quot;Am F C G&quot; draws a box a chord, each the first shape a teacher shows; --song song.cho reads a ChordPro file (its title, artist, key, capo, {define} shapes and the chords in brackets). With --capo 3 each box is the shape played above the capo, named with the chord that sounds: C (Eb). Example: velvorn --export song.pdf --song song.cho --transpose -2.</source>
+        <translation>Ein Lied auf einer Seite: --chords „Am F C G“ zeichnet ein Griffbild je Akkord, jedes der erste Griff, den ein Lehrer zeigt; --song lied.cho liest eine ChordPro-Datei (Titel, Interpret, Tonart, Kapodaster, {define}-Griffe und die Akkorde in Klammern). Mit --capo 3 ist jedes Griffbild der Griff über dem Kapodaster, benannt mit dem Akkord, der klingt: C (Eb). Beispiel: velvorn --export lied.pdf --song lied.cho --transpose -2.</translation>
+    </message>
+    <message>
+        <source>A song&apos;s chords as boxes, in the order given, each drawn once: &quot;Am F C G&quot;, a shape after a colon (&quot;F:xx3211&quot;).</source>
+        <translation>Die Akkorde eines Lieds als Griffbilder, in der angegebenen Reihenfolge, jeder einmal: „Am F C G“, ein Griff nach einem Doppelpunkt („F:xx3211“).</translation>
+    </message>
+    <message>
+        <source>A song&apos;s chords as boxes, read from a ChordPro file: its title, artist, key, capo and {define} shapes.</source>
+        <translation>Die Akkorde eines Lieds als Griffbilder, aus einer ChordPro-Datei gelesen: Titel, Interpret, Tonart, Kapodaster und {define}-Griffe.</translation>
+    </message>
+    <message>
+        <source>With --chords and --capo: the chords given are the shapes played, not what sounds.</source>
+        <translation>Mit --chords und --capo: die angegebenen Akkorde sind die gegriffenen, nicht die klingenden.</translation>
+    </message>
+    <message>
+        <source>Moves a song&apos;s chords N semitones, -11 to 11, spelt in the new key.</source>
+        <translation>Verschiebt die Akkorde eines Lieds um N Halbtöne, -11 bis 11, geschrieben in der neuen Tonart.</translation>
+    </message>
+    <message>
+        <source>%1 does not go with a song&apos;s chords</source>
+        <translation>%1 passt nicht zu den Akkorden eines Lieds</translation>
+    </message>
+    <message>
+        <source>unknown chord &quot;%1&quot;; a chord is a root and a symbol, such as Am, F#m7b5 or D/F# (--list chords gives the symbols)</source>
+        <translation>unbekannter Akkord „%1“; ein Akkord ist ein Grundton und ein Symbol, etwa Am, F#m7b5 oder D/F# (--list chords nennt die Symbole)</translation>
+    </message>
+    <message>
+        <source>the shape &quot;%1&quot; is not six frets from 0 to 24, low string first, x for a muted string</source>
+        <translation>der Griff „%1“ sind nicht sechs Bünde von 0 bis 24, tiefe Saite zuerst, x für eine gedämpfte Saite</translation>
+    </message>
+    <message>
+        <source>the chord &quot;%1&quot; has no closing ]</source>
+        <translation>der Akkord „%1“ hat keine schließende ]</translation>
+    </message>
+    <message>
+        <source>the capo &quot;%1&quot; is not a fret from 1 to 12</source>
+        <translation>der Kapodaster „%1“ ist kein Bund von 1 bis 12</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, the most a song file may be</source>
+        <translation>%1 ist größer als %2 MiB, das Höchste für eine Lieddatei</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 KiB, the most a song&apos;s line may be</source>
+        <translation>die Zeile ist länger als %1 KiB, das Höchste für die Zeile eines Lieds</translation>
+    </message>
+    <message>
+        <source>the line is not text (a NUL byte, or bytes that are not UTF-8)</source>
+        <translation>die Zeile ist kein Text (ein NUL-Byte oder Bytes, die kein UTF-8 sind)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the song &quot;%1&quot;: %2</source>
+        <translation>kann das Lied „%1“ nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number from %3 to %4</source>
+        <translation>%1 „%2“ ist keine Zahl von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>give --chords or --song, not both</source>
+        <translation>bitte --chords oder --song angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>--chords gives no chord; give them as &quot;Am F C G&quot;</source>
+        <translation>--chords gibt keinen Akkord an; bitte so angeben: „Am F C G“</translation>
+    </message>
+    <message>
+        <source>%1 has no chord in square brackets, such as [Am]</source>
+        <translation>%1 hat keinen Akkord in eckigen Klammern wie [Am]</translation>
+    </message>
+    <message>
+        <source>%1 goes with --chords and --capo</source>
+        <translation>%1 passt zu --chords und --capo</translation>
+    </message>
+    <message>
+        <source>%1 goes with --chords or --song</source>
+        <translation>%1 passt zu --chords oder --song</translation>
+    </message>
+    <message>
+        <source>%1 goes with --chords, --song, or a chart&apos;s --export or --print</source>
+        <translation>%1 passt zu --chords, --song oder zu --export oder --print eines Diagramms</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export, --print or --list shapes</source>
+        <translation>%1 passt zu --export, --print oder --list shapes</translation>
+    </message>
+    <message>
+        <source>A capo at fret N, 1 to 12: a song&apos;s boxes show the shapes played above it, named with the chord that sounds; a chart counts its frets from it.</source>
+        <translation>Ein Kapodaster im Bund N, 1 bis 12: die Griffbilder eines Lieds zeigen die Griffe darüber, benannt mit dem Akkord, der klingt; ein Diagramm zählt seine Bünde von ihm an.</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1459,10 @@ das Fenster.
     <message>
         <source>Notes:</source>
         <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>%1, capo %2</source>
+        <translation>%1, Kapodaster %2</translation>
     </message>
 </context>
 <context>

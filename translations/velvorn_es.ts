@@ -116,6 +116,22 @@
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
     </message>
+    <message>
+        <source>%1 chords</source>
+        <translation>%1 acordes</translation>
+    </message>
+    <message>
+        <source>Capo %1</source>
+        <translation>Cejilla %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, sounding %2</source>
+        <translation>%1, sonando %2</translation>
+    </message>
 </context>
 <context>
     <name>Chords</name>
@@ -709,6 +725,106 @@ la ventana.
     <message>
         <source>Besides the window&apos;s 13 chords, sheets, books and lists take the chords guitarists write: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), and any chord over another bass: C/E, D/F#, Am/G. Shapes come as a teacher shows them, the open shape first, then the barres, each followed by its variants, indented. The chords of a key in Roman numerals: --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</source>
         <translation>Además de los 13 acordes de la ventana, las hojas, los libros y las listas toman los acordes que escriben los guitarristas: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), y cualquier acorde sobre otro bajo: C/E, D/F#, Am/G. Las posiciones vienen como las muestra un profesor, primero la posición abierta, luego las cejillas, cada una seguida de sus variantes, sangradas. Los acordes de una tonalidad en números romanos: --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</translation>
+    </message>
+    <message>
+        <source>A song on one page: --chords &quot;Am F C G&quot; draws a box a chord, each the first shape a teacher shows; --song song.cho reads a ChordPro file (its title, artist, key, capo, {define} shapes and the chords in brackets). With --capo 3 each box is the shape played above the capo, named with the chord that sounds: C (Eb). Example: velvorn --export song.pdf --song song.cho --transpose -2.</source>
+        <translation>Una canción en una página: --chords «Am F C G» dibuja un diagrama por acorde, cada uno la primera posición que muestra un profesor; --song cancion.cho lee un archivo ChordPro (su título, artista, tonalidad, cejilla, posiciones {define} y los acordes entre corchetes). Con --capo 3 cada diagrama es la posición tocada sobre la cejilla, con el nombre del acorde que suena: C (Eb). Ejemplo: velvorn --export cancion.pdf --song cancion.cho --transpose -2.</translation>
+    </message>
+    <message>
+        <source>A song&apos;s chords as boxes, in the order given, each drawn once: &quot;Am F C G&quot;, a shape after a colon (&quot;F:xx3211&quot;).</source>
+        <translation>Los acordes de una canción como diagramas, en el orden dado, cada uno una vez: «Am F C G», una posición tras dos puntos («F:xx3211»).</translation>
+    </message>
+    <message>
+        <source>A song&apos;s chords as boxes, read from a ChordPro file: its title, artist, key, capo and {define} shapes.</source>
+        <translation>Los acordes de una canción como diagramas, leídos de un archivo ChordPro: su título, artista, tonalidad, cejilla y posiciones {define}.</translation>
+    </message>
+    <message>
+        <source>With --chords and --capo: the chords given are the shapes played, not what sounds.</source>
+        <translation>Con --chords y --capo: los acordes dados son las posiciones tocadas, no lo que suena.</translation>
+    </message>
+    <message>
+        <source>Moves a song&apos;s chords N semitones, -11 to 11, spelt in the new key.</source>
+        <translation>Mueve los acordes de una canción N semitonos, de -11 a 11, escritos en la nueva tonalidad.</translation>
+    </message>
+    <message>
+        <source>%1 does not go with a song&apos;s chords</source>
+        <translation>%1 no va con los acordes de una canción</translation>
+    </message>
+    <message>
+        <source>unknown chord &quot;%1&quot;; a chord is a root and a symbol, such as Am, F#m7b5 or D/F# (--list chords gives the symbols)</source>
+        <translation>acorde desconocido «%1»; un acorde es una fundamental y un símbolo, como Am, F#m7b5 o D/F# (--list chords da los símbolos)</translation>
+    </message>
+    <message>
+        <source>the shape &quot;%1&quot; is not six frets from 0 to 24, low string first, x for a muted string</source>
+        <translation>la posición «%1» no son seis trastes de 0 a 24, la cuerda grave primero, x para una cuerda apagada</translation>
+    </message>
+    <message>
+        <source>the chord &quot;%1&quot; has no closing ]</source>
+        <translation>el acorde «%1» no tiene ] de cierre</translation>
+    </message>
+    <message>
+        <source>the capo &quot;%1&quot; is not a fret from 1 to 12</source>
+        <translation>la cejilla «%1» no es un traste de 1 a 12</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, the most a song file may be</source>
+        <translation>%1 supera los %2 MiB, lo más que puede ocupar un archivo de canción</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 KiB, the most a song&apos;s line may be</source>
+        <translation>la línea supera los %1 KiB, lo más que puede ocupar una línea de canción</translation>
+    </message>
+    <message>
+        <source>the line is not text (a NUL byte, or bytes that are not UTF-8)</source>
+        <translation>la línea no es texto (un byte NUL, o bytes que no son UTF-8)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the song &quot;%1&quot;: %2</source>
+        <translation>no se puede leer la canción «%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number from %3 to %4</source>
+        <translation>%1 «%2» no es un número de %3 a %4</translation>
+    </message>
+    <message>
+        <source>give --chords or --song, not both</source>
+        <translation>indique --chords o --song, no ambos</translation>
+    </message>
+    <message>
+        <source>--chords gives no chord; give them as &quot;Am F C G&quot;</source>
+        <translation>--chords no da ningún acorde; indíquelos así: «Am F C G»</translation>
+    </message>
+    <message>
+        <source>%1 has no chord in square brackets, such as [Am]</source>
+        <translation>%1 no tiene ningún acorde entre corchetes, como [Am]</translation>
+    </message>
+    <message>
+        <source>%1 goes with --chords and --capo</source>
+        <translation>%1 va con --chords y --capo</translation>
+    </message>
+    <message>
+        <source>%1 goes with --chords or --song</source>
+        <translation>%1 va con --chords o --song</translation>
+    </message>
+    <message>
+        <source>%1 goes with --chords, --song, or a chart&apos;s --export or --print</source>
+        <translation>%1 va con --chords, --song, o el --export o --print de un gráfico</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export, --print or --list shapes</source>
+        <translation>%1 va con --export, --print o --list shapes</translation>
+    </message>
+    <message>
+        <source>A capo at fret N, 1 to 12: a song&apos;s boxes show the shapes played above it, named with the chord that sounds; a chart counts its frets from it.</source>
+        <translation>Una cejilla en el traste N, de 1 a 12: los diagramas de una canción muestran las posiciones tocadas sobre ella, con el nombre del acorde que suena; un gráfico cuenta sus trastes desde ella.</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1459,10 @@ la ventana.
     <message>
         <source>Notes:</source>
         <translation>Notas:</translation>
+    </message>
+    <message>
+        <source>%1, capo %2</source>
+        <translation>%1, cejilla %2</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,22 @@
         <source>%1, %2: %3</source>
         <translation>%1, %2 : %3</translation>
     </message>
+    <message>
+        <source>%1 chords</source>
+        <translation>%1 accords</translation>
+    </message>
+    <message>
+        <source>Capo %1</source>
+        <translation>Capodastre %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, sounding %2</source>
+        <translation>%1, sonnant %2</translation>
+    </message>
 </context>
 <context>
     <name>Chords</name>
@@ -709,6 +725,106 @@ la fenêtre.
     <message>
         <source>Besides the window&apos;s 13 chords, sheets, books and lists take the chords guitarists write: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), and any chord over another bass: C/E, D/F#, Am/G. Shapes come as a teacher shows them, the open shape first, then the barres, each followed by its variants, indented. The chords of a key in Roman numerals: --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</source>
         <translation>Outre les 13 accords de la fenêtre, les feuilles, les livres et les listes prennent les accords que les guitaristes écrivent : C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), et tout accord sur une autre basse : C/E, D/F#, Am/G. Les formes viennent comme un professeur les montre, la forme ouverte d’abord, puis les barrés, chacune suivie de ses variantes, en retrait. Les accords d’une tonalité en chiffres romains : --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</translation>
+    </message>
+    <message>
+        <source>A song on one page: --chords &quot;Am F C G&quot; draws a box a chord, each the first shape a teacher shows; --song song.cho reads a ChordPro file (its title, artist, key, capo, {define} shapes and the chords in brackets). With --capo 3 each box is the shape played above the capo, named with the chord that sounds: C (Eb). Example: velvorn --export song.pdf --song song.cho --transpose -2.</source>
+        <translation>Une chanson sur une page : --chords « Am F C G » dessine une grille par accord, chacune la première forme qu’un professeur montre ; --song chanson.cho lit un fichier ChordPro (son titre, son artiste, sa tonalité, son capodastre, ses formes {define} et les accords entre crochets). Avec --capo 3, chaque grille est la forme jouée au-dessus du capodastre, nommée avec l’accord qui sonne : C (Eb). Exemple : velvorn --export chanson.pdf --song chanson.cho --transpose -2.</translation>
+    </message>
+    <message>
+        <source>A song&apos;s chords as boxes, in the order given, each drawn once: &quot;Am F C G&quot;, a shape after a colon (&quot;F:xx3211&quot;).</source>
+        <translation>Les accords d’une chanson en grilles, dans l’ordre donné, chacun une fois : « Am F C G », une forme après deux-points (« F:xx3211 »).</translation>
+    </message>
+    <message>
+        <source>A song&apos;s chords as boxes, read from a ChordPro file: its title, artist, key, capo and {define} shapes.</source>
+        <translation>Les accords d’une chanson en grilles, lus dans un fichier ChordPro : son titre, son artiste, sa tonalité, son capodastre et ses formes {define}.</translation>
+    </message>
+    <message>
+        <source>With --chords and --capo: the chords given are the shapes played, not what sounds.</source>
+        <translation>Avec --chords et --capo : les accords donnés sont les formes jouées, non ce qui sonne.</translation>
+    </message>
+    <message>
+        <source>Moves a song&apos;s chords N semitones, -11 to 11, spelt in the new key.</source>
+        <translation>Transpose les accords d’une chanson de N demi-tons, de -11 à 11, écrits dans la nouvelle tonalité.</translation>
+    </message>
+    <message>
+        <source>%1 does not go with a song&apos;s chords</source>
+        <translation>%1 ne va pas avec les accords d’une chanson</translation>
+    </message>
+    <message>
+        <source>unknown chord &quot;%1&quot;; a chord is a root and a symbol, such as Am, F#m7b5 or D/F# (--list chords gives the symbols)</source>
+        <translation>accord inconnu « %1 » ; un accord est une fondamentale et un symbole, comme Am, F#m7b5 ou D/F# (--list chords donne les symboles)</translation>
+    </message>
+    <message>
+        <source>the shape &quot;%1&quot; is not six frets from 0 to 24, low string first, x for a muted string</source>
+        <translation>la forme « %1 » n’est pas six cases de 0 à 24, corde grave d’abord, x pour une corde étouffée</translation>
+    </message>
+    <message>
+        <source>the chord &quot;%1&quot; has no closing ]</source>
+        <translation>l’accord « %1 » n’a pas de ] fermant</translation>
+    </message>
+    <message>
+        <source>the capo &quot;%1&quot; is not a fret from 1 to 12</source>
+        <translation>le capodastre « %1 » n’est pas une case de 1 à 12</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, the most a song file may be</source>
+        <translation>%1 dépasse %2 Mio, le plus qu’un fichier de chanson puisse faire</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 KiB, the most a song&apos;s line may be</source>
+        <translation>la ligne dépasse %1 Kio, le plus qu’une ligne de chanson puisse faire</translation>
+    </message>
+    <message>
+        <source>the line is not text (a NUL byte, or bytes that are not UTF-8)</source>
+        <translation>la ligne n’est pas du texte (un octet NUL, ou des octets qui ne sont pas de l’UTF-8)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read the song &quot;%1&quot;: %2</source>
+        <translation>impossible de lire la chanson « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number from %3 to %4</source>
+        <translation>%1 « %2 » n’est pas un nombre de %3 à %4</translation>
+    </message>
+    <message>
+        <source>give --chords or --song, not both</source>
+        <translation>donnez --chords ou --song, pas les deux</translation>
+    </message>
+    <message>
+        <source>--chords gives no chord; give them as &quot;Am F C G&quot;</source>
+        <translation>--chords ne donne aucun accord ; donnez-les ainsi : « Am F C G »</translation>
+    </message>
+    <message>
+        <source>%1 has no chord in square brackets, such as [Am]</source>
+        <translation>%1 n’a aucun accord entre crochets, comme [Am]</translation>
+    </message>
+    <message>
+        <source>%1 goes with --chords and --capo</source>
+        <translation>%1 va avec --chords et --capo</translation>
+    </message>
+    <message>
+        <source>%1 goes with --chords or --song</source>
+        <translation>%1 va avec --chords ou --song</translation>
+    </message>
+    <message>
+        <source>%1 goes with --chords, --song, or a chart&apos;s --export or --print</source>
+        <translation>%1 va avec --chords, --song, ou l’--export ou l’--print d’un diagramme</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export, --print or --list shapes</source>
+        <translation>%1 va avec --export, --print ou --list shapes</translation>
+    </message>
+    <message>
+        <source>A capo at fret N, 1 to 12: a song&apos;s boxes show the shapes played above it, named with the chord that sounds; a chart counts its frets from it.</source>
+        <translation>Un capodastre à la case N, de 1 à 12 : les grilles d’une chanson montrent les formes jouées au-dessus, nommées avec l’accord qui sonne ; un diagramme compte ses cases à partir de lui.</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1459,10 @@ la fenêtre.
     <message>
         <source>Notes:</source>
         <translation>Notes :</translation>
+    </message>
+    <message>
+        <source>%1, capo %2</source>
+        <translation>%1, capodastre %2</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,22 @@
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
     </message>
+    <message>
+        <source>%1 chords</source>
+        <translation>%1 accordi</translation>
+    </message>
+    <message>
+        <source>Capo %1</source>
+        <translation>Capotasto %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, sounding %2</source>
+        <translation>%1, che suona %2</translation>
+    </message>
 </context>
 <context>
     <name>Chords</name>
@@ -709,6 +725,106 @@ finestra.
     <message>
         <source>Besides the window&apos;s 13 chords, sheets, books and lists take the chords guitarists write: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), and any chord over another bass: C/E, D/F#, Am/G. Shapes come as a teacher shows them, the open shape first, then the barres, each followed by its variants, indented. The chords of a key in Roman numerals: --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</source>
         <translation>Oltre ai 13 accordi della finestra, i fogli, i libri e gli elenchi prendono gli accordi che i chitarristi scrivono: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), e ogni accordo su un altro basso: C/E, D/F#, Am/G. Le posizioni vengono come le mostra un insegnante, prima la posizione aperta, poi i barrè, ciascuna seguita dalle sue varianti, rientrate. Gli accordi di una tonalità in numeri romani: --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</translation>
+    </message>
+    <message>
+        <source>A song on one page: --chords &quot;Am F C G&quot; draws a box a chord, each the first shape a teacher shows; --song song.cho reads a ChordPro file (its title, artist, key, capo, {define} shapes and the chords in brackets). With --capo 3 each box is the shape played above the capo, named with the chord that sounds: C (Eb). Example: velvorn --export song.pdf --song song.cho --transpose -2.</source>
+        <translation>Una canzone su una pagina: --chords «Am F C G» disegna un diagramma per accordo, ciascuno la prima posizione che mostra un insegnante; --song canzone.cho legge un file ChordPro (titolo, artista, tonalità, capotasto, posizioni {define} e gli accordi tra parentesi quadre). Con --capo 3 ogni diagramma è la posizione suonata sopra il capotasto, col nome dell’accordo che suona: C (Eb). Esempio: velvorn --export canzone.pdf --song canzone.cho --transpose -2.</translation>
+    </message>
+    <message>
+        <source>A song&apos;s chords as boxes, in the order given, each drawn once: &quot;Am F C G&quot;, a shape after a colon (&quot;F:xx3211&quot;).</source>
+        <translation>Gli accordi di una canzone come diagrammi, nell’ordine dato, ciascuno una volta: «Am F C G», una posizione dopo i due punti («F:xx3211»).</translation>
+    </message>
+    <message>
+        <source>A song&apos;s chords as boxes, read from a ChordPro file: its title, artist, key, capo and {define} shapes.</source>
+        <translation>Gli accordi di una canzone come diagrammi, letti da un file ChordPro: titolo, artista, tonalità, capotasto e posizioni {define}.</translation>
+    </message>
+    <message>
+        <source>With --chords and --capo: the chords given are the shapes played, not what sounds.</source>
+        <translation>Con --chords e --capo: gli accordi dati sono le posizioni suonate, non ciò che suona.</translation>
+    </message>
+    <message>
+        <source>Moves a song&apos;s chords N semitones, -11 to 11, spelt in the new key.</source>
+        <translation>Sposta gli accordi di una canzone di N semitoni, da -11 a 11, scritti nella nuova tonalità.</translation>
+    </message>
+    <message>
+        <source>%1 does not go with a song&apos;s chords</source>
+        <translation>%1 non va con gli accordi di una canzone</translation>
+    </message>
+    <message>
+        <source>unknown chord &quot;%1&quot;; a chord is a root and a symbol, such as Am, F#m7b5 or D/F# (--list chords gives the symbols)</source>
+        <translation>accordo sconosciuto «%1»; un accordo è una fondamentale e un simbolo, come Am, F#m7b5 o D/F# (--list chords dà i simboli)</translation>
+    </message>
+    <message>
+        <source>the shape &quot;%1&quot; is not six frets from 0 to 24, low string first, x for a muted string</source>
+        <translation>la posizione «%1» non sono sei tasti da 0 a 24, corda grave per prima, x per una corda smorzata</translation>
+    </message>
+    <message>
+        <source>the chord &quot;%1&quot; has no closing ]</source>
+        <translation>l’accordo «%1» non ha la ] di chiusura</translation>
+    </message>
+    <message>
+        <source>the capo &quot;%1&quot; is not a fret from 1 to 12</source>
+        <translation>il capotasto «%1» non è un tasto da 1 a 12</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, the most a song file may be</source>
+        <translation>%1 supera i %2 MiB, il massimo per un file di canzone</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 KiB, the most a song&apos;s line may be</source>
+        <translation>la riga supera i %1 KiB, il massimo per una riga di canzone</translation>
+    </message>
+    <message>
+        <source>the line is not text (a NUL byte, or bytes that are not UTF-8)</source>
+        <translation>la riga non è testo (un byte NUL, o byte che non sono UTF-8)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, riga %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the song &quot;%1&quot;: %2</source>
+        <translation>impossibile leggere la canzone «%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number from %3 to %4</source>
+        <translation>%1 «%2» non è un numero da %3 a %4</translation>
+    </message>
+    <message>
+        <source>give --chords or --song, not both</source>
+        <translation>indicare --chords o --song, non entrambi</translation>
+    </message>
+    <message>
+        <source>--chords gives no chord; give them as &quot;Am F C G&quot;</source>
+        <translation>--chords non dà alcun accordo; indicarli così: «Am F C G»</translation>
+    </message>
+    <message>
+        <source>%1 has no chord in square brackets, such as [Am]</source>
+        <translation>%1 non ha alcun accordo tra parentesi quadre, come [Am]</translation>
+    </message>
+    <message>
+        <source>%1 goes with --chords and --capo</source>
+        <translation>%1 va con --chords e --capo</translation>
+    </message>
+    <message>
+        <source>%1 goes with --chords or --song</source>
+        <translation>%1 va con --chords o --song</translation>
+    </message>
+    <message>
+        <source>%1 goes with --chords, --song, or a chart&apos;s --export or --print</source>
+        <translation>%1 va con --chords, --song, o con --export o --print di un grafico</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export, --print or --list shapes</source>
+        <translation>%1 va con --export, --print o --list shapes</translation>
+    </message>
+    <message>
+        <source>A capo at fret N, 1 to 12: a song&apos;s boxes show the shapes played above it, named with the chord that sounds; a chart counts its frets from it.</source>
+        <translation>Un capotasto al tasto N, da 1 a 12: i diagrammi di una canzone mostrano le posizioni suonate sopra di esso, col nome dell’accordo che suona; un grafico conta i suoi tasti da esso.</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1459,10 @@ finestra.
     <message>
         <source>Notes:</source>
         <translation>Note:</translation>
+    </message>
+    <message>
+        <source>%1, capo %2</source>
+        <translation>%1, capotasto %2</translation>
     </message>
 </context>
 <context>

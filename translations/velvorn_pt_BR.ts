@@ -116,6 +116,22 @@
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
     </message>
+    <message>
+        <source>%1 chords</source>
+        <translation>%1 acordes</translation>
+    </message>
+    <message>
+        <source>Capo %1</source>
+        <translation>Capotraste %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, sounding %2</source>
+        <translation>%1, soando %2</translation>
+    </message>
 </context>
 <context>
     <name>Chords</name>
@@ -709,6 +725,106 @@ a janela.
     <message>
         <source>Besides the window&apos;s 13 chords, sheets, books and lists take the chords guitarists write: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), and any chord over another bass: C/E, D/F#, Am/G. Shapes come as a teacher shows them, the open shape first, then the barres, each followed by its variants, indented. The chords of a key in Roman numerals: --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</source>
         <translation>Além dos 13 acordes da janela, as folhas, os livros e as listas aceitam os acordes que os guitarristas escrevem: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, Cm11, C13, Cm(maj7), e qualquer acorde sobre outro baixo: C/E, D/F#, Am/G. As formas vêm como um professor as mostra, a forma aberta primeiro, depois as pestanas, cada uma seguida de suas variantes, recuadas. Os acordes de um tom em algarismos romanos: --list chords --scale major --key C (I C, ii Dm, ... V7 G7).</translation>
+    </message>
+    <message>
+        <source>A song on one page: --chords &quot;Am F C G&quot; draws a box a chord, each the first shape a teacher shows; --song song.cho reads a ChordPro file (its title, artist, key, capo, {define} shapes and the chords in brackets). With --capo 3 each box is the shape played above the capo, named with the chord that sounds: C (Eb). Example: velvorn --export song.pdf --song song.cho --transpose -2.</source>
+        <translation>Uma música em uma página: --chords “Am F C G” desenha um diagrama por acorde, cada um a primeira forma que um professor mostra; --song musica.cho lê um arquivo ChordPro (título, artista, tom, capotraste, formas {define} e os acordes entre colchetes). Com --capo 3 cada diagrama é a forma tocada acima do capotraste, com o nome do acorde que soa: C (Eb). Exemplo: velvorn --export musica.pdf --song musica.cho --transpose -2.</translation>
+    </message>
+    <message>
+        <source>A song&apos;s chords as boxes, in the order given, each drawn once: &quot;Am F C G&quot;, a shape after a colon (&quot;F:xx3211&quot;).</source>
+        <translation>Os acordes de uma música como diagramas, na ordem dada, cada um uma vez: “Am F C G”, uma forma depois de dois-pontos (“F:xx3211”).</translation>
+    </message>
+    <message>
+        <source>A song&apos;s chords as boxes, read from a ChordPro file: its title, artist, key, capo and {define} shapes.</source>
+        <translation>Os acordes de uma música como diagramas, lidos de um arquivo ChordPro: título, artista, tom, capotraste e formas {define}.</translation>
+    </message>
+    <message>
+        <source>With --chords and --capo: the chords given are the shapes played, not what sounds.</source>
+        <translation>Com --chords e --capo: os acordes dados são as formas tocadas, não o que soa.</translation>
+    </message>
+    <message>
+        <source>Moves a song&apos;s chords N semitones, -11 to 11, spelt in the new key.</source>
+        <translation>Move os acordes de uma música N semitons, de -11 a 11, escritos no novo tom.</translation>
+    </message>
+    <message>
+        <source>%1 does not go with a song&apos;s chords</source>
+        <translation>%1 não vai com os acordes de uma música</translation>
+    </message>
+    <message>
+        <source>unknown chord &quot;%1&quot;; a chord is a root and a symbol, such as Am, F#m7b5 or D/F# (--list chords gives the symbols)</source>
+        <translation>acorde desconhecido “%1”; um acorde é uma fundamental e um símbolo, como Am, F#m7b5 ou D/F# (--list chords dá os símbolos)</translation>
+    </message>
+    <message>
+        <source>the shape &quot;%1&quot; is not six frets from 0 to 24, low string first, x for a muted string</source>
+        <translation>a forma “%1” não são seis casas de 0 a 24, corda grave primeiro, x para uma corda abafada</translation>
+    </message>
+    <message>
+        <source>the chord &quot;%1&quot; has no closing ]</source>
+        <translation>o acorde “%1” não tem ] de fechamento</translation>
+    </message>
+    <message>
+        <source>the capo &quot;%1&quot; is not a fret from 1 to 12</source>
+        <translation>o capotraste “%1” não é uma casa de 1 a 12</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, the most a song file may be</source>
+        <translation>%1 passa de %2 MiB, o máximo para um arquivo de música</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 KiB, the most a song&apos;s line may be</source>
+        <translation>a linha passa de %1 KiB, o máximo para uma linha de música</translation>
+    </message>
+    <message>
+        <source>the line is not text (a NUL byte, or bytes that are not UTF-8)</source>
+        <translation>a linha não é texto (um byte NUL, ou bytes que não são UTF-8)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, linha %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the song &quot;%1&quot;: %2</source>
+        <translation>não é possível ler a música “%1”: %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number from %3 to %4</source>
+        <translation>%1 “%2” não é um número de %3 a %4</translation>
+    </message>
+    <message>
+        <source>give --chords or --song, not both</source>
+        <translation>dê --chords ou --song, não ambos</translation>
+    </message>
+    <message>
+        <source>--chords gives no chord; give them as &quot;Am F C G&quot;</source>
+        <translation>--chords não dá nenhum acorde; dê-os assim: “Am F C G”</translation>
+    </message>
+    <message>
+        <source>%1 has no chord in square brackets, such as [Am]</source>
+        <translation>%1 não tem nenhum acorde entre colchetes, como [Am]</translation>
+    </message>
+    <message>
+        <source>%1 goes with --chords and --capo</source>
+        <translation>%1 vai com --chords e --capo</translation>
+    </message>
+    <message>
+        <source>%1 goes with --chords or --song</source>
+        <translation>%1 vai com --chords ou --song</translation>
+    </message>
+    <message>
+        <source>%1 goes with --chords, --song, or a chart&apos;s --export or --print</source>
+        <translation>%1 vai com --chords, --song, ou o --export ou --print de um gráfico</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export, --print or --list shapes</source>
+        <translation>%1 vai com --export, --print ou --list shapes</translation>
+    </message>
+    <message>
+        <source>A capo at fret N, 1 to 12: a song&apos;s boxes show the shapes played above it, named with the chord that sounds; a chart counts its frets from it.</source>
+        <translation>Um capotraste na casa N, de 1 a 12: os diagramas de uma música mostram as formas tocadas acima dele, com o nome do acorde que soa; um gráfico conta suas casas a partir dele.</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1459,10 @@ a janela.
     <message>
         <source>Notes:</source>
         <translation>Anotações:</translation>
+    </message>
+    <message>
+        <source>%1, capo %2</source>
+        <translation>%1, capotraste %2</translation>
     </message>
 </context>
 <context>
