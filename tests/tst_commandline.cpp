@@ -378,7 +378,7 @@ void CommandLineTest::badInputWritesNothing_data()
     const QString out = QStringLiteral("sheet.pdf");
     QTest::newRow("unknown chord") << QStringList{"--export", out, "--chord", "Major 19th"} << "\"Major 19th\""
                                    << "Half Diminished 7th";
-    QTest::newRow("unknown option") << QStringList{"--export", out, "--capo", "2"} << "'capo'" << "--help";
+    QTest::newRow("unknown option") << QStringList{"--export", out, "--tempo", "92"} << "'tempo'" << "--help";
     QTest::newRow("empty title") << QStringList{"--export", out, "--title", ""} << "title" << "empty";
     QTest::newRow("a book as a picture") << QStringList{"--export", "book.png", "--key", "all"} << "\"book.png\""
                                          << ".pdf";

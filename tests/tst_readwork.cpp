@@ -5,6 +5,7 @@
 #include "app/listanswers.h"
 #include "app/options.h"
 #include "app/readwork.h"
+#include "model/sheets.h"
 
 #include <QTest>
 
@@ -51,6 +52,7 @@ private slots:
     void chordNames_data();
     void chordNames();
     void newChordsNamedBySymbol();
+    void capoOnAChart();
     void chordSymbolsReadTwoWays_data();
     void chordSymbolsReadTwoWays();
     void numbersAndSpaces_data();
@@ -192,7 +194,21 @@ void ReadWorkTest::badInput_data()
     QTest::newRow("unknown extension") << QStringList{"--export", "sheet.odt"} << "\"sheet.odt\"" << ".svg";
     QTest::newRow("paper for a text sheet") << QStringList{"--export", "sheet.txt", "--paper", "a4"} << "--paper"
                                             << ".pdf, .png or .svg";
-    QTest::newRow("unknown option") << QStringList{"--export", out, "--capo", "2"} << "'capo'" << "--help";
+    QTest::newRow("unknown option") << QStringList{"--export", out, "--tempo", "92"} << "'tempo'" << "--help";
+    QTest::newRow("a capo past 12") << QStringList{"--export", out, "--chords", "Am G", "--capo", "13"} << "\"13\""
+                                    << "from 1 to 12";
+    QTest::newRow("a capo on chord boxes") << QStringList{"--export", out, "--shapes", "--capo", "2"} << "--capo"
+                                           << "--chords";
+    QTest::newRow("moved past 11") << QStringList{"--export", out, "--chords", "Am G", "--transpose", "-12"}
+                                   << "\"-12\"" << "from -11 to 11";
+    QTest::newRow("as played with no capo") << QStringList{"--export", out, "--chords", "Am", "--shapes-as-played"}
+                                            << "--shapes-as-played" << "--capo";
+    QTest::newRow("a song's unknown chord") << QStringList{"--export", out, "--chords", "Am Xm G"} << "\"Xm\""
+                                            << "--list chords";
+    QTest::newRow("a song and a chord") << QStringList{"--export", out, "--chords", "Am G", "--chord", "C"}
+                                        << "--chord" << "song";
+    QTest::newRow("a song named by --name") << QStringList{"--name", "x02210", "--chords", "Am"} << "--chords"
+                                            << "--list shapes";
     QTest::newRow("key twice") << QStringList{"--export", out, "--key", "Bogus", "--key", "G"} << "--key" << "once";
     QTest::newRow("export twice") << QStringList{"--export", out, "--export", "other.pdf"} << "--export" << "once";
     QTest::newRow("paper with print") << QStringList{"--print", "--paper", "a4"} << "--paper" << "own paper";
@@ -435,6 +451,24 @@ void ReadWorkTest::newChordsNamedBySymbol()
             QCOMPARE(named, 13);
         }
     }
+}
+
+// A chart over a capo: the strings sound from the capo, the frets count
+// from it, and the sheet names the capo with the key.
+void ReadWorkTest::capoOnAChart()
+{
+    const Reading read = Read({"--export", "sheet.txt", "--chord", "Am", "--capo", "3"});
+    QVERIFY2(read.work, qPrintable(read.problem));
+    const model::FinderState &state = read.work->request.state;
+    QCOMPARE(state.capo, 3);
+    const model::FinderView view = model::computeView(state);
+    const std::string sheet = model::textSheet(view, "A Minor", {0, 3}, false, false);
+    QCOMPARE(QString::fromStdString(sheet), QStringLiteral("A Minor\nKey: A, capo 3\nTuning: G C F A# D G\n"
+                                                           "Fret G    C    F    A#   D    G\n"
+                                                           "0    -    C    -    -    -    -\n"
+                                                           "1    -    -    -    -    -    -\n"
+                                                           "2    A    -    -    C    E    A\n"
+                                                           "3    -    -    -    -    -    -\n"));
 }
 
 void ReadWorkTest::chordSymbolsReadTwoWays_data()
