@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Everything a user types that the music model reads: note names in each
 // system, tunings by name or by notes, chord and scale names and symbols,
-// fret ranges. Whatever the bytes, each
+// fret ranges, a song's chords and its ChordPro file. Whatever the bytes, each
 // reader answers a note, a row or a refusal, and what it reads is sound.
 #include "model/catalogue.h"
 #include "model/finderview.h"
 #include "model/pitch.h"
+#include "model/song.h"
 #include "model/spelling.h"
 #include "model/tuning.h"
 
 #include "require.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -80,5 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Require(frets.first >= 0 && frets.first < frets.last && frets.last <= model::kHighestFret);
     else
         Require(frets == model::FretRange{});
+    // A song read is chords with roots, each once, or a refusal.
+    for (const model::SongReading &song : {model::readChordPro(typed), model::readChordList(typed)}) {
+        Require(song.problem.kind != model::SongProblem::Kind::None || song.song.capo <= model::kHighestCapo);
+        for (const model::SongChord &chord : song.song.chords) {
+            Require(model::isPitchClass(chord.symbol.root));
+            Require(chord.symbol.chord.row >= 0 && chord.symbol.chord.row < int(model::ChordCatalogue.size()));
+            Require(std::count(song.song.chords.begin(), song.song.chords.end(), chord) == 1);
+        }
+    }
     return 0;
 }
