@@ -95,12 +95,6 @@ ScreenFont WindowFont()
 // when the device cannot take them, after saying why.
 std::optional<PrintResult> PrintOnDevice(PrintDevice &device, std::span<const ChartPage> pages, const QString &title)
 {
-    // The pages and the print service's libraries have taken their share
-    // since the start: the fonts load next.
-    if (!RoomToWork()) {
-        Complain(Messages::tr("not enough memory to finish"));
-        return std::nullopt;
-    }
     PageMeasures layout;
     FontObject printFont;
     if (const QString problem = PreparePage(device, WindowFont(), layout, printFont); !problem.isEmpty()) {
@@ -113,6 +107,16 @@ std::optional<PrintResult> PrintOnDevice(PrintDevice &device, std::span<const Ch
 // The run being printed, which an interrupt ends: its calls to the print
 // service give up and a job it made is cancelled before the program ends
 // as interrupted.
+// The pages have taken their share since the start; the device loads the
+// fonts next, and a printer's the print service first.
+bool RoomForTheDevice(int mebibytes = kRoomToWorkMiB)
+{
+    if (RoomToWork(mebibytes))
+        return true;
+    Complain(Messages::tr("not enough memory to finish"));
+    return false;
+}
+
 std::atomic<PrintService::Deadline *> g_printRun{nullptr};
 volatile std::sig_atomic_t g_interruptedBy = 0;
 
@@ -162,6 +166,8 @@ int PrintOnDefaultPrinter(std::span<const ChartPage> pages, const QString &title
     // the window's steps.
     InterruptibleRun interruptible(
         *printers.BindRunTo(QDeadlineTimer(DefaultPrinter::ServiceMsecs())));
+    if (!RoomForTheDevice(kRoomToWorkMiB + kPrintServiceMiB))
+        return kFailed;
     const PrinterDevice printer = printers.CreateDefaultPrinterDevice();
     if (!printer.device) {
         if (!g_interruptedBy)
@@ -194,6 +200,8 @@ int Export(const QByteArray &path, PageDevice::Format format, QPageSize::PageSiz
     Paper paper;
     paper.layout = QPageLayout(QPageSize(paperSize), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18));
     paper.resolution = format == PageDevice::Format::Pdf ? 1200 : 150;
+    if (!RoomForTheDevice())
+        return kFailed;
     PageDevice device(format, paper, [&path](const QByteArray &document, const QString &) {
         const QString writeError = WriteFileWhole(path, document);
         return PageDevice::Delivered(writeError.isEmpty() ? 1 : 0, {writeError});
@@ -341,13 +349,13 @@ void ShowHelp(const Options &options)
 
 } // namespace
 
-bool RoomToWork()
+bool RoomToWork(int mebibytes)
 {
-    constexpr size_t kRoom = size_t(16) << 20;
-    void *room = ::mmap(nullptr, kRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    const size_t bytes = size_t(mebibytes) << 20;
+    void *room = ::mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (room == MAP_FAILED)
         return false;
-    ::munmap(room, kRoom);
+    ::munmap(room, bytes);
     return true;
 }
 

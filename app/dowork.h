@@ -13,9 +13,11 @@ int Do(const Work &work, const Parsed &parsed);
 // a book, takes about 10 MB beyond what the program has when it starts.
 // Under a tight limit on its memory the font library crashes rather than
 // fails when it runs out while it loads, so the room is asked for first,
-// and again just before the fonts load (after the pages were worked out and
-// the print service's libraries loaded), and a run without it fails with a
-// word instead.
-bool RoomToWork();
+// and again just before the page device loads the fonts (with the print
+// service's libraries, loaded with it, besides), and a run without it fails
+// with a word instead.
+inline constexpr int kRoomToWorkMiB = 16;
+inline constexpr int kPrintServiceMiB = 16; // libcups and what it loads take about 13 MB
+bool RoomToWork(int mebibytes = kRoomToWorkMiB);
 
 } // namespace CommandLine
