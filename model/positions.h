@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/chartwords.h"
+#include "model/finderview.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace model {
+
+// The places on the neck a learner practises a scale in, one at a time.
+enum class PositionSystem {
+    Caged,             // five, named for the open chord shapes C, A, G, E and D
+    Boxes,             // a pentatonic's five boxes, two notes a string
+    ThreeNotesAString, // seven, one from each degree on the low string
+};
+// "caged", "boxes" or "3nps", in any case.
+bool readPositionSystem(std::string_view text, PositionSystem &system);
+
+struct ScalePosition {
+    int number = 0; // the box's or the position's, from 1; CAGED's place in C A G E D
+    PitchClass shape = kNoPitch; // CAGED's open chord shape: its root
+    FretRange frets;             // from its lowest fret to its highest
+    std::array<std::vector<int>, kStringCount> held; // each string's frets, low string first, rising
+};
+
+enum class PositionsProblem {
+    None,
+    NotForThisScale,   // the system has no positions for the chosen scale
+    NotInThisTuning,   // CAGED is the standard tuning's shapes
+};
+
+struct ScalePositions {
+    std::vector<ScalePosition> positions; // CAGED's in their order up the neck, the others by number
+    PositionsProblem problem = PositionsProblem::None;
+};
+
+// The positions of the state's scale and key. Each stands at the lowest
+// place on the neck it fits, its lowest fret 0 to 11; one reaching past the
+// chart's fourteenth fret keeps its place and its box runs on. The strings
+// are taken as each sounding above the one below, by less than an octave.
+ScalePositions scalePositions(const FinderState &state, PositionSystem system);
+
+// The words of the positions' sheets, English by default.
+struct PositionWords {
+    std::string_view caged = VELVORN_NAME("Positions", "%1 shape, frets %2"); // the shape's root, the frets
+    std::string_view box = VELVORN_NAME("Positions", "Box %1, frets %2");
+    std::string_view position = VELVORN_NAME("Positions", "Position %1, frets %2");
+    std::string_view spokenRange = VELVORN_NAME("Positions", "%1 to %2"); // "frets 5-8" is heard "frets 5 to 8"
+    std::string_view noCaged =
+        VELVORN_NAME("Positions", "The CAGED positions are drawn for the major scale and its modes.");
+    std::string_view noBoxes =
+        VELVORN_NAME("Positions", "The pentatonic boxes are drawn for the major and the minor pentatonic.");
+    std::string_view noThreeNotes =
+        VELVORN_NAME("Positions", "Three notes a string are drawn for scales of seven notes.");
+    std::string_view standardOnly = VELVORN_NAME("Positions", "The CAGED positions are drawn in standard tuning.");
+};
+
+// A position's heading, "E shape, frets 7-10", and as it is heard.
+PageText positionHeading(const ScalePosition &position, PositionSystem system, const FinderState &state,
+                         const Speech &speech, const PositionWords &words);
+// Why a scale has no positions, in the words of `words`.
+std::string_view positionsProblemText(PositionsProblem problem, PositionSystem system, const PositionWords &words);
+
+// One position's box on a sheet: the scale's view with only that position's
+// cells, the words of its frets and its heading.
+struct PositionBox {
+    FinderView view;
+    ChartPageWords words;
+    FretRange frets;
+    PageText heading;
+};
+// A page of positions in a column, as many as its rows hold, or, for a
+// scale that has none, the words that say so.
+struct PositionSheet {
+    std::vector<PositionBox> boxes;
+    std::string missing;
+};
+
+// A page holds this many half rows of the chart's pitch below its title; a
+// box takes a row for its heading, one for its strings' names and one a
+// fret, and half a row parts it from the next.
+inline constexpr int kPositionHalfRowsPerPage = 34;
+inline constexpr int kPositionBoxRows = 2;
+// The half rows a box of `frets` takes, without the half row after it.
+inline int positionBoxHalfRows(const FretRange &frets) { return 2 * (frets.count() + kPositionBoxRows); }
+
+// The sheets of a state's positions, in `speech`'s and `words`' words.
+std::vector<PositionSheet> positionSheets(const FinderState &state, PositionSystem system, const Speech &speech, const SheetWords &sheetWords,
+                                          const PositionWords &words);
+
+// A state's positions as text, for --list positions: each heading, then a
+// line a string, the low string first, of its frets, then an empty line.
+std::string positionList(const FinderState &state, PositionSystem system, const Speech &speech,
+                         const PositionWords &words);
+
+} // namespace model
