@@ -70,6 +70,17 @@ std::vector<ChartPage> ChartPages(const Work &work)
         QStringList bookmark;
         for (const std::string &entry : page.bookmark)
             bookmark << ComposedText(entry);
+        if (work.positions) {
+            for (model::PositionSheet &positions : model::positionSheets(
+                     page.state, *work.positions, speech, UsersSheetWords(), UsersPositionWords())) {
+                model::FinderView view = model::computeView(page.state, model::StringSet().set(), speech);
+                model::ChartPageWords words = model::chartPageWords(view, work.look.frets, UsersSheetWords());
+                pages.push_back({std::move(view), std::move(words),
+                                 page.title.empty() ? work.title : ComposedText(page.title), work.look, bookmark, {},
+                                 std::move(positions)});
+            }
+            continue;
+        }
         std::optional<model::ShapeSheet> shapes;
         if (work.shapes)
             shapes = model::shapeSheet(page.state, ShapeLimitsOf(work), speech, UsersShapeWords());
@@ -239,9 +250,13 @@ int ExportText(const QByteArray &path, const Work &work, const std::vector<Chart
         if (!sheets.empty())
             sheets += '\n';
         const std::string title = ToModel(page.title);
-        sheets += page.shapes ? model::shapeTextSheet(*page.shapes, page.view, title, UsersSheetWords())
-                              : model::textSheet(page.view, title, look.frets, look.leftHanded, look.legend,
-                                                 UsersSheetWords());
+        if (page.positions)
+            sheets += model::positionTextSheet(*page.positions, page.view, title, look.leftHanded, look.legend,
+                                               UsersSheetWords());
+        else if (page.shapes)
+            sheets += model::shapeTextSheet(*page.shapes, page.view, title, UsersSheetWords());
+        else
+            sheets += model::textSheet(page.view, title, look.frets, look.leftHanded, look.legend, UsersSheetWords());
     }
     if (const QString writeError = WriteFileWhole(path, QByteArray::fromStdString(sheets)); !writeError.isEmpty()) {
         Complain(Messages::tr("cannot write \"%1\": %2").arg(QString::fromLocal8Bit(path), writeError));

@@ -160,6 +160,12 @@ Found Answer(const ListQuestion &question)
     case ListQuestion::Kind::KeyChords:
         found.lines = KeyChordLines(question);
         break;
+    case ListQuestion::Kind::Positions:
+        found.lines = ComposedText(model::positionList(question.state, question.positions, UsersSpeech(),
+                                                       UsersPositionWords()))
+                          .split(QLatin1Char('\n'));
+        found.lines.removeLast(); // after the last line's break
+        break;
     case ListQuestion::Kind::SongShapes: {
         // Each chord's name, a tab, its first shape.
         const model::SongSheets song = model::songSheets(question.song->song, question.state, question.song->play,

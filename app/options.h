@@ -34,8 +34,9 @@ struct Options {
     QCommandLineOption list{
         QStringLiteral("list"),
         Help(QT_TRANSLATE_NOOP("CommandLine", "Prints the names of the tunings, chords, scales or keys; the chords "
-                                              "of a key with --scale; or the shapes of a chord, easiest first.")),
-        QStringLiteral("tunings|chords|scales|keys|shapes")};
+                                              "of a key with --scale; the shapes of a chord, easiest first; or a "
+                                              "scale's positions, with --positions.")),
+        QStringLiteral("tunings|chords|scales|keys|shapes|positions")};
     QCommandLineOption name{
         QStringLiteral("name"),
         Help(QT_TRANSLATE_NOOP("CommandLine", "Names the chord that six frets make, low string first: \"x 0 2 2 1 0\" "
@@ -114,6 +115,13 @@ struct Options {
         Help(QT_TRANSLATE_NOOP("CommandLine", "The sheet's look: chart (default), the window's grid, or fretboard, "
                                               "the neck as a method book draws it.")),
         QStringLiteral("chart|fretboard")};
+    QCommandLineOption positions{
+        QStringLiteral("positions"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Draws the scale's positions, each a box of its own frets: caged (the "
+                                              "five CAGED shapes of the major scale and its modes), boxes (a "
+                                              "pentatonic's five boxes) or 3nps (seven positions of three notes a "
+                                              "string).")),
+        QStringLiteral("caged|boxes|3nps")};
     QCommandLineOption shapes{
         QStringLiteral("shapes"),
         Help(QT_TRANSLATE_NOOP("CommandLine", "Draws the chord's shapes as chord boxes instead of the chart."))};
@@ -160,7 +168,7 @@ struct Options {
         return {&help,      &version,   &list,       &name,  &exportTo, &print,  &paper,
                 &tuning,    &key,       &chord,      &scale, &include,  &exclude, &numbers,
                 &flats,     &spelling,  &fileNames, &noteNames,  &leftHanded, &frets, &legend, &look,
-                &shapes,    &span,      &words,      &chords, &song, &capo, &asPlayed, &transpose, &title};
+                &positions, &shapes,    &span,      &words,      &chords, &song, &capo, &asPlayed, &transpose, &title};
     }
 };
 

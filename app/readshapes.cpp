@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/readshapes.h"
 
+#include "text/modeltext.h"
+#include "text/userspeech.h"
+
 #include "app/readrequest.h"
 #include "app/readwork.h"
 
@@ -84,6 +87,43 @@ bool ReadChordName(Problem &problem, const Parsed &parsed, ListQuestion &questio
     question.state = request.state;
     question.frets = frets.frets;
     question.typed = typed;
+    return true;
+}
+
+bool ReadPositionSystem(Problem &problem, const Parsed &parsed, model::PositionSystem &system)
+{
+    const Options &o = parsed.options;
+    if (!model::readPositionSystem(ToModel(parsed.Value(o.positions)), system))
+        return problem.Refuse(Messages::tr("unknown positions \"%1\"; %2"), parsed.Value(o.positions),
+                              Messages::tr("the positions are: caged, boxes, 3nps"));
+    // Positions are a scale's, each at its own frets on the open strings.
+    return RefuseAny(problem, parsed, {&o.chord, &o.chords, &o.song, &o.shapes, &o.frets, &o.capo, &o.span, &o.look},
+                     Messages::tr("%1 does not go with --positions"))
+           && (parsed.IsSet(o.scale) || problem.Say(Messages::tr("--positions goes with --scale")));
+}
+
+bool PositionsOfOneScale(Problem &problem, const model::FinderState &state, model::PositionSystem system)
+{
+    const model::PositionsProblem missing = model::scalePositions(state, system).problem;
+    return missing == model::PositionsProblem::None
+           || problem.Say(ComposedText(model::positionsProblemText(missing, system, UsersPositionWords())));
+}
+
+bool ReadPositionList(Problem &problem, const Parsed &parsed, ListQuestion &question)
+{
+    const Options &o = parsed.options;
+    model::SheetRequest request;
+    if (!parsed.IsSet(o.positions))
+        return problem.Say(Messages::tr("--list positions goes with --positions"));
+    if (!ReadPositionSystem(problem, parsed, question.positions)
+        || !RefuseAny(problem, parsed, {&o.include, &o.exclude, &o.numbers, &o.title, &o.paper, &o.leftHanded,
+                                        &o.legend, &o.look, &o.fileNames},
+                      Messages::tr("%1 does not go with --list positions"))
+        || !ReadOneState(problem, parsed, request, QStringLiteral("--list positions"))
+        || !PositionsOfOneScale(problem, request.state, question.positions))
+        return false;
+    question.kind = ListQuestion::Kind::Positions;
+    question.state = request.state;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "app/readsong.h"
 #include "model/chordshapes.h"
 #include "model/finderview.h"
+#include "model/positions.h"
 
 #include <QStringList>
 
@@ -16,7 +17,8 @@ namespace CommandLine {
 // What a list is asked, read whole: the names of a table, or a chord
 // tool's question.
 struct ListQuestion {
-    enum class Kind { Tunings, Chords, Scales, Keys, Shapes, ShapeWords, ChordName, KeyChords, SongShapes } kind =
+    enum class Kind { Tunings, Chords, Scales, Keys, Shapes, ShapeWords, ChordName, KeyChords, SongShapes,
+                      Positions } kind =
         Kind::Tunings;
     model::NameSystem system = model::NameSystem::Letters; // of the keys
     model::Spelling spelling = model::Spelling::Sharps;    // of the keys
@@ -26,6 +28,7 @@ struct ListQuestion {
     model::StringFrets frets{}; // to name, low string first
     QString typed;              // the frets as typed
     std::optional<SongAsked> song; // whose chords' first shapes are asked
+    model::PositionSystem positions = model::PositionSystem::Caged; // of the state's scale
 };
 
 // The frets a hand spans in a shape, from --span.
@@ -35,6 +38,12 @@ bool ReadSpan(Problem &problem, const Parsed &parsed, int &span);
 bool ReadShapeList(Problem &problem, const Parsed &parsed, ListQuestion &question);
 // --name: the chords the frets make, best first.
 bool ReadChordName(Problem &problem, const Parsed &parsed, ListQuestion &question);
+// --positions: the kind, for a scale alone on its open strings.
+bool ReadPositionSystem(Problem &problem, const Parsed &parsed, model::PositionSystem &system);
+// Whether the scale has positions of that kind, saying why not.
+bool PositionsOfOneScale(Problem &problem, const model::FinderState &state, model::PositionSystem system);
+// --list positions: each position's heading and its frets a string.
+bool ReadPositionList(Problem &problem, const Parsed &parsed, ListQuestion &question);
 // --list chords --scale: the chords of the key, degree by degree.
 bool ReadKeyChords(Problem &problem, const Parsed &parsed, ListQuestion &question);
 

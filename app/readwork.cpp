@@ -97,6 +97,8 @@ bool ReadList(Problem &problem, const Parsed &parsed, Work &work)
     const QString what = parsed.Value(o.list).toLower();
     if (what == QLatin1String("shapes"))
         return ReadShapeList(problem, parsed, work.question);
+    if (what == QLatin1String("positions"))
+        return ReadPositionList(problem, parsed, work.question);
     if (what == QLatin1String("chords") && parsed.IsSet(o.scale))
         return ReadKeyChords(problem, parsed, work.question);
     ListQuestion &question = work.question;
@@ -120,7 +122,7 @@ bool ReadList(Problem &problem, const Parsed &parsed, Work &work)
     }
     else
         return problem.Refuse(Messages::tr("unknown list \"%1\"; %2"), parsed.Value(o.list),
-                              Messages::tr("the lists are: tunings, chords, scales, keys, shapes"));
+                              Messages::tr("the lists are: tunings, chords, scales, keys, shapes, positions"));
     if (what != QLatin1String("keys")
         && !RefuseAny(problem, parsed, {&o.flats, &o.spelling, &o.fileNames, &o.noteNames},
                       Messages::tr("%1 goes with --list keys only")))
@@ -166,6 +168,10 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
             && !RefuseAny(problem, parsed, {&o.chords, &o.song},
                           Messages::tr("%1 goes with --export, --print or --list shapes"))))
         return std::nullopt;
+    // Positions go with a scale's sheets and their list.
+    if (parsed.IsSet(o.positions) && (naming || (listing && parsed.Value(o.list).toLower() != QLatin1String("positions")))
+        && !RefuseAny(problem, parsed, {&o.positions}, Messages::tr("%1 goes with --export, --print or --list positions")))
+        return std::nullopt;
     if (listing || naming) {
         work.action = Work::Action::List;
         if (!(naming ? ReadChordName(problem, parsed, work.question) : ReadList(problem, parsed, work)))
@@ -177,6 +183,11 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
         || (printing && !RefuseAny(problem, parsed, {&o.paper},
                                    Messages::tr("%1 goes with --export only; the printer prints on its own paper"))))
         return std::nullopt;
+    if (parsed.IsSet(o.positions)) {
+        work.positions.emplace();
+        if (!ReadPositionSystem(problem, parsed, *work.positions))
+            return std::nullopt;
+    }
     work.shapes = parsed.IsSet(o.shapes) || song;
     if ((!work.shapes
          && !RefuseAny(problem, parsed, {&o.span}, Messages::tr("%1 goes with --shapes and --list shapes")))
@@ -186,6 +197,8 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
         return std::nullopt;
     if (!ReadRequest(problem, parsed, work.request) || !ReadLook(problem, parsed, work.look)
         || !ReadSpan(problem, parsed, work.span) || !ReadTitle(problem, parsed, work.request, work.title))
+        return std::nullopt;
+    if (work.positions && !work.request.isBook() && !PositionsOfOneScale(problem, work.request.state, *work.positions))
         return std::nullopt;
     if (song) {
         work.song = ReadSong(problem, parsed, work.request.state.names);
@@ -202,7 +215,11 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
     }
     work.action = Work::Action::Export;
     const bool book = work.request.isBook()
-                      || (work.song && work.song->song.chords.size() > size_t(model::kBoxesPerSheet));
+                      || (work.song && work.song->song.chords.size() > size_t(model::kBoxesPerSheet))
+                      || (work.positions
+                          && model::positionSheets(work.request.state, *work.positions, model::englishSpeech(), {}, {})
+                                     .size()
+                                 > 1);
     if (!ReadFormat(problem, parsed.Value(o.exportTo), book, work.format, work.textSheet)
         || (work.textSheet
             && !RefuseAny(problem, parsed, {&o.paper}, Messages::tr("%1 goes with a .pdf, .png or .svg export")))

@@ -4,6 +4,7 @@
 #include "app/options.h"
 #include "app/readshapes.h"
 #include "app/readsong.h"
+#include "model/positions.h"
 #include "model/sheets.h"
 #include "print/chartpage.h"
 #include "print/pagedevice.h"
@@ -31,6 +32,7 @@ struct Work {
     bool shapes = false;    // chord boxes rather than the chart
     int span = 0;           // the frets a hand spans in a chord box's shapes
     std::optional<SongAsked> song; // a song's chords as boxes, instead of the request's pages
+    std::optional<model::PositionSystem> positions; // the scale's positions, instead of the chart
     QPageSize::PageSizeId paper = QPageSize::A4;
 };
 

@@ -311,32 +311,51 @@ std::vector<PositionSheet> positionSheets(const FinderState &state, PositionSyst
     if (found.problem != PositionsProblem::None)
         return {PositionSheet{{}, std::string(positionsProblemText(found.problem, system, words))}};
     const FinderView scale = computeView(state, StringSet().set(), speech);
-    const int room = kPositionHalfRowsPerPage;
     std::vector<PositionSheet> sheets;
-    int used = room;
-    for (const ScalePosition &position : found.positions) {
-        PositionBox box{scale, chartPageWords(scale, position.frets, sheetWords), position.frets,
-                        positionHeading(position, system, state, speech, words)};
-        // Only the position's cells: its frets on each string, a fret
-        // past the chart's standing for its cell an octave down.
-        for (int string = 0; string < kStringCount; ++string) {
-            const std::vector<int> &held = position.held[size_t(string)];
-            for (int fret = position.frets.first; fret <= position.frets.last; ++fret) {
-                if (std::find(held.begin(), held.end(), fret) != held.end())
-                    continue;
-                ChartCell &cell = box.view.cells[size_t(string)][size_t(fret >= kFretCount ? fret - kPitchCount : fret)];
-                cell = {kEmptyFret, speech.noNote, false, false, 0};
-            }
-        }
-        const int needs = positionBoxHalfRows(position.frets);
-        if (used + 1 + needs > room) {
+    int used = kPositionHalfRowsPerPage;
+    for (size_t first = 0; first < found.positions.size(); first += kPositionsAcross) {
+        const size_t end = std::min(found.positions.size(), first + kPositionsAcross);
+        int band = 0;
+        for (size_t at = first; at < end; ++at)
+            band = std::max(band, positionBoxHalfRows(found.positions[at].frets));
+        if (used + 1 + band > kPositionHalfRowsPerPage) {
             sheets.emplace_back();
             used = -1;
         }
-        used += 1 + needs;
-        sheets.back().boxes.push_back(std::move(box));
+        used += 1 + band;
+        for (size_t at = first; at < end; ++at) {
+            const ScalePosition &position = found.positions[at];
+            PositionBox box{scale, chartPageWords(scale, position.frets, sheetWords), position.frets,
+                            positionHeading(position, system, state, speech, words)};
+            // Only the position's cells: its frets on each string, a fret
+            // past the chart's standing for its cell an octave down.
+            for (int string = 0; string < kStringCount; ++string) {
+                const std::vector<int> &held = position.held[size_t(string)];
+                for (int fret = position.frets.first; fret <= position.frets.last; ++fret) {
+                    if (std::find(held.begin(), held.end(), fret) != held.end())
+                        continue;
+                    ChartCell &cell =
+                        box.view.cells[size_t(string)][size_t(fret >= kFretCount ? fret - kPitchCount : fret)];
+                    cell = {kEmptyFret, speech.noNote, false, false, 0};
+                }
+            }
+            sheets.back().boxes.push_back(std::move(box));
+        }
     }
     return sheets;
+}
+
+std::string positionTextSheet(const PositionSheet &sheet, const FinderView &view, std::string_view title,
+                              bool leftHanded, bool legend, const SheetWords &words)
+{
+    std::string text = textSheetHead(view, title, words);
+    if (!sheet.missing.empty())
+        return text + textSheetLines(sheet.missing);
+    if (legend)
+        text += textSheetLines(legendLine(view));
+    for (const PositionBox &box : sheet.boxes)
+        text += "\n" + textSheetLines(box.heading.shown) + textSheetGrid(box.view, box.frets, leftHanded, words);
+    return text;
 }
 
 std::string positionList(const FinderState &state, PositionSystem system, const Speech &speech,

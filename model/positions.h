@@ -79,17 +79,25 @@ struct PositionSheet {
     std::string missing;
 };
 
-// A page holds this many half rows of the chart's pitch below its title; a
-// box takes a row for its heading, one for its strings' names and one a
-// fret, and half a row parts it from the next.
-inline constexpr int kPositionHalfRowsPerPage = 34;
-inline constexpr int kPositionBoxRows = 2;
-// The half rows a box of `frets` takes, without the half row after it.
-inline int positionBoxHalfRows(const FretRange &frets) { return 2 * (frets.count() + kPositionBoxRows); }
+// A page holds its boxes in bands across, four a band, and as many bands
+// as this many half rows of the chart's pitch below its title and key hold;
+// a box takes a row for its heading over its strings' names and one a fret,
+// and half a row parts a band from the next.
+inline constexpr int kPositionsAcross = 4;
+inline constexpr int kPositionHalfRowsPerPage = 32;
+// The half rows a box of `frets` takes.
+inline int positionBoxHalfRows(const FretRange &frets) { return 2 * (frets.count() + 1); }
 
 // The sheets of a state's positions, in `speech`'s and `words`' words.
 std::vector<PositionSheet> positionSheets(const FinderState &state, PositionSystem system, const Speech &speech, const SheetWords &sheetWords,
                                           const PositionWords &words);
+
+// A page of positions as a text sheet, in lines as short: the title, the
+// key and the tuning of `view`, the legend when asked for, then each box's
+// heading and the lines of its frets, a blank line before each; or what
+// `missing` says.
+std::string positionTextSheet(const PositionSheet &sheet, const FinderView &view, std::string_view title,
+                              bool leftHanded, bool legend, const SheetWords &words = {});
 
 // A state's positions as text, for --list positions: each heading, then a
 // line a string, the low string first, of its frets, then an empty line.

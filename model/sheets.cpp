@@ -174,7 +174,17 @@ std::string column(std::string_view text, size_t width = 5)
 }
 
 // A text sheet's head: the title, the key and the tuning.
-std::string sheetHead(const FinderView &view, std::string_view title, const SheetWords &words)
+} // namespace
+
+std::string textSheetLines(std::string_view text)
+{
+    std::string lines;
+    for (const std::string &line : wrapped(text, kTextSheetWidth))
+        lines += line + '\n';
+    return lines;
+}
+
+std::string textSheetHead(const FinderView &view, std::string_view title, const SheetWords &words)
 {
     std::string sheet;
     for (const std::string &line : wrapped(title, kTextSheetWidth))
@@ -187,8 +197,6 @@ std::string sheetHead(const FinderView &view, std::string_view title, const Shee
     return sheet + tuning + '\n';
 }
 
-} // namespace
-
 std::string keyLine(const FinderView &view, const SheetWords &words, bool spoken)
 {
     const std::string key = std::string(words.key) + std::string(spoken ? view.spokenKeyName : view.keyName);
@@ -198,11 +206,16 @@ std::string keyLine(const FinderView &view, const SheetWords &words, bool spoken
 std::string textSheet(const FinderView &view, std::string_view title, const FretRange &frets, bool leftHanded,
                       bool legend, const SheetWords &words)
 {
-    std::string sheet = sheetHead(view, title, words);
+    std::string sheet = textSheetHead(view, title, words);
     if (legend) {
         for (const std::string &line : wrapped(legendLine(view), kTextSheetWidth))
             sheet += line + '\n';
     }
+    return sheet + textSheetGrid(view, frets, leftHanded, words);
+}
+
+std::string textSheetGrid(const FinderView &view, const FretRange &frets, bool leftHanded, const SheetWords &words)
+{
     const size_t fretWidth = std::max<size_t>(5, charactersOf(words.fret).size() + 1);
     std::string header = column(words.fret, fretWidth);
     for (int place = 0; place < kStringCount; ++place) {
@@ -213,7 +226,7 @@ std::string textSheet(const FinderView &view, std::string_view title, const Fret
         line.erase(line.find_last_not_of(' ') + 1);
         return line;
     };
-    sheet += trimmed(header) + '\n';
+    std::string grid = trimmed(header) + '\n';
     for (int fret = frets.first; fret <= frets.last; ++fret) {
         std::string line = column(std::to_string(fret), fretWidth);
         for (int place = 0; place < kStringCount; ++place) {
@@ -221,9 +234,9 @@ std::string textSheet(const FinderView &view, std::string_view title, const Fret
             const ChartCell &cell = cellAt(view, string, fret);
             line += column(cell.marked ? cell.text : std::string_view("-"));
         }
-        sheet += trimmed(line) + '\n';
+        grid += trimmed(line) + '\n';
     }
-    return sheet;
+    return grid;
 }
 
 // A text of clauses in lines of at most `width` characters, broken only
@@ -272,7 +285,7 @@ std::vector<std::string> wrappedAtClauses(std::string_view text, int width)
 std::string shapeTextSheet(const ShapeSheet &sheet, const FinderView &view, std::string_view title,
                            const SheetWords &words)
 {
-    std::string text = sheetHead(view, title, words);
+    std::string text = textSheetHead(view, title, words);
     for (const std::string &line : wrapped(sheet.count, kTextSheetWidth))
         text += line + '\n';
     for (const ShapeBox &box : sheet.boxes) {

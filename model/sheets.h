@@ -93,6 +93,10 @@ struct SheetWords {
 std::string keyLine(const FinderView &view, const SheetWords &words, bool spoken = false);
 std::string textSheet(const FinderView &view, std::string_view title, const FretRange &frets, bool leftHanded,
                       bool legend, const SheetWords &words = {});
+// Its parts: any text in its lines, each ending in a line break; the title, the key and the tuning; and the lines of the frets.
+std::string textSheetLines(std::string_view text);
+std::string textSheetHead(const FinderView &view, std::string_view title, const SheetWords &words);
+std::string textSheetGrid(const FinderView &view, const FretRange &frets, bool leftHanded, const SheetWords &words);
 
 // A sheet of chord boxes as text, in lines as short: the title, the key,
 // the tuning and how many shapes it holds, then each box's frets and

@@ -9,6 +9,8 @@ const char *TagName(PrintDevice::Structure structure)
     switch (structure) {
     case PrintDevice::Structure::Heading:
         return "H1";
+    case PrintDevice::Structure::SectionHeading:
+        return "H2";
     case PrintDevice::Structure::Paragraph:
         return "P";
     case PrintDevice::Structure::Table:

@@ -59,9 +59,11 @@ struct PageFonts {
     FontObject note; // the fretboard's names in their circles, fitted to `noteCircle` and `noteNames`
     int noteCircle = 0;
     std::vector<std::string_view> noteNames;
-    // What the cell font was fitted to: the names and the rows' height.
+    // What the cell font was fitted to: the names, the rows' height and the
+    // columns' width.
     std::vector<std::string_view> cellNames;
     int cellRowPitch = 0;
+    int cellStringPitch = 0;
 };
 
 // How a sheet is laid out besides what it shows. The default is the page

@@ -156,10 +156,11 @@ bool DrawChart(PrintDevice &device, const model::FinderView &view, const model::
     // Every marked cell gets the same fitted bold font, made at the first
     // one and kept.
     std::vector<std::string_view> names = model::namesToFit(view);
-    if (fonts.cellNames != names || fonts.cellRowPitch != grid.RowPitch)
+    if (fonts.cellNames != names || fonts.cellRowPitch != grid.RowPitch || fonts.cellStringPitch != grid.StringPitch)
         fonts.cell.DeleteObject();
     fonts.cellNames = std::move(names);
     fonts.cellRowPitch = grid.RowPitch;
+    fonts.cellStringPitch = grid.StringPitch;
     FontObject &cellFont = fonts.cell;
     // The columns from left to right: string 1 leftmost when left-handed.
     const auto stringInColumn = [&look](int column) {

@@ -77,7 +77,8 @@ public:
 
     // The page's structure for a reader that follows it, such as a screen
     // reader in a PDF viewer; a device without structure ignores it.
-    enum class Structure { Heading, Paragraph, Table, Row, HeaderCell, Cell, Figure };
+    // A section's heading is one level under the page's.
+    enum class Structure { Heading, SectionHeading, Paragraph, Table, Row, HeaderCell, Cell, Figure };
     virtual void BeginStructure(Structure) {}
     virtual void EndStructure() {}
     // A figure, such as a chord box, that a reader hears as `description`

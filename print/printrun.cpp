@@ -3,6 +3,7 @@
 
 #include "print/chartpage.h"
 #include "print/fretboardpage.h"
+#include "print/positionspage.h"
 #include "print/pagetitle.h"
 #include "print/shapepage.h"
 
@@ -82,6 +83,9 @@ PrintResult PrintPages(PrintDevice &device, std::span<const ChartPage> pages, co
         if (page.shapes)
             drawn = DrawShapePage(device, *page.shapes, page.words, page.title, layout, printFont, fonts,
                                   page.look.leftHanded);
+        else if (page.positions)
+            drawn = DrawPositionsPage(device, *page.positions, page.words, page.title, layout, printFont, fonts,
+                                      page.look);
         else if (page.look.fretboard)
             drawn = DrawFretboardPage(device, page.view, page.words, page.title, layout, printFont, fonts, page.look);
         else

@@ -6,6 +6,7 @@
 #include "print/printdevice.h"
 
 #include "model/finderview.h"
+#include "model/positions.h"
 #include "model/shapesheet.h"
 
 #include <QString>
@@ -64,6 +65,8 @@ struct ChartPage {
     QStringList bookmark = {};
     // The chord's boxes, drawn instead of the chart.
     std::optional<model::ShapeSheet> shapes = {};
+    // The scale's positions, drawn instead of the chart.
+    std::optional<model::PositionSheet> positions = {};
 };
 // Every page in one document named `documentTitle`; nothing comes out of
 // it unless every page is drawn whole.

@@ -312,36 +312,35 @@ void PositionsTest::scalesAndTuningsWithoutPositions()
     QCOMPARE(sheets.front().missing.empty(), problem == int(model::PositionsProblem::None));
 }
 
-// A sheet's boxes hold their own positions' notes and nothing else, each
-// page as many as its rows hold.
+// A sheet's boxes hold their own positions' notes and nothing else, in
+// bands across the page, as many as its rows hold: seven positions of six
+// or seven frets each on one page.
 void PositionsTest::sheetsHoldOnlyTheirPositions()
 {
-    const model::FinderState state = ScaleIn("major", model::findPitchClass("C"));
-    const model::ScalePositions found = model::scalePositions(state, model::PositionSystem::ThreeNotesAString);
-    const std::vector<model::PositionSheet> sheets =
-        model::positionSheets(state, model::PositionSystem::ThreeNotesAString, model::englishSpeech(), {}, {});
-    size_t boxes = 0;
-    for (const model::PositionSheet &sheet : sheets) {
-        QVERIFY(!sheet.boxes.empty());
-        int rows = -1;
-        for (const model::PositionBox &box : sheet.boxes) {
-            const model::ScalePosition &position = found.positions[boxes++];
-            QCOMPARE(box.frets, position.frets);
-            QCOMPARE(box.words.fretHeaders.size(), size_t(position.frets.count()));
-            rows += 1 + model::positionBoxHalfRows(position.frets);
-            for (int string = 0; string < 6; ++string) {
-                for (int fret = box.frets.first; fret <= box.frets.last; ++fret) {
-                    const std::vector<int> &held = position.held[size_t(string)];
-                    const bool inPosition = std::find(held.begin(), held.end(), fret) != held.end();
-                    QCOMPARE(model::cellAt(box.view, string, fret).marked, inPosition);
+    for (const auto &[scale, key, pages] : {std::tuple{"major", "C", 1}, std::tuple{"minor", "E", 1}}) {
+        const model::FinderState state = ScaleIn(scale, model::findPitchClass(key));
+        const model::ScalePositions found = model::scalePositions(state, model::PositionSystem::ThreeNotesAString);
+        const std::vector<model::PositionSheet> sheets =
+            model::positionSheets(state, model::PositionSystem::ThreeNotesAString, model::englishSpeech(), {}, {});
+        QCOMPARE(sheets.size(), size_t(pages));
+        size_t boxes = 0;
+        for (const model::PositionSheet &sheet : sheets) {
+            QVERIFY(!sheet.boxes.empty());
+            for (const model::PositionBox &box : sheet.boxes) {
+                const model::ScalePosition &position = found.positions[boxes++];
+                QCOMPARE(box.frets, position.frets);
+                QCOMPARE(box.words.fretHeaders.size(), size_t(position.frets.count()));
+                for (int string = 0; string < 6; ++string) {
+                    for (int fret = box.frets.first; fret <= box.frets.last; ++fret) {
+                        const std::vector<int> &held = position.held[size_t(string)];
+                        const bool inPosition = std::find(held.begin(), held.end(), fret) != held.end();
+                        QCOMPARE(model::cellAt(box.view, string, fret).marked, inPosition);
+                    }
                 }
             }
         }
-        QVERIFY(rows <= model::kPositionHalfRowsPerPage);
-        if (boxes < found.positions.size())
-            QVERIFY(rows + 1 + model::positionBoxHalfRows(found.positions[boxes].frets) > model::kPositionHalfRowsPerPage);
+        QCOMPARE(boxes, size_t(7));
     }
-    QCOMPARE(boxes, size_t(7));
 }
 
 QTEST_GUILESS_MAIN(PositionsTest)

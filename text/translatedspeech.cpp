@@ -65,6 +65,13 @@ TranslatedSpeech::TranslatedSpeech()
           &model::ShapeWords::fretted, &model::ShapeWords::described, &model::ShapeWords::chords,
           &model::ShapeWords::capo, &model::ShapeWords::sounding, &model::ShapeWords::spokenSounding})
         m_shapeWords.*word = Keep("Chord boxes", boxes.*word);
+
+    const model::PositionWords positions;
+    for (std::string_view model::PositionWords::*word :
+         {&model::PositionWords::caged, &model::PositionWords::box, &model::PositionWords::position,
+          &model::PositionWords::spokenRange, &model::PositionWords::noCaged, &model::PositionWords::noBoxes,
+          &model::PositionWords::noThreeNotes, &model::PositionWords::standardOnly})
+        m_positionWords.*word = Keep("Positions", positions.*word);
     AddNames();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/positions.h"
 #include "model/sheets.h"
 #include "model/shapesheet.h"
 #include "model/speech.h"
@@ -26,6 +27,7 @@ public:
     const model::Speech &Speech() const { return m_speech; }
     const model::SheetWords &SheetWords() const { return m_sheetWords; }
     const model::ShapeWords &ShapeWords() const { return m_shapeWords; }
+    const model::PositionWords &PositionWords() const { return m_positionWords; }
     bool SameWords(const TranslatedSpeech &other) const { return m_texts == other.m_texts; }
     // A name of the tables as Qt text; nothing for any other text.
     const QString *Name(std::string_view text) const;
@@ -44,6 +46,7 @@ private:
     model::Speech m_speech;
     model::SheetWords m_sheetWords;
     model::ShapeWords m_shapeWords;
+    model::PositionWords m_positionWords;
     std::unordered_map<std::string_view, QString> m_names;
 };
 

@@ -77,3 +77,10 @@ const model::ShapeWords &UsersShapeWords()
     const TranslatedSpeech *words = CurrentWords();
     return words ? words->ShapeWords() : english;
 }
+
+const model::PositionWords &UsersPositionWords()
+{
+    static const model::PositionWords english;
+    const TranslatedSpeech *words = CurrentWords();
+    return words ? words->PositionWords() : english;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 namespace model {
+struct PositionWords;
 struct ShapeWords;
 struct SheetWords;
 struct Speech;
@@ -17,3 +18,5 @@ const model::Speech &UsersSpeech();
 const model::SheetWords &UsersSheetWords();
 // The words of a sheet of chord boxes.
 const model::ShapeWords &UsersShapeWords();
+// The words of a sheet of scale positions.
+const model::PositionWords &UsersPositionWords();

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "print/positionspage.h"
+
+#include "print/chartparts.h"
+#include "print/pagetitle.h"
+#include "text/modeltext.h"
+
+#include <QRect>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+bool DrawParagraph(PrintDevice &device, int x, int y, const model::PageText &text,
+                   PrintDevice::Structure structure = PrintDevice::Structure::Paragraph)
+{
+    device.BeginStructure(structure);
+    const bool drawn = device.TextOutReadAs(x, y, ComposedText(text.shown), ComposedText(text.spoken), false);
+    device.EndStructure();
+    return drawn;
+}
+
+} // namespace
+
+bool DrawPositionsPage(PrintDevice &device, const model::PositionSheet &sheet, const model::ChartPageWords &words,
+                       const QString &title, const PageMeasures &page, FontHandle printFont, PageFonts &fonts,
+                       const PageLook &look)
+{
+    device.SetBkModeTransparent();
+    const FontHandle initialFont = device.SelectFont(printFont);
+    const int band = device.GetTextExtent(QStringLiteral("Xg")).value_or(QSize()).height();
+    const int width = device.GetDeviceCaps(PrintDevice::Cap::HorzRes);
+    const int height = device.GetDeviceCaps(PrintDevice::Cap::VertRes);
+    if (!DrawPageTitle(device, title, page.TitleCenterX, page.TitleTop, printFont, fonts.title))
+        return false;
+    const int infoTop = page.TitleTop + 3 * band;
+    const int left = page.FretNumberX / 2;
+    if (!DrawParagraph(device, left, infoTop, words.key))
+        return false;
+    const int keyWidth = device.GetTextExtent(ComposedText(words.key.shown)).value_or(QSize()).width();
+    DrawParagraph(device, left + keyWidth + 2 * band, infoTop, words.tuningLine);
+    if (!sheet.missing.empty()) {
+        DrawParagraph(device, left, infoTop + 3 * band, {sheet.missing, sheet.missing});
+        if (initialFont)
+            device.SelectFont(initialFont);
+        return true;
+    }
+    if (look.legend)
+        DrawParagraph(device, left, infoTop + 3 * band / 2, {words.legend, words.legend});
+
+    // Four columns across the page, each laid out as the chart is in its
+    // width, with two units between one's last string and the next's fret
+    // numbers.
+    const int columnWidth = (width - 2 * left) / model::kPositionsAcross;
+    const int unit = columnWidth / 15;
+    int bandTop = height - model::kPositionHalfRowsPerPage * page.RowPitch / 2;
+    LogFont printDescription;
+    device.GetFontDescription(printFont, printDescription);
+    std::vector<QRect> rootCells;
+    for (size_t first = 0; first < sheet.boxes.size(); first += model::kPositionsAcross) {
+        const size_t end = std::min(sheet.boxes.size(), first + model::kPositionsAcross);
+        int bandRows = 0;
+        for (size_t at = first; at < end; ++at) {
+            const model::PositionBox &box = sheet.boxes[at];
+            PageMeasures place = page;
+            place.FretNumberX = left + int(at - first) * columnWidth;
+            place.StringPitch = 2 * unit;
+            place.FirstStringX = place.FretNumberX + 3 * unit;
+            place.FirstRowTop = bandTop + page.RowPitch;
+            PageLook boxLook = look;
+            boxLook.frets = box.frets;
+            if (!DrawParagraph(device, place.FretNumberX, bandTop, box.heading, PrintDevice::Structure::SectionHeading)
+                || !DrawChart(device, box.view, box.words, place, printFont, fonts, boxLook, rootCells))
+                return false;
+            bandRows = std::max(bandRows, model::positionBoxHalfRows(box.frets));
+        }
+        bandTop += (bandRows + 1) * page.RowPitch / 2;
+    }
+    for (const QRect &cell : rootCells)
+        DrawBox(device, cell, std::abs(printDescription.height) / 4);
+    if (initialFont)
+        device.SelectFont(initialFont);
+    return true;
+}
