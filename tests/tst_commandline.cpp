@@ -284,6 +284,9 @@ private slots:
     void chordBoxes();
     void chordsGuitaristsWrite();
     void songSheets();
+    void positionSheetsReadBack_data();
+    void positionSheetsReadBack();
+    void positionBooksAndRefusals();
     void badSongFilesWriteNothing_data();
     void badSongFilesWriteNothing();
     void chordBoxesMirrored();
@@ -2548,6 +2551,94 @@ void CommandLineTest::songSheets()
     const QString germanSheet = QString::fromUtf8(again.readAll());
     QVERIFY2(germanSheet.contains(QStringLiteral("\nA (H)\n")) && germanSheet.contains(QStringLiteral("\nD7 (E7)\n")),
              qPrintable(germanSheet));
+}
+
+void CommandLineTest::positionSheetsReadBack_data()
+{
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<int>("positions");
+    QTest::newRow("CAGED of C major") << QStringList{"--scale", "major", "--key", "C", "--positions", "caged"} << 5;
+    QTest::newRow("boxes of A minor, left-handed")
+        << QStringList{"--scale", "minor pentatonic", "--key", "A", "--positions", "boxes", "--left-handed"} << 5;
+    QTest::newRow("three notes a string of E minor, degrees")
+        << QStringList{"--scale", "minor", "--key", "E", "--positions", "3nps", "--numbers"} << 7;
+}
+
+// Each position read back from the tagged PDF, a heading and a table of its
+// frets, holds the frets --list positions gives for each string; the text
+// sheet has the same headings in lines of a braille display's width.
+void CommandLineTest::positionSheetsReadBack()
+{
+    QFETCH(QStringList, asked);
+    QFETCH(int, positions);
+    const bool leftHanded = asked.contains(QStringLiteral("--left-handed"));
+    QStringList listAsked = asked;
+    listAsked.removeAll(QStringLiteral("--left-handed"));
+    listAsked.removeAll(QStringLiteral("--numbers"));
+    const Outcome listed = Velvorn(QStringList{"--list", "positions"} + listAsked, m_folder.path());
+    QCOMPARE(listed.status, 0);
+    const QStringList expected = listed.out.trimmed().split(QStringLiteral("\n\n"));
+    QCOMPARE(expected.size(), positions);
+
+    const QString pdf = Path(QStringLiteral("positions.pdf"));
+    const Outcome run = Velvorn(QStringList{"--export", pdf} + asked, m_folder.path());
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    // The quoted texts of each heading and the table after it.
+    QList<QStringList> sections;
+    for (const QString &line : ShownText(pdf).split('\n')) {
+        const QString item = line.trimmed();
+        if (item.startsWith(QLatin1String("H2")))
+            sections.append(QStringList());
+        else if (!sections.isEmpty() && item.startsWith('"'))
+            sections.last() << item.mid(1, item.size() - 2);
+    }
+    QCOMPARE(sections.size(), positions);
+    for (qsizetype at = 0; at < sections.size(); ++at) {
+        const QStringList &texts = sections[at];
+        // The heading, the six strings' names, then a fret number and six
+        // cells a row.
+        QVERIFY((texts.size() - 7) % 7 == 0);
+        std::array<QStringList, 6> held;
+        for (qsizetype row = 7; row < texts.size(); row += 7) {
+            for (int column = 0; column < 6; ++column) {
+                if (texts[row + 1 + column] != QLatin1String("|"))
+                    held[size_t(leftHanded ? 5 - column : column)] << texts[row];
+            }
+        }
+        QStringList read{texts.front()};
+        for (const QStringList &frets : held)
+            read << frets.join(QLatin1Char(' '));
+        QCOMPARE(read.join('\n'), expected[at]);
+    }
+
+    const QString text = Path(QStringLiteral("positions.txt"));
+    QCOMPARE(Velvorn(QStringList{"--export", text} + asked, m_folder.path()).status, 0);
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromUtf8(file.readAll());
+    for (const QString &line : sheet.split('\n'))
+        QVERIFY2(line.size() <= 40, qPrintable(line));
+    for (const QString &position : expected)
+        QVERIFY2(sheet.contains(QLatin1Char('\n') + position.section('\n', 0, 0) + QLatin1Char('\n')), qPrintable(sheet));
+}
+
+// A book of every scale in a key has a page for each, one without positions
+// of that kind saying so; that scale alone is refused and nothing written.
+void CommandLineTest::positionBooksAndRefusals()
+{
+    const QString pdf = Path(QStringLiteral("caged-book.pdf"));
+    const Outcome book = Velvorn({"--export", pdf, "--scale", "all", "--key", "C", "--positions", "caged"}, m_folder.path());
+    QVERIFY2(book.status == 0, qPrintable(book.err));
+    const QString words = Tool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"});
+    QCOMPARE(words.count(QStringLiteral("E shape, frets")), 7);
+    QCOMPARE(words.count(QStringLiteral("The CAGED positions are drawn for the major scale and its modes.")), 9);
+    QCOMPARE(Tool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+16\n"))), true);
+
+    const QString alone = Path(QStringLiteral("whole-tone.pdf"));
+    const Outcome refused = Velvorn({"--export", alone, "--scale", "whole tone", "--positions", "caged"}, m_folder.path());
+    QCOMPARE(refused.status, 2);
+    QCOMPARE(refused.err, QStringLiteral("velvorn: The CAGED positions are drawn for the major scale and its modes.\n"));
+    QVERIFY(!QFile::exists(alone));
 }
 
 void CommandLineTest::badSongFilesWriteNothing_data()

@@ -264,6 +264,28 @@ void ReadWorkTest::badInput_data()
                                    << "--spelling flats";
     QTest::newRow("all is no key for a note") << QStringList{"--export", out, "--include", "all"} << "\"all\""
                                               << "Bb";
+    const QStringList major = {"--export", out, "--scale", "major", "--key", "C"};
+    QTest::newRow("unknown positions") << major + QStringList{"--positions", "pentatonic"} << "\"pentatonic\""
+                                       << "caged, boxes, 3nps";
+    QTest::newRow("positions of a chord") << QStringList{"--export", out, "--chord", "Am", "--positions", "caged"}
+                                          << "--chord" << "--positions";
+    QTest::newRow("positions without a scale") << QStringList{"--export", out, "--positions", "caged"}
+                                               << "--positions" << "--scale";
+    QTest::newRow("positions at chosen frets") << major + QStringList{"--positions", "caged", "--frets", "5-9"}
+                                               << "--frets" << "--positions";
+    QTest::newRow("CAGED of whole tone") << QStringList{"--export", out, "--scale", "whole tone", "--positions", "caged"}
+                                         << "CAGED" << "major scale and its modes";
+    QTest::newRow("CAGED in Dad Gad") << major + QStringList{"--positions", "caged", "--tuning", "dad gad"} << "CAGED"
+                                      << "standard tuning";
+    QTest::newRow("boxes of the major scale") << major + QStringList{"--positions", "boxes"} << "pentatonic"
+                                              << "minor pentatonic";
+    QTest::newRow("positions listed without a kind") << QStringList{"--list", "positions", "--scale", "major"}
+                                                     << "--list positions" << "--positions";
+    QTest::newRow("positions with another list") << QStringList{"--list", "tunings", "--positions", "caged"}
+                                                 << "--positions" << "--list positions";
+    QTest::newRow("a book of positions listed")
+        << QStringList{"--list", "positions", "--scale", "major", "--key", "all", "--positions", "3nps"}
+        << "--list positions" << "\"all\"";
 }
 
 // Refused with one line that quotes what was wrong and says what is right.
