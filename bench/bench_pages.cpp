@@ -6,6 +6,7 @@
 // through cairo alone (tagged). The floors are recorded from the real pages
 // once, outside the timing. Each benchmark reports its document's size in
 // bytes.
+#include "model/positions.h"
 #include "model/catalogue.h"
 #include "model/chordshapes.h"
 #include "model/finderview.h"
@@ -166,6 +167,30 @@ std::vector<ChartPage> ChordPages(bool shapes, bool pastTheList = false)
     return pages;
 }
 
+// The major scale and its modes in every key, as the chart or as their
+// CAGED positions: the positions' floor is the chart book of the same scales.
+std::vector<ChartPage> ModePages(bool caged)
+{
+    if (!caged)
+        return ScalePages(0, 7);
+    model::SheetRequest request;
+    request.state.source = model::Source::Scales;
+    request.allKeys = true;
+    std::vector<ChartPage> pages;
+    for (int scale = 0; scale < 7; ++scale) {
+        request.state.chosen = scale;
+        for (const model::SheetPage &page : model::sheetPages(request)) {
+            for (model::PositionSheet &sheet :
+                 model::positionSheets(page.state, model::PositionSystem::Caged, model::englishSpeech(), {}, {})) {
+                ChartPage chart = PageOf(page.state, ComposedText(page.title));
+                chart.positions = std::move(sheet);
+                pages.push_back(std::move(chart));
+            }
+        }
+    }
+    return pages;
+}
+
 // What --list shapes works out for one chord: the chord with the most
 // shapes in standard tuning, E minor 11th (1,919), each as its line.
 void BM_ShapeList(benchmark::State &state)
@@ -196,6 +221,8 @@ void BM_ChordShapesBook(benchmark::State &state) { Book(state, [] { return Chord
 void BM_ChordChartBook(benchmark::State &state) { Book(state, [] { return ChordPages(false); }); }
 void BM_NewChordShapesBook(benchmark::State &state) { Book(state, [] { return ChordPages(true, true); }); }
 void BM_NewChordChartBook(benchmark::State &state) { Book(state, [] { return ChordPages(false, true); }); }
+void BM_CagedBook(benchmark::State &state) { Book(state, [] { return ModePages(true); }); }
+void BM_ModeChartBook(benchmark::State &state) { Book(state, [] { return ModePages(false); }); }
 
 void BM_PageIntoPdf(benchmark::State &state) { Book(state, FirstPage); }
 void BM_PageIntoPdfFloor(benchmark::State &state) { Floor(state, FirstPage); }
@@ -267,6 +294,8 @@ BENCHMARK(BM_ChordShapesBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChordChartBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewChordShapesBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewChordChartBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CagedBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModeChartBook)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -175,7 +175,7 @@ std::string replaced(std::string_view pattern, std::initializer_list<std::string
     std::string text(pattern);
     int number = 1;
     for (std::string_view value : values) {
-        const std::string mark = "%" + std::to_string(number++);
+        const std::string mark = std::string(1, '%').append(std::to_string(number++));
         if (const size_t at = text.find(mark); at != std::string::npos)
             text.replace(at, mark.size(), value);
     }
@@ -354,7 +354,8 @@ std::string positionTextSheet(const PositionSheet &sheet, const FinderView &view
     if (legend)
         text += textSheetLines(legendLine(view));
     for (const PositionBox &box : sheet.boxes)
-        text += "\n" + textSheetLines(box.heading.shown) + textSheetGrid(box.view, box.frets, leftHanded, words);
+        text.append("\n").append(textSheetLines(box.heading.shown)).append(
+            textSheetGrid(box.view, box.frets, leftHanded, words));
     return text;
 }
 
@@ -367,7 +368,7 @@ std::string positionList(const FinderState &state, PositionSystem system, const 
         for (const std::vector<int> &frets : position.held) {
             std::string line;
             for (int fret : frets)
-                line += (line.empty() ? "" : " ") + std::to_string(fret);
+                line.append(line.empty() ? "" : " ").append(std::to_string(fret));
             list += line + "\n";
         }
         list += "\n";

@@ -579,10 +579,6 @@ das Fenster.
 </translation>
     </message>
     <message>
-        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; or the shapes of a chord, easiest first.</source>
-        <translation>Gibt die Namen der Stimmungen, Akkorde, Skalen oder Tonarten aus; mit --scale die Akkorde einer Tonart; oder die Griffe eines Akkords, die leichtesten zuerst.</translation>
-    </message>
-    <message>
         <source>Names the chord that six frets make, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
         <translation>Nennt den Akkord, den sechs Bünde ergeben, tiefe Saite zuerst: „x 0 2 2 1 0“ oder x02210.</translation>
     </message>
@@ -641,10 +637,6 @@ das Fenster.
     <message>
         <source>%1 does not go with --list chords</source>
         <translation>%1 passt nicht zu --list chords</translation>
-    </message>
-    <message>
-        <source>the lists are: tunings, chords, scales, keys, shapes</source>
-        <translation>die Listen sind: tunings, chords, scales, keys, shapes</translation>
     </message>
     <message>
         <source>give one of --export, --print, --list and --name</source>
@@ -825,6 +817,46 @@ das Fenster.
     <message>
         <source>A capo at fret N, 1 to 12: a song&apos;s boxes show the shapes played above it, named with the chord that sounds; a chart counts its frets from it.</source>
         <translation>Ein Kapodaster im Bund N, 1 bis 12: die Griffbilder eines Lieds zeigen die Griffe darüber, benannt mit dem Akkord, der klingt; ein Diagramm zählt seine Bünde von ihm an.</translation>
+    </message>
+    <message>
+        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; the shapes of a chord, easiest first; or a scale&apos;s positions, with --positions.</source>
+        <translation>Gibt die Namen der Stimmungen, Akkorde, Skalen oder Tonarten aus; mit --scale die Akkorde einer Tonart; die Griffe eines Akkords, die leichtesten zuerst; oder mit --positions die Lagen einer Skala.</translation>
+    </message>
+    <message>
+        <source>Draws the scale&apos;s positions, each a box of its own frets: caged (the five CAGED shapes of the major scale and its modes), boxes (a pentatonic&apos;s five boxes) or 3nps (seven positions of three notes a string).</source>
+        <translation>Zeichnet die Lagen der Skala, jede in ihren eigenen Bünden: caged (die fünf CAGED-Formen der Durtonleiter und ihrer Modi), boxes (die fünf Boxen einer Pentatonik) oder 3nps (sieben Lagen mit drei Tönen je Saite).</translation>
+    </message>
+    <message>
+        <source>unknown positions &quot;%1&quot;; %2</source>
+        <translation>unbekannte Lagen „%1“; %2</translation>
+    </message>
+    <message>
+        <source>the positions are: caged, boxes, 3nps</source>
+        <translation>die Lagen sind: caged, boxes, 3nps</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --positions</source>
+        <translation>%1 passt nicht zu --positions</translation>
+    </message>
+    <message>
+        <source>--positions goes with --scale</source>
+        <translation>--positions passt zu --scale</translation>
+    </message>
+    <message>
+        <source>--list positions goes with --positions</source>
+        <translation>--list positions passt zu --positions</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list positions</source>
+        <translation>%1 passt nicht zu --list positions</translation>
+    </message>
+    <message>
+        <source>the lists are: tunings, chords, scales, keys, shapes, positions</source>
+        <translation>die Listen sind: tunings, chords, scales, keys, shapes, positions</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export, --print or --list positions</source>
+        <translation>%1 passt zu --export, --print oder --list positions</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1495,41 @@ das Fenster.
     <message>
         <source>%1, capo %2</source>
         <translation>%1, Kapodaster %2</translation>
+    </message>
+</context>
+<context>
+    <name>Positions</name>
+    <message>
+        <source>%1 shape, frets %2</source>
+        <translation>%1-Form, Bünde %2</translation>
+    </message>
+    <message>
+        <source>Box %1, frets %2</source>
+        <translation>Box %1, Bünde %2</translation>
+    </message>
+    <message>
+        <source>Position %1, frets %2</source>
+        <translation>Lage %1, Bünde %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>The CAGED positions are drawn for the major scale and its modes.</source>
+        <translation>Die CAGED-Lagen gibt es für die Durtonleiter und ihre Modi.</translation>
+    </message>
+    <message>
+        <source>The pentatonic boxes are drawn for the major and the minor pentatonic.</source>
+        <translation>Die Pentatonik-Boxen gibt es für die Dur- und die Moll-Pentatonik.</translation>
+    </message>
+    <message>
+        <source>Three notes a string are drawn for scales of seven notes.</source>
+        <translation>Drei Töne je Saite gibt es für Skalen aus sieben Tönen.</translation>
+    </message>
+    <message>
+        <source>The CAGED positions are drawn in standard tuning.</source>
+        <translation>Die CAGED-Lagen gibt es in Standardstimmung.</translation>
     </message>
 </context>
 <context>

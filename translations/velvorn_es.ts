@@ -579,10 +579,6 @@ la ventana.
 </translation>
     </message>
     <message>
-        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; or the shapes of a chord, easiest first.</source>
-        <translation>Muestra los nombres de las afinaciones, acordes, escalas o tonalidades; con --scale, los acordes de una tonalidad; o las posiciones de un acorde, las más fáciles primero.</translation>
-    </message>
-    <message>
         <source>Names the chord that six frets make, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
         <translation>Nombra el acorde que forman seis trastes, cuerda grave primero: «x 0 2 2 1 0» o x02210.</translation>
     </message>
@@ -641,10 +637,6 @@ la ventana.
     <message>
         <source>%1 does not go with --list chords</source>
         <translation>%1 no va con --list chords</translation>
-    </message>
-    <message>
-        <source>the lists are: tunings, chords, scales, keys, shapes</source>
-        <translation>las listas son: tunings, chords, scales, keys, shapes</translation>
     </message>
     <message>
         <source>give one of --export, --print, --list and --name</source>
@@ -825,6 +817,46 @@ la ventana.
     <message>
         <source>A capo at fret N, 1 to 12: a song&apos;s boxes show the shapes played above it, named with the chord that sounds; a chart counts its frets from it.</source>
         <translation>Una cejilla en el traste N, de 1 a 12: los diagramas de una canción muestran las posiciones tocadas sobre ella, con el nombre del acorde que suena; un gráfico cuenta sus trastes desde ella.</translation>
+    </message>
+    <message>
+        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; the shapes of a chord, easiest first; or a scale&apos;s positions, with --positions.</source>
+        <translation>Muestra los nombres de las afinaciones, acordes, escalas o tonalidades; con --scale los acordes de una tonalidad; las posiciones de un acorde, las más fáciles primero; o con --positions las posiciones de una escala.</translation>
+    </message>
+    <message>
+        <source>Draws the scale&apos;s positions, each a box of its own frets: caged (the five CAGED shapes of the major scale and its modes), boxes (a pentatonic&apos;s five boxes) or 3nps (seven positions of three notes a string).</source>
+        <translation>Dibuja las posiciones de la escala, cada una en sus propios trastes: caged (las cinco formas CAGED de la escala mayor y sus modos), boxes (las cinco cajas de una pentatónica) o 3nps (siete posiciones de tres notas por cuerda).</translation>
+    </message>
+    <message>
+        <source>unknown positions &quot;%1&quot;; %2</source>
+        <translation>posiciones «%1» desconocidas; %2</translation>
+    </message>
+    <message>
+        <source>the positions are: caged, boxes, 3nps</source>
+        <translation>las posiciones son: caged, boxes, 3nps</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --positions</source>
+        <translation>%1 no va con --positions</translation>
+    </message>
+    <message>
+        <source>--positions goes with --scale</source>
+        <translation>--positions va con --scale</translation>
+    </message>
+    <message>
+        <source>--list positions goes with --positions</source>
+        <translation>--list positions va con --positions</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list positions</source>
+        <translation>%1 no va con --list positions</translation>
+    </message>
+    <message>
+        <source>the lists are: tunings, chords, scales, keys, shapes, positions</source>
+        <translation>las listas son: tunings, chords, scales, keys, shapes, positions</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export, --print or --list positions</source>
+        <translation>%1 va con --export, --print o --list positions</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1495,41 @@ la ventana.
     <message>
         <source>%1, capo %2</source>
         <translation>%1, cejilla %2</translation>
+    </message>
+</context>
+<context>
+    <name>Positions</name>
+    <message>
+        <source>%1 shape, frets %2</source>
+        <translation>Forma de %1, trastes %2</translation>
+    </message>
+    <message>
+        <source>Box %1, frets %2</source>
+        <translation>Caja %1, trastes %2</translation>
+    </message>
+    <message>
+        <source>Position %1, frets %2</source>
+        <translation>Posición %1, trastes %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>The CAGED positions are drawn for the major scale and its modes.</source>
+        <translation>Las posiciones CAGED se dibujan para la escala mayor y sus modos.</translation>
+    </message>
+    <message>
+        <source>The pentatonic boxes are drawn for the major and the minor pentatonic.</source>
+        <translation>Las cajas pentatónicas se dibujan para la pentatónica mayor y la menor.</translation>
+    </message>
+    <message>
+        <source>Three notes a string are drawn for scales of seven notes.</source>
+        <translation>Las tres notas por cuerda se dibujan para escalas de siete notas.</translation>
+    </message>
+    <message>
+        <source>The CAGED positions are drawn in standard tuning.</source>
+        <translation>Las posiciones CAGED se dibujan en afinación estándar.</translation>
     </message>
 </context>
 <context>

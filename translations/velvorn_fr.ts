@@ -579,10 +579,6 @@ la fenêtre.
 </translation>
     </message>
     <message>
-        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; or the shapes of a chord, easiest first.</source>
-        <translation>Affiche les noms des accordages, accords, gammes ou tonalités ; avec --scale, les accords d’une tonalité ; ou les doigtés d’un accord, les plus faciles d’abord.</translation>
-    </message>
-    <message>
         <source>Names the chord that six frets make, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
         <translation>Nomme l’accord que forment six cases, corde grave d’abord : « x 0 2 2 1 0 » ou x02210.</translation>
     </message>
@@ -641,10 +637,6 @@ la fenêtre.
     <message>
         <source>%1 does not go with --list chords</source>
         <translation>%1 ne va pas avec --list chords</translation>
-    </message>
-    <message>
-        <source>the lists are: tunings, chords, scales, keys, shapes</source>
-        <translation>les listes sont : tunings, chords, scales, keys, shapes</translation>
     </message>
     <message>
         <source>give one of --export, --print, --list and --name</source>
@@ -825,6 +817,46 @@ la fenêtre.
     <message>
         <source>A capo at fret N, 1 to 12: a song&apos;s boxes show the shapes played above it, named with the chord that sounds; a chart counts its frets from it.</source>
         <translation>Un capodastre à la case N, de 1 à 12 : les grilles d’une chanson montrent les formes jouées au-dessus, nommées avec l’accord qui sonne ; un diagramme compte ses cases à partir de lui.</translation>
+    </message>
+    <message>
+        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; the shapes of a chord, easiest first; or a scale&apos;s positions, with --positions.</source>
+        <translation>Affiche les noms des accordages, accords, gammes ou tonalités ; avec --scale les accords d’une tonalité ; les doigtés d’un accord, les plus faciles d’abord ; ou avec --positions les positions d’une gamme.</translation>
+    </message>
+    <message>
+        <source>Draws the scale&apos;s positions, each a box of its own frets: caged (the five CAGED shapes of the major scale and its modes), boxes (a pentatonic&apos;s five boxes) or 3nps (seven positions of three notes a string).</source>
+        <translation>Dessine les positions de la gamme, chacune sur ses propres cases : caged (les cinq formes CAGED de la gamme majeure et de ses modes), boxes (les cinq boîtes d’une pentatonique) ou 3nps (sept positions de trois notes par corde).</translation>
+    </message>
+    <message>
+        <source>unknown positions &quot;%1&quot;; %2</source>
+        <translation>positions « %1 » inconnues ; %2</translation>
+    </message>
+    <message>
+        <source>the positions are: caged, boxes, 3nps</source>
+        <translation>les positions sont : caged, boxes, 3nps</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --positions</source>
+        <translation>%1 ne va pas avec --positions</translation>
+    </message>
+    <message>
+        <source>--positions goes with --scale</source>
+        <translation>--positions va avec --scale</translation>
+    </message>
+    <message>
+        <source>--list positions goes with --positions</source>
+        <translation>--list positions va avec --positions</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list positions</source>
+        <translation>%1 ne va pas avec --list positions</translation>
+    </message>
+    <message>
+        <source>the lists are: tunings, chords, scales, keys, shapes, positions</source>
+        <translation>les listes sont : tunings, chords, scales, keys, shapes, positions</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export, --print or --list positions</source>
+        <translation>%1 va avec --export, --print ou --list positions</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1495,41 @@ la fenêtre.
     <message>
         <source>%1, capo %2</source>
         <translation>%1, capodastre %2</translation>
+    </message>
+</context>
+<context>
+    <name>Positions</name>
+    <message>
+        <source>%1 shape, frets %2</source>
+        <translation>Forme de %1, cases %2</translation>
+    </message>
+    <message>
+        <source>Box %1, frets %2</source>
+        <translation>Boîte %1, cases %2</translation>
+    </message>
+    <message>
+        <source>Position %1, frets %2</source>
+        <translation>Position %1, cases %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>The CAGED positions are drawn for the major scale and its modes.</source>
+        <translation>Les positions CAGED sont dessinées pour la gamme majeure et ses modes.</translation>
+    </message>
+    <message>
+        <source>The pentatonic boxes are drawn for the major and the minor pentatonic.</source>
+        <translation>Les boîtes pentatoniques sont dessinées pour la pentatonique majeure et la mineure.</translation>
+    </message>
+    <message>
+        <source>Three notes a string are drawn for scales of seven notes.</source>
+        <translation>Les trois notes par corde sont dessinées pour les gammes de sept notes.</translation>
+    </message>
+    <message>
+        <source>The CAGED positions are drawn in standard tuning.</source>
+        <translation>Les positions CAGED sont dessinées en accordage standard.</translation>
     </message>
 </context>
 <context>

@@ -579,10 +579,6 @@ finestra.
 </translation>
     </message>
     <message>
-        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; or the shapes of a chord, easiest first.</source>
-        <translation>Elenca i nomi delle accordature, degli accordi, delle scale o delle tonalità; con --scale, gli accordi di una tonalità; o le posizioni di un accordo, le più facili prima.</translation>
-    </message>
-    <message>
         <source>Names the chord that six frets make, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
         <translation>Nomina l’accordo formato da sei tasti, corda grave per prima: «x 0 2 2 1 0» o x02210.</translation>
     </message>
@@ -641,10 +637,6 @@ finestra.
     <message>
         <source>%1 does not go with --list chords</source>
         <translation>%1 non va con --list chords</translation>
-    </message>
-    <message>
-        <source>the lists are: tunings, chords, scales, keys, shapes</source>
-        <translation>gli elenchi sono: tunings, chords, scales, keys, shapes</translation>
     </message>
     <message>
         <source>give one of --export, --print, --list and --name</source>
@@ -825,6 +817,46 @@ finestra.
     <message>
         <source>A capo at fret N, 1 to 12: a song&apos;s boxes show the shapes played above it, named with the chord that sounds; a chart counts its frets from it.</source>
         <translation>Un capotasto al tasto N, da 1 a 12: i diagrammi di una canzone mostrano le posizioni suonate sopra di esso, col nome dell’accordo che suona; un grafico conta i suoi tasti da esso.</translation>
+    </message>
+    <message>
+        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; the shapes of a chord, easiest first; or a scale&apos;s positions, with --positions.</source>
+        <translation>Stampa i nomi delle accordature, degli accordi, delle scale o delle tonalità; con --scale gli accordi di una tonalità; le posizioni di un accordo, le più facili prima; o con --positions le posizioni di una scala.</translation>
+    </message>
+    <message>
+        <source>Draws the scale&apos;s positions, each a box of its own frets: caged (the five CAGED shapes of the major scale and its modes), boxes (a pentatonic&apos;s five boxes) or 3nps (seven positions of three notes a string).</source>
+        <translation>Disegna le posizioni della scala, ognuna sui propri tasti: caged (le cinque forme CAGED della scala maggiore e dei suoi modi), boxes (i cinque box di una pentatonica) o 3nps (sette posizioni di tre note per corda).</translation>
+    </message>
+    <message>
+        <source>unknown positions &quot;%1&quot;; %2</source>
+        <translation>posizioni «%1» sconosciute; %2</translation>
+    </message>
+    <message>
+        <source>the positions are: caged, boxes, 3nps</source>
+        <translation>le posizioni sono: caged, boxes, 3nps</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --positions</source>
+        <translation>%1 non va con --positions</translation>
+    </message>
+    <message>
+        <source>--positions goes with --scale</source>
+        <translation>--positions va con --scale</translation>
+    </message>
+    <message>
+        <source>--list positions goes with --positions</source>
+        <translation>--list positions va con --positions</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list positions</source>
+        <translation>%1 non va con --list positions</translation>
+    </message>
+    <message>
+        <source>the lists are: tunings, chords, scales, keys, shapes, positions</source>
+        <translation>gli elenchi sono: tunings, chords, scales, keys, shapes, positions</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export, --print or --list positions</source>
+        <translation>%1 va con --export, --print o --list positions</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1495,41 @@ finestra.
     <message>
         <source>%1, capo %2</source>
         <translation>%1, capotasto %2</translation>
+    </message>
+</context>
+<context>
+    <name>Positions</name>
+    <message>
+        <source>%1 shape, frets %2</source>
+        <translation>Forma di %1, tasti %2</translation>
+    </message>
+    <message>
+        <source>Box %1, frets %2</source>
+        <translation>Box %1, tasti %2</translation>
+    </message>
+    <message>
+        <source>Position %1, frets %2</source>
+        <translation>Posizione %1, tasti %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>The CAGED positions are drawn for the major scale and its modes.</source>
+        <translation>Le posizioni CAGED si disegnano per la scala maggiore e i suoi modi.</translation>
+    </message>
+    <message>
+        <source>The pentatonic boxes are drawn for the major and the minor pentatonic.</source>
+        <translation>I box pentatonici si disegnano per la pentatonica maggiore e la minore.</translation>
+    </message>
+    <message>
+        <source>Three notes a string are drawn for scales of seven notes.</source>
+        <translation>Le tre note per corda si disegnano per scale di sette note.</translation>
+    </message>
+    <message>
+        <source>The CAGED positions are drawn in standard tuning.</source>
+        <translation>Le posizioni CAGED si disegnano in accordatura standard.</translation>
     </message>
 </context>
 <context>

@@ -579,10 +579,6 @@ a janela.
 </translation>
     </message>
     <message>
-        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; or the shapes of a chord, easiest first.</source>
-        <translation>Lista os nomes das afinações, acordes, escalas ou tons; com --scale, os acordes de um tom; ou as formas de um acorde, as mais fáceis primeiro.</translation>
-    </message>
-    <message>
         <source>Names the chord that six frets make, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
         <translation>Nomeia o acorde formado por seis casas, corda grave primeiro: “x 0 2 2 1 0” ou x02210.</translation>
     </message>
@@ -641,10 +637,6 @@ a janela.
     <message>
         <source>%1 does not go with --list chords</source>
         <translation>%1 não combina com --list chords</translation>
-    </message>
-    <message>
-        <source>the lists are: tunings, chords, scales, keys, shapes</source>
-        <translation>as listas são: tunings, chords, scales, keys, shapes</translation>
     </message>
     <message>
         <source>give one of --export, --print, --list and --name</source>
@@ -825,6 +817,46 @@ a janela.
     <message>
         <source>A capo at fret N, 1 to 12: a song&apos;s boxes show the shapes played above it, named with the chord that sounds; a chart counts its frets from it.</source>
         <translation>Um capotraste na casa N, de 1 a 12: os diagramas de uma música mostram as formas tocadas acima dele, com o nome do acorde que soa; um gráfico conta suas casas a partir dele.</translation>
+    </message>
+    <message>
+        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; the shapes of a chord, easiest first; or a scale&apos;s positions, with --positions.</source>
+        <translation>Mostra os nomes das afinações, acordes, escalas ou tons; com --scale os acordes de um tom; as formas de um acorde, as mais fáceis primeiro; ou com --positions as posições de uma escala.</translation>
+    </message>
+    <message>
+        <source>Draws the scale&apos;s positions, each a box of its own frets: caged (the five CAGED shapes of the major scale and its modes), boxes (a pentatonic&apos;s five boxes) or 3nps (seven positions of three notes a string).</source>
+        <translation>Desenha as posições da escala, cada uma em suas próprias casas: caged (as cinco formas CAGED da escala maior e seus modos), boxes (os cinco desenhos de uma pentatônica) ou 3nps (sete posições de três notas por corda).</translation>
+    </message>
+    <message>
+        <source>unknown positions &quot;%1&quot;; %2</source>
+        <translation>posições “%1” desconhecidas; %2</translation>
+    </message>
+    <message>
+        <source>the positions are: caged, boxes, 3nps</source>
+        <translation>as posições são: caged, boxes, 3nps</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --positions</source>
+        <translation>%1 não combina com --positions</translation>
+    </message>
+    <message>
+        <source>--positions goes with --scale</source>
+        <translation>--positions vai com --scale</translation>
+    </message>
+    <message>
+        <source>--list positions goes with --positions</source>
+        <translation>--list positions vai com --positions</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list positions</source>
+        <translation>%1 não combina com --list positions</translation>
+    </message>
+    <message>
+        <source>the lists are: tunings, chords, scales, keys, shapes, positions</source>
+        <translation>as listas são: tunings, chords, scales, keys, shapes, positions</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export, --print or --list positions</source>
+        <translation>%1 vai com --export, --print ou --list positions</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1495,41 @@ a janela.
     <message>
         <source>%1, capo %2</source>
         <translation>%1, capotraste %2</translation>
+    </message>
+</context>
+<context>
+    <name>Positions</name>
+    <message>
+        <source>%1 shape, frets %2</source>
+        <translation>Forma de %1, casas %2</translation>
+    </message>
+    <message>
+        <source>Box %1, frets %2</source>
+        <translation>Desenho %1, casas %2</translation>
+    </message>
+    <message>
+        <source>Position %1, frets %2</source>
+        <translation>Posição %1, casas %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>The CAGED positions are drawn for the major scale and its modes.</source>
+        <translation>As posições CAGED são desenhadas para a escala maior e seus modos.</translation>
+    </message>
+    <message>
+        <source>The pentatonic boxes are drawn for the major and the minor pentatonic.</source>
+        <translation>Os desenhos da pentatônica são desenhados para a pentatônica maior e a menor.</translation>
+    </message>
+    <message>
+        <source>Three notes a string are drawn for scales of seven notes.</source>
+        <translation>Três notas por corda são desenhadas para escalas de sete notas.</translation>
+    </message>
+    <message>
+        <source>The CAGED positions are drawn in standard tuning.</source>
+        <translation>As posições CAGED são desenhadas na afinação padrão.</translation>
     </message>
 </context>
 <context>
