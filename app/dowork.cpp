@@ -71,8 +71,9 @@ std::vector<ChartPage> ChartPages(const Work &work)
         for (const std::string &entry : page.bookmark)
             bookmark << ComposedText(entry);
         if (work.positions) {
-            for (model::PositionSheet &positions : model::positionSheets(
-                     page.state, *work.positions, speech, UsersSheetWords(), UsersPositionWords())) {
+            for (model::PositionSheet &positions :
+                 model::positionSheets(page.state, *work.positions, speech, UsersSheetWords(), UsersPositionWords(),
+                                       work.look.fretboard)) {
                 model::FinderView view = model::computeView(page.state, model::StringSet().set(), speech);
                 model::ChartPageWords words = model::chartPageWords(view, work.look.frets, UsersSheetWords());
                 pages.push_back({std::move(view), std::move(words),

@@ -97,7 +97,7 @@ bool ReadPositionSystem(Problem &problem, const Parsed &parsed, model::PositionS
         return problem.Refuse(Messages::tr("unknown positions \"%1\"; %2"), parsed.Value(o.positions),
                               Messages::tr("the positions are: caged, boxes, 3nps"));
     // Positions are a scale's, each at its own frets on the open strings.
-    return RefuseAny(problem, parsed, {&o.chord, &o.chords, &o.song, &o.shapes, &o.frets, &o.capo, &o.span, &o.look},
+    return RefuseAny(problem, parsed, {&o.chord, &o.chords, &o.song, &o.shapes, &o.frets, &o.capo, &o.span},
                      Messages::tr("%1 does not go with --positions"))
            && (parsed.IsSet(o.scale) || problem.Say(Messages::tr("--positions goes with --scale")));
 }

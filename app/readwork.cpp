@@ -217,7 +217,8 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
     const bool book = work.request.isBook()
                       || (work.song && work.song->song.chords.size() > size_t(model::kBoxesPerSheet))
                       || (work.positions
-                          && model::positionSheets(work.request.state, *work.positions, model::englishSpeech(), {}, {})
+                          && model::positionSheets(work.request.state, *work.positions, model::englishSpeech(), {}, {},
+                                                   work.look.fretboard)
                                      .size()
                                  > 1);
     if (!ReadFormat(problem, parsed.Value(o.exportTo), book, work.format, work.textSheet)

@@ -304,8 +304,8 @@ std::string_view positionsProblemText(PositionsProblem problem, PositionSystem s
     return words.noThreeNotes;
 }
 
-std::vector<PositionSheet> positionSheets(const FinderState &state, PositionSystem system, const Speech &speech, const SheetWords &sheetWords,
-                                          const PositionWords &words)
+std::vector<PositionSheet> positionSheets(const FinderState &state, PositionSystem system, const Speech &speech,
+                                          const SheetWords &sheetWords, const PositionWords &words, bool fretboard)
 {
     const ScalePositions found = scalePositions(state, system);
     if (found.problem != PositionsProblem::None)
@@ -313,11 +313,12 @@ std::vector<PositionSheet> positionSheets(const FinderState &state, PositionSyst
     const FinderView scale = computeView(state, StringSet().set(), speech);
     std::vector<PositionSheet> sheets;
     int used = kPositionHalfRowsPerPage;
-    for (size_t first = 0; first < found.positions.size(); first += kPositionsAcross) {
-        const size_t end = std::min(found.positions.size(), first + kPositionsAcross);
+    const size_t across = size_t(positionsAcross(fretboard));
+    for (size_t first = 0; first < found.positions.size(); first += across) {
+        const size_t end = std::min(found.positions.size(), first + across);
         int band = 0;
         for (size_t at = first; at < end; ++at)
-            band = std::max(band, positionBoxHalfRows(found.positions[at].frets));
+            band = std::max(band, positionBoxHalfRows(found.positions[at].frets, fretboard));
         if (used + 1 + band > kPositionHalfRowsPerPage) {
             sheets.emplace_back();
             used = -1;

@@ -79,18 +79,22 @@ struct PositionSheet {
     std::string missing;
 };
 
-// A page holds its boxes in bands across, four a band, and as many bands
-// as this many half rows of the chart's pitch below its title and key hold;
-// a box takes a row for its heading over its strings' names and one a fret,
-// and half a row parts a band from the next.
-inline constexpr int kPositionsAcross = 4;
+// A page holds its boxes in bands across, four charts or three fretboards a
+// band, and as many bands as this many half rows of the chart's pitch
+// below its title and key hold; a chart takes a row for its heading over
+// its strings' names and one a fret, a fretboard five rows whatever its
+// frets, and half a row parts a band from the next.
 inline constexpr int kPositionHalfRowsPerPage = 32;
-// The half rows a box of `frets` takes.
-inline int positionBoxHalfRows(const FretRange &frets) { return 2 * (frets.count() + 1); }
+inline int positionsAcross(bool fretboard) { return fretboard ? 3 : 4; }
+inline int positionBoxHalfRows(const FretRange &frets, bool fretboard)
+{
+    return fretboard ? 10 : 2 * (frets.count() + 1);
+}
 
 // The sheets of a state's positions, in `speech`'s and `words`' words.
-std::vector<PositionSheet> positionSheets(const FinderState &state, PositionSystem system, const Speech &speech, const SheetWords &sheetWords,
-                                          const PositionWords &words);
+std::vector<PositionSheet> positionSheets(const FinderState &state, PositionSystem system, const Speech &speech,
+                                          const SheetWords &sheetWords, const PositionWords &words,
+                                          bool fretboard = false);
 
 // A page of positions as a text sheet, in lines as short: the title, the
 // key and the tuning of `view`, the legend when asked for, then each box's

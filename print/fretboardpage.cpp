@@ -26,7 +26,8 @@ QSize Extent(PrintDevice &device, const QString &text)
 // Where the board's parts go, in device pixels, before a left-handed page
 // is mirrored.
 struct Board {
-    int pageWidth = 0;
+    int left = 0;       // of the area the board is drawn in
+    int pageWidth = 0;  // the area's width
     int nutX = 0;       // the nut, or the first fret line
     int fretWidth = 0;  // from one fret line to the next
     int stringGap = 0;  // from one string to the next
@@ -35,7 +36,7 @@ struct Board {
     int frets = 0;      // fret spaces drawn
     bool leftHanded = false;
 
-    int X(int x) const { return leftHanded ? pageWidth - x : x; }
+    int X(int x) const { return leftHanded ? 2 * left + pageWidth - x : x; }
     // The centre of a fret's space; fret 0 left of the nut.
     int FretX(int fret) const
     {
@@ -142,7 +143,7 @@ bool DrawFretboardTable(PrintDevice &device, const model::FinderView &view, cons
         const int string = stringInColumn(column);
         const model::PageText &header = words.stringHeaders[size_t(string)];
         device.BeginStructure(PrintDevice::Structure::HeaderCell);
-        const bool drawn = DrawCentred(device, board.X(namesWidth / 2), board.StringY(string),
+        const bool drawn = DrawCentred(device, board.X(board.left + namesWidth / 2), board.StringY(string),
                                        ComposedText(header.shown), ComposedText(header.spoken));
         device.EndStructure();
         if (!drawn)
@@ -180,6 +181,40 @@ bool DrawFretboardTable(PrintDevice &device, const model::FinderView &view, cons
 
 } // namespace
 
+bool DrawFretboard(PrintDevice &device, const model::FinderView &view, const model::ChartPageWords &words,
+                   const QRect &area, FontHandle printFont, PageFonts &fonts, const PageLook &look, int *below)
+{
+    const int band = Extent(device, QStringLiteral("Xg")).height();
+    Board board;
+    board.left = area.left();
+    board.pageWidth = area.width();
+    board.leftHanded = look.leftHanded;
+    board.firstFretted = std::max(1, look.frets.first);
+    board.frets = look.frets.last - board.firstFretted + 1;
+    int namesWidth = 0;
+    for (std::string_view open : view.openNotes)
+        namesWidth = std::max(namesWidth, Extent(device, ModelText(open)).width());
+    const int nameColumn = namesWidth + band;
+    const int columns = board.frets + (look.frets.first == 0 ? 1 : 0);
+    board.fretWidth = std::min((area.width() - nameColumn) / columns, area.width() / 8);
+    board.nutX = area.left() + nameColumn + (look.frets.first == 0 ? board.fretWidth : 0);
+    // The strings as far apart as the area's height leaves room for, with
+    // the fret numbers under them.
+    board.stringGap = std::min(std::clamp(board.fretWidth * 3 / 4, band * 2, band * 3),
+                               (area.height() - 2 * band) / model::kStringCount);
+    board.bottom = area.top() + (model::kStringCount - 1) * board.stringGap;
+    const int circle = std::min(board.fretWidth, board.stringGap) * 17 / 20;
+    DrawBoard(device, view, board, look, circle);
+
+    const FontHandle noteFont = NoteFont(device, printFont, fonts, view, circle);
+    const int quietY = device.GetDeviceCaps(PrintDevice::Cap::VertRes) - band;
+    if (!noteFont || !DrawFretboardTable(device, view, words, board, look, namesWidth, quietY, noteFont, printFont))
+        return false;
+    if (below)
+        *below = board.bottom + 2 * board.stringGap;
+    return true;
+}
+
 bool DrawFretboardPage(PrintDevice &device, const model::FinderView &view, const model::ChartPageWords &words,
                        const QString &title, const PageMeasures &page, FontHandle printFont, PageFonts &fonts,
                        const PageLook &look)
@@ -202,30 +237,13 @@ bool DrawFretboardPage(PrintDevice &device, const model::FinderView &view, const
                          ComposedText(words.tuningLine.spoken), false);
     device.EndStructure();
 
-    Board board;
-    board.pageWidth = width;
-    board.leftHanded = look.leftHanded;
-    board.firstFretted = std::max(1, look.frets.first);
-    board.frets = look.frets.last - board.firstFretted + 1;
-    int namesWidth = 0;
-    for (std::string_view open : view.openNotes)
-        namesWidth = std::max(namesWidth, Extent(device, ModelText(open)).width());
-    const int nameColumn = namesWidth + band;
-    const int columns = board.frets + (look.frets.first == 0 ? 1 : 0);
-    board.fretWidth = std::min((width - nameColumn) / columns, width / 8);
-    board.nutX = nameColumn + (look.frets.first == 0 ? board.fretWidth : 0);
-    board.stringGap = std::clamp(board.fretWidth * 3 / 4, band * 2, band * 3);
-    board.bottom = infoTop + 3 * band + (model::kStringCount - 1) * board.stringGap;
-    const int circle = std::min(board.fretWidth, board.stringGap) * 17 / 20;
-    DrawBoard(device, view, board, look, circle);
-
-    const FontHandle noteFont = NoteFont(device, printFont, fonts, view, circle);
-    const int quietY = device.GetDeviceCaps(PrintDevice::Cap::VertRes) - band;
-    if (!noteFont || !DrawFretboardTable(device, view, words, board, look, namesWidth, quietY, noteFont, printFont))
+    int boardBottom = 0;
+    const QRect area(0, infoTop + 3 * band, width, device.GetDeviceCaps(PrintDevice::Cap::VertRes) - infoTop - 3 * band);
+    if (!DrawFretboard(device, view, words, area, printFont, fonts, look, &boardBottom))
         return false;
     if (look.legend) {
         device.BeginStructure(PrintDevice::Structure::Paragraph);
-        device.TextOut(0, board.bottom + 2 * board.stringGap, ComposedText(words.legend));
+        device.TextOut(0, boardBottom, ComposedText(words.legend));
         device.EndStructure();
     }
     if (initialFont)

@@ -6,7 +6,15 @@
 #include "print/pagemeasures.h"
 #include "print/printdevice.h"
 
+#include <QRect>
 #include <QString>
+
+// The board alone, and its table for a reader, within `area` of the page:
+// its strings as far apart as its height leaves room for. `below`, where
+// given, is where the page may go on under it.
+bool DrawFretboard(PrintDevice &device, const model::FinderView &view, const model::ChartPageWords &words,
+                   const QRect &area, FontHandle printFont, PageFonts &fonts, const PageLook &look,
+                   int *below = nullptr);
 
 // The chart as a method book draws the neck: the strings as lines, the low
 // string at the bottom, the frets as lines with a heavier nut at fret 0,

@@ -2,6 +2,7 @@
 #include "print/positionspage.h"
 
 #include "print/chartparts.h"
+#include "print/fretboardpage.h"
 #include "print/pagetitle.h"
 #include "text/modeltext.h"
 
@@ -50,31 +51,42 @@ bool DrawPositionsPage(PrintDevice &device, const model::PositionSheet &sheet, c
     if (look.legend)
         DrawParagraph(device, left, infoTop + 3 * band / 2, {words.legend, words.legend});
 
-    // Four columns across the page, each laid out as the chart is in its
+    // Four charts across the page, each laid out as the chart is in its
     // width, with two units between one's last string and the next's fret
-    // numbers.
-    const int columnWidth = (width - 2 * left) / model::kPositionsAcross;
+    // numbers; or three fretboards.
+    const int across = model::positionsAcross(look.fretboard);
+    const int columnWidth = (width - 2 * left) / across;
     const int unit = columnWidth / 15;
     int bandTop = height - model::kPositionHalfRowsPerPage * page.RowPitch / 2;
     LogFont printDescription;
     device.GetFontDescription(printFont, printDescription);
     std::vector<QRect> rootCells;
-    for (size_t first = 0; first < sheet.boxes.size(); first += model::kPositionsAcross) {
-        const size_t end = std::min(sheet.boxes.size(), first + model::kPositionsAcross);
+    for (size_t first = 0; first < sheet.boxes.size(); first += size_t(across)) {
+        const size_t end = std::min(sheet.boxes.size(), first + size_t(across));
         int bandRows = 0;
         for (size_t at = first; at < end; ++at) {
             const model::PositionBox &box = sheet.boxes[at];
-            PageMeasures place = page;
-            place.FretNumberX = left + int(at - first) * columnWidth;
-            place.StringPitch = 2 * unit;
-            place.FirstStringX = place.FretNumberX + 3 * unit;
-            place.FirstRowTop = bandTop + page.RowPitch;
+            const int boxLeft = left + int(at - first) * columnWidth;
+            const int boxRows = model::positionBoxHalfRows(box.frets, look.fretboard);
             PageLook boxLook = look;
             boxLook.frets = box.frets;
-            if (!DrawParagraph(device, place.FretNumberX, bandTop, box.heading, PrintDevice::Structure::SectionHeading)
-                || !DrawChart(device, box.view, box.words, place, printFont, fonts, boxLook, rootCells))
+            if (!DrawParagraph(device, boxLeft, bandTop, box.heading, PrintDevice::Structure::SectionHeading))
                 return false;
-            bandRows = std::max(bandRows, model::positionBoxHalfRows(box.frets));
+            if (look.fretboard) {
+                const QRect area(boxLeft, bandTop + page.RowPitch, columnWidth - band,
+                                 (boxRows - 2) * page.RowPitch / 2);
+                if (!DrawFretboard(device, box.view, box.words, area, printFont, fonts, boxLook))
+                    return false;
+            } else {
+                PageMeasures place = page;
+                place.FretNumberX = boxLeft;
+                place.StringPitch = 2 * unit;
+                place.FirstStringX = place.FretNumberX + 3 * unit;
+                place.FirstRowTop = bandTop + page.RowPitch;
+                if (!DrawChart(device, box.view, box.words, place, printFont, fonts, boxLook, rootCells))
+                    return false;
+            }
+            bandRows = std::max(bandRows, boxRows);
         }
         bandTop += (bandRows + 1) * page.RowPitch / 2;
     }

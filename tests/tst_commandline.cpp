@@ -2562,6 +2562,9 @@ void CommandLineTest::positionSheetsReadBack_data()
         << QStringList{"--scale", "minor pentatonic", "--key", "A", "--positions", "boxes", "--left-handed"} << 5;
     QTest::newRow("three notes a string of E minor, degrees")
         << QStringList{"--scale", "minor", "--key", "E", "--positions", "3nps", "--numbers"} << 7;
+    QTest::newRow("CAGED of G major as fretboards, left-handed")
+        << QStringList{"--scale", "major", "--key", "G", "--positions", "caged", "--look", "fretboard", "--left-handed"}
+        << 5;
 }
 
 // Each position read back from the tagged PDF, a heading and a table of its
@@ -2575,6 +2578,8 @@ void CommandLineTest::positionSheetsReadBack()
     QStringList listAsked = asked;
     listAsked.removeAll(QStringLiteral("--left-handed"));
     listAsked.removeAll(QStringLiteral("--numbers"));
+    if (const qsizetype look = listAsked.indexOf(QStringLiteral("--look")); look >= 0)
+        listAsked.remove(look, 2);
     const Outcome listed = Velvorn(QStringList{"--list", "positions"} + listAsked, m_folder.path());
     QCOMPARE(listed.status, 0);
     const QStringList expected = listed.out.trimmed().split(QStringLiteral("\n\n"));
