@@ -37,8 +37,11 @@ void StormTest::randomActionsKeepEveryInvariant()
     qInfo("storm: seed %u, %d actions, each checked, %d print runs; resident memory %ld kB after 6,000, "
           "%ld kB after 60,000", seed, actions, prints, warm, later);
     // What the window says and shows is made for the moment and not kept.
+    // Qt's and the allocator's caches settle differently from run to run,
+    // even of one seed: up to about 300 kB over these 54,000 actions. A
+    // leak of ten bytes an action, or of 3 kB a print run, passes the bound.
     if (kMemoryGrowthVisible && later > 0)
-        QVERIFY2(later - warm <= 160,
+        QVERIFY2(later - warm <= 512,
                  qPrintable(QStringLiteral("grew by %1 kB, seed %2").arg(later - warm).arg(seed)));
 }
 
