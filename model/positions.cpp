@@ -170,18 +170,6 @@ bool isStandardTuning(const FinderState &state)
     return true;
 }
 
-std::string replaced(std::string_view pattern, std::initializer_list<std::string_view> values)
-{
-    std::string text(pattern);
-    int number = 1;
-    for (std::string_view value : values) {
-        const std::string mark = std::string(1, '%').append(std::to_string(number++));
-        if (const size_t at = text.find(mark); at != std::string::npos)
-            text.replace(at, mark.size(), value);
-    }
-    return text;
-}
-
 } // namespace
 
 bool readPositionSystem(std::string_view text, PositionSystem &system)
@@ -278,15 +266,15 @@ PageText positionHeading(const ScalePosition &position, PositionSystem system, c
     const std::string first = std::to_string(position.frets.first);
     const std::string last = std::to_string(position.frets.last);
     const std::string shownRange = first + "-" + last;
-    const std::string spokenRange = replaced(words.spokenRange, {first, last});
+    const std::string spokenRange = fillInAll(words.spokenRange, {first, last});
     if (system == PositionSystem::Caged) {
         const std::string_view name = pitchNames(Spelling::Sharps, state.names)[size_t(position.shape)];
         const std::string_view said = speech.noteNames(Spelling::Sharps, state.names)[size_t(position.shape)];
-        return {replaced(words.caged, {name, shownRange}), replaced(words.caged, {said, spokenRange})};
+        return {fillInAll(words.caged, {name, shownRange}), fillInAll(words.caged, {said, spokenRange})};
     }
     const std::string number = std::to_string(position.number);
     const std::string_view pattern = system == PositionSystem::Boxes ? words.box : words.position;
-    return {replaced(pattern, {number, shownRange}), replaced(pattern, {number, spokenRange})};
+    return {fillInAll(pattern, {number, shownRange}), fillInAll(pattern, {number, spokenRange})};
 }
 
 std::string_view positionsProblemText(PositionsProblem problem, PositionSystem system, const PositionWords &words)
@@ -327,17 +315,21 @@ std::vector<PositionSheet> positionSheets(const FinderState &state, PositionSyst
         for (size_t at = first; at < end; ++at) {
             const ScalePosition &position = found.positions[at];
             PositionBox box{scale, chartPageWords(scale, position.frets, sheetWords), position.frets,
-                            positionHeading(position, system, state, speech, words)};
+                            positionHeading(position, system, state, speech, words), {}};
             // Only the position's cells: its frets on each string, a fret
             // past the chart's standing for its cell an octave down.
             for (int string = 0; string < kStringCount; ++string) {
                 const std::vector<int> &held = position.held[size_t(string)];
                 for (int fret = position.frets.first; fret <= position.frets.last; ++fret) {
-                    if (std::find(held.begin(), held.end(), fret) != held.end())
-                        continue;
                     ChartCell &cell =
                         box.view.cells[size_t(string)][size_t(fret >= kFretCount ? fret - kPitchCount : fret)];
-                    cell = {kEmptyFret, speech.noNote, false, false, 0};
+                    if (std::find(held.begin(), held.end(), fret) == held.end()) {
+                        cell = {kEmptyFret, speech.noNote, false, false, 0};
+                    } else if (cell.marked) {
+                        const std::string number = std::to_string(fret);
+                        box.notes[size_t(string)].push_back(
+                            {fret, {std::string(cell.text), fillIn(speech.noteAtFret, cell.spoken, number)}, cell.root});
+                    }
                 }
             }
             sheets.back().boxes.push_back(std::move(box));

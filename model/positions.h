@@ -64,13 +64,24 @@ PageText positionHeading(const ScalePosition &position, PositionSystem system, c
 // Why a scale has no positions, in the words of `words`.
 std::string_view positionsProblemText(PositionsProblem problem, PositionSystem system, const PositionWords &words);
 
+// A note a position holds on a string: its fret, and its name or degree
+// as the chart writes it and as a reader hears it with its fret, "B at
+// fret 7".
+struct PositionNote {
+    int fret = 0;
+    PageText text;
+    bool root = false;
+};
+
 // One position's box on a sheet: the scale's view with only that position's
-// cells, the words of its frets and its heading.
+// cells, the words of its frets, its heading and each string's notes, low
+// string first.
 struct PositionBox {
     FinderView view;
     ChartPageWords words;
     FretRange frets;
     PageText heading;
+    std::array<std::vector<PositionNote>, kStringCount> notes;
 };
 // A page of positions in a column, as many as its rows hold, or, for a
 // scale that has none, the words that say so.

@@ -141,6 +141,23 @@ void DrawNotesLines(PrintDevice &device, const std::string &heading, const PageM
     device.EndStructure();
 }
 
+void KeepCellFontFor(const model::FinderView &view, const PageMeasures &grid, PageFonts &fonts)
+{
+    std::vector<std::string_view> names = model::namesToFit(view);
+    if (fonts.cellNames != names || fonts.cellRowPitch != grid.RowPitch || fonts.cellStringPitch != grid.StringPitch)
+        fonts.cell.DeleteObject();
+    fonts.cellNames = std::move(names);
+    fonts.cellRowPitch = grid.RowPitch;
+    fonts.cellStringPitch = grid.StringPitch;
+}
+
+FontHandle CellFont(PrintDevice &device, const PageMeasures &grid, FontHandle printFont, PageFonts &fonts)
+{
+    if (fonts.cell.IsEmpty() && !FitCellFont(fonts.cell, device, grid, printFont, fonts.cellNames))
+        return 0;
+    return fonts.cell.Handle();
+}
+
 bool DrawChart(PrintDevice &device, const model::FinderView &view, const model::ChartPageWords &words,
                const PageMeasures &page, FontHandle printFont, PageFonts &fonts, const PageLook &look,
                std::vector<QRect> &rootCells)
@@ -153,15 +170,7 @@ bool DrawChart(PrintDevice &device, const model::FinderView &view, const model::
     PageMeasures grid = page;
     if (look.frets.count() > model::kFretCount)
         grid.RowPitch = MulDiv(page.RowPitch, model::kFretCount, look.frets.count());
-    // Every marked cell gets the same fitted bold font, made at the first
-    // one and kept.
-    std::vector<std::string_view> names = model::namesToFit(view);
-    if (fonts.cellNames != names || fonts.cellRowPitch != grid.RowPitch || fonts.cellStringPitch != grid.StringPitch)
-        fonts.cell.DeleteObject();
-    fonts.cellNames = std::move(names);
-    fonts.cellRowPitch = grid.RowPitch;
-    fonts.cellStringPitch = grid.StringPitch;
-    FontObject &cellFont = fonts.cell;
+    KeepCellFontFor(view, grid, fonts);
     // The columns from left to right: string 1 leftmost when left-handed.
     const auto stringInColumn = [&look](int column) {
         return look.leftHanded ? model::kStringCount - 1 - column : column;
@@ -183,10 +192,10 @@ bool DrawChart(PrintDevice &device, const model::FinderView &view, const model::
             const QString text = ModelText(cell.text);
             if (!cell.marked)
                 device.SelectFont(printFont);
-            else if (cellFont.IsEmpty() && !FitCellFont(cellFont, device, grid, printFont, fonts.cellNames))
-                return false;
+            else if (const FontHandle cellFont = CellFont(device, grid, printFont, fonts); cellFont)
+                device.SelectFont(cellFont);
             else
-                device.SelectFont(cellFont.Handle());
+                return false;
             const QSize extent = Extent(device, text);
             const QPoint at(centre - extent.width() / 2, y + (bandHeight - extent.height()) / 2);
             device.BeginStructure(PrintDevice::Structure::Cell);

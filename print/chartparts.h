@@ -19,6 +19,12 @@ void DrawOpening(PrintDevice &device, const std::vector<model::PageText> &openin
 // already says them.
 void DrawSideColumn(PrintDevice &device, const model::ChartPageWords &words, const model::FinderView &view,
                     const PageMeasures &page, bool heard);
+// Every marked cell of a grid gets the same fitted bold font, `fonts.cell`:
+// kept while the names and the grid's pitches stay, else dropped here, and
+// fitted again at its first use by CellFont, which answers 0 when it cannot
+// be made.
+void KeepCellFontFor(const model::FinderView &view, const PageMeasures &grid, PageFonts &fonts);
+FontHandle CellFont(PrintDevice &device, const PageMeasures &grid, FontHandle printFont, PageFonts &fonts);
 // The table of strings by frets: its header row and a row for each fret.
 // The places of the root's cells are added to `rootCells` for the legend's
 // boxes. False when the device fails to draw a fret number or a cell.

@@ -179,10 +179,49 @@ bool DrawFretboardTable(PrintDevice &device, const model::FinderView &view, cons
     return true;
 }
 
+// A scale position's table for a reader: a row a string, low string first,
+// its name and then each note the position holds on it with its fret, the
+// names in their circles; the fret numbers under the board are for the eye.
+bool DrawPositionTable(PrintDevice &device, const model::PositionBox &position, const model::ChartPageWords &words,
+                       const Board &board, const PageLook &look, int namesWidth, FontHandle noteFont,
+                       FontHandle printFont)
+{
+    for (int fret = look.frets.first; fret <= look.frets.last; ++fret) {
+        if (!DrawCentred(device, board.FretX(fret), board.bottom + board.stringGap,
+                         ComposedText(words.fretHeaders[size_t(fret - look.frets.first)].shown), QString()))
+            return false;
+    }
+    device.BeginStructure(PrintDevice::Structure::Table);
+    for (int string = 0; string < model::kStringCount; ++string) {
+        const model::PageText &header = words.stringHeaders[size_t(string)];
+        device.BeginStructure(PrintDevice::Structure::Row);
+        device.BeginStructure(PrintDevice::Structure::HeaderCell);
+        const bool named = DrawCentred(device, board.X(board.left + namesWidth / 2), board.StringY(string),
+                                       ComposedText(header.shown), ComposedText(header.spoken));
+        device.EndStructure();
+        if (!named)
+            return false;
+        device.SelectFont(noteFont);
+        for (const model::PositionNote &note : position.notes[size_t(string)]) {
+            device.BeginStructure(PrintDevice::Structure::Cell);
+            const bool drawn = DrawCentred(device, board.FretX(note.fret), board.StringY(string),
+                                           ComposedText(note.text.shown), ComposedText(note.text.spoken));
+            device.EndStructure();
+            if (!drawn)
+                return false;
+        }
+        device.SelectFont(printFont);
+        device.EndStructure();
+    }
+    device.EndStructure();
+    return true;
+}
+
 } // namespace
 
 bool DrawFretboard(PrintDevice &device, const model::FinderView &view, const model::ChartPageWords &words,
-                   const QRect &area, FontHandle printFont, PageFonts &fonts, const PageLook &look, int *below)
+                   const QRect &area, FontHandle printFont, PageFonts &fonts, const PageLook &look, int *below,
+                   const model::PositionBox *position)
 {
     const int band = Extent(device, QStringLiteral("Xg")).height();
     Board board;
@@ -208,7 +247,9 @@ bool DrawFretboard(PrintDevice &device, const model::FinderView &view, const mod
 
     const FontHandle noteFont = NoteFont(device, printFont, fonts, view, circle);
     const int quietY = device.GetDeviceCaps(PrintDevice::Cap::VertRes) - band;
-    if (!noteFont || !DrawFretboardTable(device, view, words, board, look, namesWidth, quietY, noteFont, printFont))
+    if (!noteFont
+        || !(position ? DrawPositionTable(device, *position, words, board, look, namesWidth, noteFont, printFont)
+                      : DrawFretboardTable(device, view, words, board, look, namesWidth, quietY, noteFont, printFont)))
         return false;
     if (below)
         *below = board.bottom + 2 * board.stringGap;

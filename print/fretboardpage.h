@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/finderview.h"
+#include "model/positions.h"
 #include "print/chartpage.h"
 #include "print/pagemeasures.h"
 #include "print/printdevice.h"
@@ -11,10 +12,11 @@
 
 // The board alone, and its table for a reader, within `area` of the page:
 // its strings as far apart as its height leaves room for. `below`, where
-// given, is where the page may go on under it.
+// given, is where the page may go on under it. A scale position's board
+// reads as its chart does, a row a string.
 bool DrawFretboard(PrintDevice &device, const model::FinderView &view, const model::ChartPageWords &words,
                    const QRect &area, FontHandle printFont, PageFonts &fonts, const PageLook &look,
-                   int *below = nullptr);
+                   int *below = nullptr, const model::PositionBox *position = nullptr);
 
 // The chart as a method book draws the neck: the strings as lines, the low
 // string at the bottom, the frets as lines with a heavier nut at fret 0,

@@ -23,6 +23,63 @@ bool DrawParagraph(PrintDevice &device, int x, int y, const model::PageText &tex
     return drawn;
 }
 
+// One position as a compact chart of its frets, each string's name over
+// its column and a cell left blank where a string holds no note. The fret
+// numbers are for the eye alone: a reader has them from the heading and the
+// table, a row a string, low string first, its name and then each note it
+// holds with its fret, the notes drawn in their cells.
+bool DrawPositionChart(PrintDevice &device, const model::PositionBox &box, const PageMeasures &place,
+                       FontHandle printFont, PageFonts &fonts, const PageLook &look, std::vector<QRect> &rootCells)
+{
+    LogFont printDescription;
+    device.GetFontDescription(printFont, printDescription);
+    const int bandHeight = std::abs(printDescription.height);
+    KeepCellFontFor(box.view, place, fonts);
+    const auto centre = [&](int string) {
+        return place.FirstStringX + (look.leftHanded ? model::kStringCount - 1 - string : string) * place.StringPitch;
+    };
+    const auto rowTop = [&](int fret) { return place.FirstRowTop + (fret - box.frets.first) * place.RowPitch; };
+    const auto extent = [&device](const QString &text) { return device.GetTextExtent(text).value_or(QSize()); };
+
+    device.SelectFont(printFont);
+    for (int fret = box.frets.first; fret <= box.frets.last; ++fret) {
+        if (!device.TextOutReadAs(place.FretNumberX, rowTop(fret), QString::number(fret), QString(), false))
+            return false;
+    }
+    const int namesTop = place.FirstRowTop - place.RowPitch / 2 - bandHeight;
+
+    device.BeginStructure(PrintDevice::Structure::Table);
+    for (int string = 0; string < model::kStringCount; ++string) {
+        device.BeginStructure(PrintDevice::Structure::Row);
+        const model::PageText &header = box.words.stringHeaders[size_t(string)];
+        const QString name = ComposedText(header.shown);
+        device.BeginStructure(PrintDevice::Structure::HeaderCell);
+        device.TextOutReadAs(centre(string) - extent(name).width() / 2, namesTop, name, ComposedText(header.spoken),
+                             false);
+        device.EndStructure();
+        for (const model::PositionNote &note : box.notes[size_t(string)]) {
+            const FontHandle cellFont = CellFont(device, place, printFont, fonts);
+            if (!cellFont)
+                return false;
+            device.SelectFont(cellFont);
+            const QString text = ComposedText(note.text.shown);
+            const QSize size = extent(text);
+            const QPoint at(centre(string) - size.width() / 2, rowTop(note.fret) + (bandHeight - size.height()) / 2);
+            device.BeginStructure(PrintDevice::Structure::Cell);
+            const bool drawn = device.TextOutReadAs(at.x(), at.y(), text, ComposedText(note.text.spoken), false);
+            device.EndStructure();
+            if (!drawn)
+                return false;
+            if (look.legend && note.root)
+                rootCells.emplace_back(at, size);
+        }
+        device.SelectFont(printFont);
+        device.EndStructure();
+    }
+    device.EndStructure();
+    return true;
+}
+
 } // namespace
 
 bool DrawPositionsPage(PrintDevice &device, const model::PositionSheet &sheet, const model::ChartPageWords &words,
@@ -75,7 +132,7 @@ bool DrawPositionsPage(PrintDevice &device, const model::PositionSheet &sheet, c
             if (look.fretboard) {
                 const QRect area(boxLeft, bandTop + page.RowPitch, columnWidth - band,
                                  (boxRows - 2) * page.RowPitch / 2);
-                if (!DrawFretboard(device, box.view, box.words, area, printFont, fonts, boxLook))
+                if (!DrawFretboard(device, box.view, box.words, area, printFont, fonts, boxLook, nullptr, &box))
                     return false;
             } else {
                 PageMeasures place = page;
@@ -83,7 +140,7 @@ bool DrawPositionsPage(PrintDevice &device, const model::PositionSheet &sheet, c
                 place.StringPitch = 2 * unit;
                 place.FirstStringX = place.FretNumberX + 3 * unit;
                 place.FirstRowTop = bandTop + page.RowPitch;
-                if (!DrawChart(device, box.view, box.words, place, printFont, fonts, boxLook, rootCells))
+                if (!DrawPositionChart(device, box, place, printFont, fonts, boxLook, rootCells))
                     return false;
             }
             bandRows = std::max(bandRows, boxRows);

@@ -2558,8 +2558,9 @@ void CommandLineTest::positionSheetsReadBack_data()
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<int>("positions");
     QTest::newRow("CAGED of C major") << QStringList{"--scale", "major", "--key", "C", "--positions", "caged"} << 5;
-    QTest::newRow("boxes of A minor, left-handed")
-        << QStringList{"--scale", "minor pentatonic", "--key", "A", "--positions", "boxes", "--left-handed"} << 5;
+    QTest::newRow("boxes of A minor, left-handed, with the legend")
+        << QStringList{"--scale", "minor pentatonic", "--key", "A", "--positions", "boxes", "--left-handed", "--legend"}
+        << 5;
     QTest::newRow("three notes a string of E minor, degrees")
         << QStringList{"--scale", "minor", "--key", "E", "--positions", "3nps", "--numbers"} << 7;
     QTest::newRow("CAGED of G major as fretboards, left-handed")
@@ -2567,17 +2568,18 @@ void CommandLineTest::positionSheetsReadBack_data()
         << 5;
 }
 
-// Each position read back from the tagged PDF, a heading and a table of its
-// frets, holds the frets --list positions gives for each string; the text
-// sheet has the same headings in lines of a braille display's width.
+// Each position read back from the tagged PDF, a heading and then a table
+// of a row a string, its name and the notes it holds with their frets, holds
+// the frets --list positions gives for each string; the text sheet has the
+// same headings in lines of a braille display's width.
 void CommandLineTest::positionSheetsReadBack()
 {
     QFETCH(QStringList, asked);
     QFETCH(int, positions);
-    const bool leftHanded = asked.contains(QStringLiteral("--left-handed"));
     QStringList listAsked = asked;
     listAsked.removeAll(QStringLiteral("--left-handed"));
     listAsked.removeAll(QStringLiteral("--numbers"));
+    listAsked.removeAll(QStringLiteral("--legend"));
     if (const qsizetype look = listAsked.indexOf(QStringLiteral("--look")); look >= 0)
         listAsked.remove(look, 2);
     const Outcome listed = Velvorn(QStringList{"--list", "positions"} + listAsked, m_folder.path());
@@ -2588,32 +2590,44 @@ void CommandLineTest::positionSheetsReadBack()
     const QString pdf = Path(QStringLiteral("positions.pdf"));
     const Outcome run = Velvorn(QStringList{"--export", pdf} + asked, m_folder.path());
     QVERIFY2(run.status == 0, qPrintable(run.err));
-    // The quoted texts of each heading and the table after it.
-    QList<QStringList> sections;
+    // The structure: after the title, the key and the tuning, a heading and
+    // a table of six rows, each headed by its string, for every position.
+    QStringList tree;
     for (const QString &line : ShownText(pdf).split('\n')) {
-        const QString item = line.trimmed();
-        if (item.startsWith(QLatin1String("H2")))
-            sections.append(QStringList());
-        else if (!sections.isEmpty() && item.startsWith('"'))
-            sections.last() << item.mid(1, item.size() - 2);
+        const QString item = line.trimmed().section(QLatin1Char(' '), 0, 0);
+        if (!item.isEmpty() && !item.startsWith('"') && item != QLatin1String("TD"))
+            tree << item;
     }
-    QCOMPARE(sections.size(), positions);
-    for (qsizetype at = 0; at < sections.size(); ++at) {
-        const QStringList &texts = sections[at];
-        // The heading, the six strings' names, then a fret number and six
-        // cells a row.
-        QVERIFY((texts.size() - 7) % 7 == 0);
-        std::array<QStringList, 6> held;
-        for (qsizetype row = 7; row < texts.size(); row += 7) {
-            for (int column = 0; column < 6; ++column) {
-                if (texts[row + 1 + column] != QLatin1String("|"))
-                    held[size_t(leftHanded ? 5 - column : column)] << texts[row];
-            }
-        }
-        QStringList read{texts.front()};
-        for (const QStringList &frets : held)
+    QStringList table{"Table"};
+    for (int string = 0; string < 6; ++string)
+        table << "TR" << "TH";
+    QStringList wanted = QStringList{"Document", "H1", "P", "P"};
+    if (asked.contains(QStringLiteral("--legend")))
+        wanted << "P";
+    for (int position = 0; position < positions; ++position)
+        wanted << "H2" << table;
+    QCOMPARE(tree, wanted);
+    // What a reader hears: each heading, then each string and the frets of
+    // its notes.
+    const QString heard = Tool(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).simplified();
+    for (const QString &position : expected) {
+        const QStringList lines = position.split('\n');
+        const QString heading = QString(lines.front()).replace(QLatin1Char('-'), QStringLiteral(" to "));
+        const qsizetype from = heard.indexOf(heading);
+        QVERIFY2(from >= 0, qPrintable(heading));
+        const QString section = heard.mid(from + heading.size()).section(QStringLiteral(", frets "), 0, 0);
+        QStringList read{lines.front()};
+        // What comes before "String 6, " is the heading's end.
+        const QStringList strings = section.split(QRegularExpression(QStringLiteral("String \\d, ")));
+        QCOMPARE(strings.size(), 7);
+        for (const QString &string : strings.mid(1)) {
+            QStringList frets;
+            for (const QRegularExpressionMatch &match :
+                 QRegularExpression(QStringLiteral("at fret (\\d+)")).globalMatch(string))
+                frets << match.captured(1);
             read << frets.join(QLatin1Char(' '));
-        QCOMPARE(read.join('\n'), expected[at]);
+        }
+        QCOMPARE(read.join('\n'), position);
     }
 
     const QString text = Path(QStringLiteral("positions.txt"));
