@@ -65,7 +65,7 @@ std::optional<WindowStart> ReadWindowStart(const Arguments &arguments, int &stat
         Parse(problem, arguments.own, parsed)
         && RefuseAny(problem, parsed,
                      {&o.paper, &o.title, &o.flats, &o.spelling, &o.fileNames, &o.legend, &o.look, &o.shapes,
-                      &o.span, &o.chords, &o.song, &o.capo, &o.asPlayed, &o.transpose},
+                      &o.span, &o.chords, &o.song, &o.capo, &o.asPlayed, &o.transpose, &o.positions},
                      Messages::tr("%1 goes with --export or --print; the window takes --tuning, --key, --chord, "
                                   "--scale, --include, --exclude, --numbers, --note-names and --left-handed"))
         && RefuseAny(problem, parsed, {&o.words}, Messages::tr("%1 goes with --list shapes only"))

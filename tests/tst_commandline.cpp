@@ -1979,6 +1979,8 @@ void CommandLineTest::windowTakesWhatFitsIt_data()
     QTest::newRow("solfege") << QStringList{"--note-names", "solfege"} << "too narrow for names such as Sol#";
     QTest::newRow("frets") << QStringList{"--frets", "0-24"} << "frets 0 to 14";
     QTest::newRow("legend") << QStringList{"--legend"} << "goes with --export or --print";
+    QTest::newRow("positions") << QStringList{"--scale", "major", "--positions", "caged"}
+                               << "goes with --export or --print";
 }
 
 void CommandLineTest::windowTakesWhatFitsIt()
@@ -2652,6 +2654,13 @@ void CommandLineTest::positionBooksAndRefusals()
     QCOMPARE(words.count(QStringLiteral("E shape, frets")), 7);
     QCOMPARE(words.count(QStringLiteral("The CAGED positions are drawn for the major scale and its modes.")), 9);
     QCOMPARE(Tool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+16\n"))), true);
+
+    // The headings in German, the shape named in the note names asked for.
+    const Outcome german = Velvorn({"--list", "positions", "--scale", "major", "--key", "Do", "--positions", "caged",
+                                    "--note-names", "solfege"},
+                                   m_folder.path(), {QStringLiteral("LANGUAGE=de")});
+    QCOMPARE(german.status, 0);
+    QVERIFY2(german.out.startsWith(QStringLiteral("Do-Form, B\u00FCnde 0-3\n0 1 3\n")), qPrintable(german.out));
 
     const QString alone = Path(QStringLiteral("whole-tone.pdf"));
     const Outcome refused = Velvorn({"--export", alone, "--scale", "whole tone", "--positions", "caged"}, m_folder.path());
