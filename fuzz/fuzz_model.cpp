@@ -6,6 +6,7 @@
 #include "model/catalogue.h"
 #include "model/finderview.h"
 #include "model/pitch.h"
+#include "model/positions.h"
 #include "model/song.h"
 #include "model/spelling.h"
 #include "model/tuning.h"
@@ -53,6 +54,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (model::readTuning(typed, open, system)) {
             for (const model::PitchClass string : open)
                 Require(model::isPitchClass(string));
+            // In any tuning a scale's positions lie on the neck, within
+            // twelve frets, each with its frets, or are refused.
+            model::FinderState scale = model::firstState();
+            scale.openNotes = open;
+            scale.source = model::Source::Scales;
+            scale.chosen = size > 0 ? int(data[0] % model::ScaleCatalogue.size()) : 0;
+            for (const model::PositionSystem system :
+                 {model::PositionSystem::Caged, model::PositionSystem::Boxes, model::PositionSystem::ThreeNotesAString}) {
+                const model::ScalePositions found = model::scalePositions(scale, system);
+                Require(found.positions.empty() == (found.problem != model::PositionsProblem::None));
+                for (const model::ScalePosition &position : found.positions) {
+                    Require(position.frets.first >= 0 && position.frets.first < model::kPitchCount);
+                    Require(position.frets.last <= model::kHighestFret && position.frets.count() <= model::kPitchCount);
+                    for (const std::vector<int> &frets : position.held)
+                        Require(!frets.empty() && frets.front() >= position.frets.first
+                                && frets.back() <= position.frets.last);
+                }
+            }
         }
         const model::TuningReading reading = model::readTuningNotes(typed, system);
         Require(reading.notes.size() <= typed.size());

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <numeric>
+#include <limits>
 
 namespace model {
 namespace {
@@ -44,8 +44,8 @@ bool sameNotesFrom(const std::vector<int> &steps, size_t from, std::initializer_
     return std::equal(rotated.begin(), rotated.end(), wanted.begin(), wanted.end());
 }
 
-// Where one of the scale's notes stands: `fret` on the low string, or
-// higher, the same note up the strings.
+// The neck as the scale lies on it, its pitches counted in semitones from
+// the low string's open note.
 class Neck {
 public:
     Neck(const FinderState &state, const std::vector<int> &steps)
@@ -94,6 +94,8 @@ public:
         for (int string = 0; string + 1 < kStringCount; ++string) {
             std::vector<int> &below = position.held[size_t(string)];
             std::vector<int> &above = position.held[size_t(string + 1)];
+            if (below.empty() || above.empty())
+                continue;
             const int top = open(string) + below.back();
             const int bottom = open(string + 1) + above.front();
             for (int pitch = top + 1; pitch < bottom; ++pitch) {
@@ -104,7 +106,8 @@ public:
                 else
                     above.insert(above.begin(), pitch - open(string + 1));
             }
-            while (open(string) + below.back() >= open(string + 1) + above.front()) {
+            while (below.size() > 1 && above.size() > 1
+                   && open(string) + below.back() >= open(string + 1) + above.front()) {
                 if (below.size() > above.size())
                     below.pop_back();
                 else
@@ -129,20 +132,26 @@ private:
 };
 
 // Moves a position by octaves to the lowest place where it fits, its
-// lowest fret 0 to 11, and notes its frets.
-void placeLowest(ScalePosition &position)
+// lowest fret 0 to 11, and notes its frets. False for one that holds no
+// note on a string, or that no hand could reach: wider than an octave of
+// frets, or past the last fret, as in a tuning of strings an octave apart.
+bool placeLowest(ScalePosition &position)
 {
-    int lowest = kHighestFret, highest = 0;
+    int lowest = std::numeric_limits<int>::max(), highest = std::numeric_limits<int>::min();
     for (const std::vector<int> &frets : position.held) {
+        if (frets.empty())
+            return false;
         lowest = std::min(lowest, frets.front());
         highest = std::max(highest, frets.back());
     }
-    const int shift = lowest >= 0 ? -(lowest / kPitchCount) * kPitchCount : kPitchCount;
+    const int octaves = lowest >= 0 ? -(lowest / kPitchCount) : (kPitchCount - 1 - lowest) / kPitchCount;
+    const int shift = octaves * kPitchCount;
     for (std::vector<int> &frets : position.held) {
         for (int &fret : frets)
             fret += shift;
     }
     position.frets = {lowest + shift, highest + shift};
+    return position.frets.count() <= kPitchCount && position.frets.last <= kHighestFret;
 }
 
 // The CAGED shapes in their order, each named by its open chord's root,
@@ -198,6 +207,7 @@ ScalePositions scalePositions(const FinderState &state, PositionSystem system)
         return found;
     }
     const Neck neck(state, steps);
+    const auto offTheNeck = [] { return ScalePositions{{}, PositionsProblem::OffTheNeck}; };
     switch (system) {
     case PositionSystem::Caged: {
         bool mode = false;
@@ -216,7 +226,8 @@ ScalePositions scalePositions(const FinderState &state, PositionSystem system)
             ScalePosition position = neck.withinFrets(neck.root() + caged.low, neck.root() + caged.high);
             position.number = int(shape) + 1;
             position.shape = findPitchClass(caged.root);
-            placeLowest(position);
+            if (!placeLowest(position))
+                return offTheNeck();
             found.positions.push_back(std::move(position));
         }
         // Up the neck from the lowest, which keeps C A G E D in turn.
@@ -239,7 +250,8 @@ ScalePositions scalePositions(const FinderState &state, PositionSystem system)
         for (size_t box = 0; box < steps.size(); ++box) {
             ScalePosition position = neck.takeInTurn(neck.fretOf(minorRoot + box), 2);
             position.number = int(box) + 1;
-            placeLowest(position);
+            if (!placeLowest(position))
+                return offTheNeck();
             found.positions.push_back(std::move(position));
         }
         break;
@@ -252,7 +264,8 @@ ScalePositions scalePositions(const FinderState &state, PositionSystem system)
         for (size_t degree = 0; degree < steps.size(); ++degree) {
             ScalePosition position = neck.takeInTurn(neck.fretOf(degree), 3);
             position.number = int(degree) + 1;
-            placeLowest(position);
+            if (!placeLowest(position))
+                return offTheNeck();
             found.positions.push_back(std::move(position));
         }
         break;
@@ -281,6 +294,8 @@ std::string_view positionsProblemText(PositionsProblem problem, PositionSystem s
 {
     if (problem == PositionsProblem::NotInThisTuning)
         return words.standardOnly;
+    if (problem == PositionsProblem::OffTheNeck)
+        return words.offTheNeck;
     switch (system) {
     case PositionSystem::Caged:
         return words.noCaged;

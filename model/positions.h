@@ -30,6 +30,7 @@ enum class PositionsProblem {
     None,
     NotForThisScale,   // the system has no positions for the chosen scale
     NotInThisTuning,   // CAGED is the standard tuning's shapes
+    OffTheNeck,        // the tuning's strings lie too far apart for a hand
 };
 
 struct ScalePositions {
@@ -56,6 +57,8 @@ struct PositionWords {
     std::string_view noThreeNotes =
         VELVORN_NAME("Positions", "Three notes a string are drawn for scales of seven notes.");
     std::string_view standardOnly = VELVORN_NAME("Positions", "The CAGED positions are drawn in standard tuning.");
+    std::string_view offTheNeck =
+        VELVORN_NAME("Positions", "In this tuning the positions run wider than a hand or off the neck.");
 };
 
 // A position's heading, "E shape, frets 7-10", and as it is heard.

@@ -291,6 +291,11 @@ void PositionsTest::scalesAndTuningsWithoutPositions_data()
                                           << int(model::PositionsProblem::None);
     QTest::newRow("major in Dad Gad, 3nps") << "major" << "D A D G A D" << "3nps"
                                             << int(model::PositionsProblem::None);
+    // Strings an octave apart: three notes a string climb past the neck.
+    QTest::newRow("major on six Es, 3nps") << "major" << "E E E E E E" << "3nps"
+                                           << int(model::PositionsProblem::OffTheNeck);
+    QTest::newRow("minor pentatonic on six Es, boxes") << "minor pentatonic" << "E E E E E E" << "boxes"
+                                                       << int(model::PositionsProblem::OffTheNeck);
 }
 
 void PositionsTest::scalesAndTuningsWithoutPositions()

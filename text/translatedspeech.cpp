@@ -70,7 +70,8 @@ TranslatedSpeech::TranslatedSpeech()
     for (std::string_view model::PositionWords::*word :
          {&model::PositionWords::caged, &model::PositionWords::box, &model::PositionWords::position,
           &model::PositionWords::spokenRange, &model::PositionWords::noCaged, &model::PositionWords::noBoxes,
-          &model::PositionWords::noThreeNotes, &model::PositionWords::standardOnly})
+          &model::PositionWords::noThreeNotes, &model::PositionWords::standardOnly,
+          &model::PositionWords::offTheNeck})
         m_positionWords.*word = Keep("Positions", positions.*word);
     AddNames();
 }

@@ -1531,6 +1531,10 @@ das Fenster.
         <source>The CAGED positions are drawn in standard tuning.</source>
         <translation>Die CAGED-Lagen gibt es in Standardstimmung.</translation>
     </message>
+    <message>
+        <source>In this tuning the positions run wider than a hand or off the neck.</source>
+        <translation>In dieser Stimmung reichen die Lagen weiter als eine Hand oder über das Griffbrett hinaus.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

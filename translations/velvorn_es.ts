@@ -1531,6 +1531,10 @@ la ventana.
         <source>The CAGED positions are drawn in standard tuning.</source>
         <translation>Las posiciones CAGED se dibujan en afinación estándar.</translation>
     </message>
+    <message>
+        <source>In this tuning the positions run wider than a hand or off the neck.</source>
+        <translation>En esta afinación las posiciones abarcan más que una mano o salen del mástil.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

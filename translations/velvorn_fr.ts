@@ -1531,6 +1531,10 @@ la fenêtre.
         <source>The CAGED positions are drawn in standard tuning.</source>
         <translation>Les positions CAGED sont dessinées en accordage standard.</translation>
     </message>
+    <message>
+        <source>In this tuning the positions run wider than a hand or off the neck.</source>
+        <translation>Dans cet accordage, les positions dépassent la main ou sortent du manche.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1531,6 +1531,10 @@ finestra.
         <source>The CAGED positions are drawn in standard tuning.</source>
         <translation>Le posizioni CAGED si disegnano in accordatura standard.</translation>
     </message>
+    <message>
+        <source>In this tuning the positions run wider than a hand or off the neck.</source>
+        <translation>In questa accordatura le posizioni vanno oltre una mano o fuori dal manico.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1531,6 +1531,10 @@ a janela.
         <source>The CAGED positions are drawn in standard tuning.</source>
         <translation>As posições CAGED são desenhadas na afinação padrão.</translation>
     </message>
+    <message>
+        <source>In this tuning the positions run wider than a hand or off the neck.</source>
+        <translation>Nesta afinação as posições vão além da mão ou saem do braço.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
