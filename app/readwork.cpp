@@ -169,8 +169,10 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
                           Messages::tr("%1 goes with --export, --print or --list shapes"))))
         return std::nullopt;
     // Positions go with a scale's sheets and their list.
-    if (parsed.IsSet(o.positions) && (naming || (listing && parsed.Value(o.list).toLower() != QLatin1String("positions")))
-        && !RefuseAny(problem, parsed, {&o.positions}, Messages::tr("%1 goes with --export, --print or --list positions")))
+    const bool positionList = listing && parsed.Value(o.list).toLower() == QLatin1String("positions");
+    if (parsed.IsSet(o.positions) && (naming || (listing && !positionList))
+        && !RefuseAny(problem, parsed, {&o.positions},
+                      Messages::tr("%1 goes with --export, --print or --list positions")))
         return std::nullopt;
     if (listing || naming) {
         work.action = Work::Action::List;

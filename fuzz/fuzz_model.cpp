@@ -60,8 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             scale.openNotes = open;
             scale.source = model::Source::Scales;
             scale.chosen = size > 0 ? int(data[0] % model::ScaleCatalogue.size()) : 0;
-            for (const model::PositionSystem system :
-                 {model::PositionSystem::Caged, model::PositionSystem::Boxes, model::PositionSystem::ThreeNotesAString}) {
+            using model::PositionSystem;
+            for (const PositionSystem system :
+                 {PositionSystem::Caged, PositionSystem::Boxes, PositionSystem::ThreeNotesAString}) {
                 const model::ScalePositions found = model::scalePositions(scale, system);
                 Require(found.positions.empty() == (found.problem != model::PositionsProblem::None));
                 for (const model::ScalePosition &position : found.positions) {

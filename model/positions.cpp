@@ -341,9 +341,8 @@ std::vector<PositionSheet> positionSheets(const FinderState &state, PositionSyst
                     if (std::find(held.begin(), held.end(), fret) == held.end()) {
                         cell = {kEmptyFret, speech.noNote, false, false, 0};
                     } else if (cell.marked) {
-                        const std::string number = std::to_string(fret);
-                        box.notes[size_t(string)].push_back(
-                            {fret, {std::string(cell.text), fillIn(speech.noteAtFret, cell.spoken, number)}, cell.root});
+                        const std::string heard = fillIn(speech.noteAtFret, cell.spoken, std::to_string(fret));
+                        box.notes[size_t(string)].push_back({fret, {std::string(cell.text), heard}, cell.root});
                     }
                 }
             }

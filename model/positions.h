@@ -41,7 +41,8 @@ struct ScalePositions {
 // The positions of the state's scale and key. Each stands at the lowest
 // place on the neck it fits, its lowest fret 0 to 11; one reaching past the
 // chart's fourteenth fret keeps its place and its box runs on. The strings
-// are taken as each sounding above the one below, by less than an octave.
+// are taken as each sounding above the one below, by up to an octave (a
+// string of the same name as the one below, an octave above it).
 ScalePositions scalePositions(const FinderState &state, PositionSystem system);
 
 // The words of the positions' sheets, English by default.

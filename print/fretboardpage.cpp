@@ -279,7 +279,8 @@ bool DrawFretboardPage(PrintDevice &device, const model::FinderView &view, const
     device.EndStructure();
 
     int boardBottom = 0;
-    const QRect area(0, infoTop + 3 * band, width, device.GetDeviceCaps(PrintDevice::Cap::VertRes) - infoTop - 3 * band);
+    const int boardTop = infoTop + 3 * band;
+    const QRect area(0, boardTop, width, device.GetDeviceCaps(PrintDevice::Cap::VertRes) - boardTop);
     if (!DrawFretboard(device, view, words, area, printFont, fonts, look, &boardBottom))
         return false;
     if (look.legend) {
