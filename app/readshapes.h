@@ -5,7 +5,7 @@
 #include "app/readsong.h"
 #include "model/chordshapes.h"
 #include "model/finderview.h"
-#include "model/positions.h"
+#include "model/positionsheet.h"
 
 #include <QStringList>
 

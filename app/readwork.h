@@ -4,7 +4,7 @@
 #include "app/options.h"
 #include "app/readshapes.h"
 #include "app/readsong.h"
-#include "model/positions.h"
+#include "model/positionsheet.h"
 #include "model/sheets.h"
 #include "print/chartpage.h"
 #include "print/pagedevice.h"

@@ -6,7 +6,7 @@
 // through cairo alone (tagged). The floors are recorded from the real pages
 // once, outside the timing. Each benchmark reports its document's size in
 // bytes.
-#include "model/positions.h"
+#include "model/positionsheet.h"
 #include "model/catalogue.h"
 #include "model/chordshapes.h"
 #include "model/finderview.h"

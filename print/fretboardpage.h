@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/finderview.h"
-#include "model/positions.h"
+#include "model/positionsheet.h"
 #include "print/chartpage.h"
 #include "print/pagemeasures.h"
 #include "print/printdevice.h"

@@ -5,7 +5,7 @@
 #include "print/pagemeasures.h"
 #include "print/printdevice.h"
 
-#include "model/positions.h"
+#include "model/positionsheet.h"
 
 #include <QString>
 

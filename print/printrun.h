@@ -6,7 +6,7 @@
 #include "print/printdevice.h"
 
 #include "model/finderview.h"
-#include "model/positions.h"
+#include "model/positionsheet.h"
 #include "model/shapesheet.h"
 
 #include <QString>

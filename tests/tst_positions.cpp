@@ -6,6 +6,7 @@
 #include "model/catalogue.h"
 #include "model/finderview.h"
 #include "model/positions.h"
+#include "model/positionsheet.h"
 #include "model/tuning.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/positions.h"
+#include "model/positionsheet.h"
 #include "model/sheets.h"
 #include "model/shapesheet.h"
 #include "model/speech.h"
