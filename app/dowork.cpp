@@ -6,6 +6,7 @@
 #include "app/endingsignals.h"
 #include "app/exportfile.h"
 #include "app/listanswers.h"
+#include "app/workpages.h"
 #include "app/readrequest.h"
 #include "app/terminal.h"
 #include "print/defaultprinter.h"
@@ -27,72 +28,6 @@
 
 namespace CommandLine {
 namespace {
-
-// The limits of a chord's shapes: the span asked for, on the sheet's frets.
-model::ShapeLimits ShapeLimitsOf(const Work &work)
-{
-    return {work.span, work.look.frets};
-}
-
-// A song's pages: its chords' boxes, twelve a page, under the work's title,
-// the line over them the song's.
-std::vector<ChartPage> SongPages(const Work &work, const model::SongSheets &song)
-{
-    std::vector<ChartPage> pages;
-    const model::Speech &speech = UsersSpeech();
-    for (const model::ShapeSheet &sheet : song.sheets) {
-        model::FinderView view = model::computeView(work.request.state, model::StringSet().set(), speech);
-        model::ChartPageWords words = model::chartPageWords(view, work.look.frets, UsersSheetWords());
-        words.shapesLine = {};
-        for (const model::PageText &part : song.lineParts) {
-            const bool first = words.shapesLine.shown.empty();
-            words.shapesLine.shown += (first ? "" : "    ") + part.shown;
-            words.shapesLine.spoken += (first ? "" : ". ") + part.spoken;
-        }
-        pages.push_back({std::move(view), std::move(words), work.title, work.look, {}, sheet});
-    }
-    return pages;
-}
-
-model::SongSheets SongSheetsOf(const Work &work)
-{
-    return model::songSheets(work.song->song, work.request.state, work.song->play, ShapeLimitsOf(work),
-                             UsersSpeech(), UsersShapeWords(), UsersSheetWords());
-}
-
-// The work's pages as the page device draws them, the chart or the chord's
-// boxes; a single sheet has the work's title.
-std::vector<ChartPage> ChartPages(const Work &work)
-{
-    std::vector<ChartPage> pages;
-    const model::Speech &speech = UsersSpeech(); // what a reader of the tagged page hears
-    for (const model::SheetPage &page : model::sheetPages(work.request, speech)) {
-        QStringList bookmark;
-        for (const std::string &entry : page.bookmark)
-            bookmark << ComposedText(entry);
-        if (work.positions) {
-            for (model::PositionSheet &positions :
-                 model::positionSheets(page.state, *work.positions, speech, UsersSheetWords(), UsersPositionWords(),
-                                       work.look.fretboard)) {
-                model::FinderView view = model::computeView(page.state, model::StringSet().set(), speech);
-                model::ChartPageWords words = model::chartPageWords(view, work.look.frets, UsersSheetWords());
-                pages.push_back({std::move(view), std::move(words),
-                                 page.title.empty() ? work.title : ComposedText(page.title), work.look, bookmark, {},
-                                 std::move(positions)});
-            }
-            continue;
-        }
-        std::optional<model::ShapeSheet> shapes;
-        if (work.shapes)
-            shapes = model::shapeSheet(page.state, ShapeLimitsOf(work), speech, UsersShapeWords());
-        model::FinderView view = model::computeView(page.state, model::StringSet().set(), speech);
-        model::ChartPageWords words =
-            model::chartPageWords(view, work.look.frets, UsersSheetWords(), shapes ? shapes->count : std::string());
-        pages.push_back({std::move(view), std::move(words), page.title.empty() ? work.title : ComposedText(page.title),
-                         work.look, bookmark, std::move(shapes)});
-    }
-    return pages;
-}
 
 // The window's font as the page prints it, without a window.
 ScreenFont WindowFont()

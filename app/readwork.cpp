@@ -131,6 +131,30 @@ bool ReadList(Problem &problem, const Parsed &parsed, Work &work)
     return true;
 }
 
+// The scale's positions, where asked for: their kind, and for one scale
+// that it has them.
+bool ReadPositions(Problem &problem, const Parsed &parsed, Work &work)
+{
+    if (!parsed.IsSet(parsed.options.positions))
+        return true;
+    work.positions.emplace();
+    return ReadPositionSystem(problem, parsed, *work.positions)
+           && (work.request.isBook() || PositionsOfOneScale(problem, work.request.state, *work.positions));
+}
+
+// Whether the work's export takes more than one page: a book, a song of
+// more chords than a sheet holds, or positions that fill more than a page.
+bool TakesPages(const Work &work)
+{
+    if (work.positions)
+        return work.request.isBook()
+               || model::positionSheets(work.request.state, *work.positions, model::englishSpeech(), {}, {},
+                                        work.look.fretboard)
+                          .size()
+                      > 1;
+    return work.request.isBook() || (work.song && work.song->song.chords.size() > size_t(model::kBoxesPerSheet));
+}
+
 } // namespace
 
 std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
@@ -185,11 +209,6 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
         || (printing && !RefuseAny(problem, parsed, {&o.paper},
                                    Messages::tr("%1 goes with --export only; the printer prints on its own paper"))))
         return std::nullopt;
-    if (parsed.IsSet(o.positions)) {
-        work.positions.emplace();
-        if (!ReadPositionSystem(problem, parsed, *work.positions))
-            return std::nullopt;
-    }
     work.shapes = parsed.IsSet(o.shapes) || song;
     if ((!work.shapes
          && !RefuseAny(problem, parsed, {&o.span}, Messages::tr("%1 goes with --shapes and --list shapes")))
@@ -198,9 +217,8 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
                           Messages::tr("%1 does not go with --shapes"))))
         return std::nullopt;
     if (!ReadRequest(problem, parsed, work.request) || !ReadLook(problem, parsed, work.look)
-        || !ReadSpan(problem, parsed, work.span) || !ReadTitle(problem, parsed, work.request, work.title))
-        return std::nullopt;
-    if (work.positions && !work.request.isBook() && !PositionsOfOneScale(problem, work.request.state, *work.positions))
+        || !ReadSpan(problem, parsed, work.span) || !ReadTitle(problem, parsed, work.request, work.title)
+        || !ReadPositions(problem, parsed, work))
         return std::nullopt;
     if (song) {
         work.song = ReadSong(problem, parsed, work.request.state.names);
@@ -216,14 +234,7 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
         return work;
     }
     work.action = Work::Action::Export;
-    const bool book = work.request.isBook()
-                      || (work.song && work.song->song.chords.size() > size_t(model::kBoxesPerSheet))
-                      || (work.positions
-                          && model::positionSheets(work.request.state, *work.positions, model::englishSpeech(), {}, {},
-                                                   work.look.fretboard)
-                                     .size()
-                                 > 1);
-    if (!ReadFormat(problem, parsed.Value(o.exportTo), book, work.format, work.textSheet)
+    if (!ReadFormat(problem, parsed.Value(o.exportTo), TakesPages(work), work.format, work.textSheet)
         || (work.textSheet
             && !RefuseAny(problem, parsed, {&o.paper}, Messages::tr("%1 goes with a .pdf, .png or .svg export")))
         || !ReadPaper(problem, parsed, work.paper))

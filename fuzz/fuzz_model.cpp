@@ -17,6 +17,32 @@
 #include <cstdint>
 #include <string_view>
 
+namespace {
+
+// In any tuning a scale's positions lie on the neck within twelve frets,
+// each string with its frets, or are refused.
+void RequirePositionsOnTheNeck(const std::array<model::PitchClass, model::kStringCount> &open, uint8_t scale)
+{
+    model::FinderState state = model::firstState();
+    state.openNotes = open;
+    state.source = model::Source::Scales;
+    state.chosen = int(scale % model::ScaleCatalogue.size());
+    using model::PositionSystem;
+    for (const PositionSystem system :
+         {PositionSystem::Caged, PositionSystem::Boxes, PositionSystem::ThreeNotesAString}) {
+        const model::ScalePositions found = model::scalePositions(state, system);
+        Require(found.positions.empty() == (found.problem != model::PositionsProblem::None));
+        for (const model::ScalePosition &position : found.positions) {
+            Require(position.frets.first >= 0 && position.frets.first < model::kPitchCount);
+            Require(position.frets.last <= model::kHighestFret && position.frets.count() <= model::kPitchCount);
+            for (const std::vector<int> &frets : position.held)
+                Require(!frets.empty() && frets.front() >= position.frets.first && frets.back() <= position.frets.last);
+        }
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const std::string_view typed(reinterpret_cast<const char *>(data), size);
@@ -54,25 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (model::readTuning(typed, open, system)) {
             for (const model::PitchClass string : open)
                 Require(model::isPitchClass(string));
-            // In any tuning a scale's positions lie on the neck, within
-            // twelve frets, each with its frets, or are refused.
-            model::FinderState scale = model::firstState();
-            scale.openNotes = open;
-            scale.source = model::Source::Scales;
-            scale.chosen = size > 0 ? int(data[0] % model::ScaleCatalogue.size()) : 0;
-            using model::PositionSystem;
-            for (const PositionSystem system :
-                 {PositionSystem::Caged, PositionSystem::Boxes, PositionSystem::ThreeNotesAString}) {
-                const model::ScalePositions found = model::scalePositions(scale, system);
-                Require(found.positions.empty() == (found.problem != model::PositionsProblem::None));
-                for (const model::ScalePosition &position : found.positions) {
-                    Require(position.frets.first >= 0 && position.frets.first < model::kPitchCount);
-                    Require(position.frets.last <= model::kHighestFret && position.frets.count() <= model::kPitchCount);
-                    for (const std::vector<int> &frets : position.held)
-                        Require(!frets.empty() && frets.front() >= position.frets.first
-                                && frets.back() <= position.frets.last);
-                }
-            }
+            RequirePositionsOnTheNeck(open, size > 0 ? data[0] : 0);
         }
         const model::TuningReading reading = model::readTuningNotes(typed, system);
         Require(reading.notes.size() <= typed.size());
