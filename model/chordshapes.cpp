@@ -103,7 +103,9 @@ private:
             Keep(heard, sounding);
             return;
         }
-        if (sounding + (kStringCount - string) < m_leastStrings)
+        // Too few strings left for the strings or the notes the shape needs.
+        if (sounding + (kStringCount - string) < m_leastStrings
+            || int((m_needed & ~heard).count()) > kStringCount - string)
             return;
         m_frets[size_t(string)] = kMuted;
         Choose(string + 1, low, high, heard, sounding);

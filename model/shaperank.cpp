@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <tuple>
 
 namespace model {
@@ -148,14 +149,17 @@ std::vector<ChordShape> teachersOrder(const std::vector<ChordShape> &found,
         ranks.emplace_back(tier, tier == Tier::Barre ? shape.position() : 0, shape.effort, -sounding,
                            !shape.rootInBass, shape.position(), index);
     }
-    std::sort(ranks.begin(), ranks.end());
+    // Taken best first from a heap: a sheet stops at its twelfth whole
+    // shape, long before the last of the shapes.
+    std::make_heap(ranks.begin(), ranks.end(), std::greater<>());
 
     // In that order, a shape that is a whole shape before it with strings
     // left out or added is its variant; the others are whole shapes.
     std::vector<PackedShape> wholes;
     std::vector<std::vector<size_t>> families; // each whole shape, then its variants
-    for (const Rank &rank : ranks) {
-        const size_t index = std::get<size_t>(rank);
+    for (auto end = ranks.end(); end != ranks.begin(); --end) {
+        std::pop_heap(ranks.begin(), end, std::greater<>());
+        const size_t index = std::get<size_t>(*(end - 1));
         const PackedShape shape(found[index].frets);
         const auto related = std::find_if(wholes.begin(), wholes.end(), [&shape](const PackedShape &whole) {
             return shape.partOf(whole) || whole.partOf(shape);
