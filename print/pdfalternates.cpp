@@ -4,6 +4,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -33,19 +34,17 @@ QByteArray PdfTextString(const QString &text)
 }
 
 struct Insertion {
-    qsizetype at = 0; // in the document as cairo wrote it
+    qsizetype at = 0; // in the document as cairo wrote it, each after the one before
     QByteArray bytes;
+    qsizetype before = 0; // the bytes of the insertions before it and its own
 };
 
 // How far a byte of the old document moves: by what was put in before it.
 qsizetype Moved(const std::vector<Insertion> &insertions, qsizetype offset)
 {
-    qsizetype moved = 0;
-    for (const Insertion &insertion : insertions) {
-        if (insertion.at <= offset)
-            moved += insertion.bytes.size();
-    }
-    return moved;
+    const auto after = std::upper_bound(insertions.begin(), insertions.end(), offset,
+                                        [](qsizetype at, const Insertion &insertion) { return at < insertion.at; });
+    return after == insertions.begin() ? 0 : std::prev(after)->before;
 }
 
 // The table's entries are "0000012345 00000 n \n"; its offsets are moved.
@@ -83,8 +82,9 @@ std::optional<QByteArray> WithFigureAlternates(const QByteArray &document, std::
     for (qsizetype found = document.indexOf(opening); found >= 0; found = document.indexOf(opening, found + 1)) {
         if (insertions.size() == alternates.size())
             return std::nullopt;
-        insertions.push_back({found + opening.size(),
-                              "   /Alt " + PdfTextString(alternates[insertions.size()]) + '\n'});
+        QByteArray bytes = "   /Alt " + PdfTextString(alternates[insertions.size()]) + '\n';
+        const qsizetype before = (insertions.empty() ? 0 : insertions.back().before) + bytes.size();
+        insertions.push_back({found + opening.size(), std::move(bytes), before});
     }
     if (insertions.size() != alternates.size())
         return std::nullopt;
