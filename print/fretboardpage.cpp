@@ -127,6 +127,16 @@ void DrawBoard(PrintDevice &device, const model::FinderView &view, const Board &
     device.Fill(PrintDevice::Shape::Ellipse, roots, kRootGrey);
 }
 
+// A string's name left of the board, as a table's header cell.
+bool DrawStringName(PrintDevice &device, const Board &board, const model::PageText &name, int namesWidth, int string)
+{
+    device.BeginStructure(PrintDevice::Structure::HeaderCell);
+    const bool drawn = DrawCentred(device, board.X(board.left + namesWidth / 2), board.StringY(string),
+                                   ComposedText(name.shown), ComposedText(name.spoken));
+    device.EndStructure();
+    return drawn;
+}
+
 // The table for a reader: the string names, then a row for each fret,
 // whose marked cells are the names in their circles; what has no note is
 // there for a reader only, at `quietY`, out of the board's way.
@@ -141,12 +151,7 @@ bool DrawFretboardTable(PrintDevice &device, const model::FinderView &view, cons
     device.BeginStructure(PrintDevice::Structure::Row);
     for (int column = 0; column < model::kStringCount; ++column) {
         const int string = stringInColumn(column);
-        const model::PageText &header = words.stringHeaders[size_t(string)];
-        device.BeginStructure(PrintDevice::Structure::HeaderCell);
-        const bool drawn = DrawCentred(device, board.X(board.left + namesWidth / 2), board.StringY(string),
-                                       ComposedText(header.shown), ComposedText(header.spoken));
-        device.EndStructure();
-        if (!drawn)
+        if (!DrawStringName(device, board, words.stringHeaders[size_t(string)], namesWidth, string))
             return false;
     }
     device.EndStructure();
@@ -193,13 +198,8 @@ bool DrawPositionTable(PrintDevice &device, const model::PositionBox &position, 
     }
     device.BeginStructure(PrintDevice::Structure::Table);
     for (int string = 0; string < model::kStringCount; ++string) {
-        const model::PageText &header = words.stringHeaders[size_t(string)];
         device.BeginStructure(PrintDevice::Structure::Row);
-        device.BeginStructure(PrintDevice::Structure::HeaderCell);
-        const bool named = DrawCentred(device, board.X(board.left + namesWidth / 2), board.StringY(string),
-                                       ComposedText(header.shown), ComposedText(header.spoken));
-        device.EndStructure();
-        if (!named)
+        if (!DrawStringName(device, board, words.stringHeaders[size_t(string)], namesWidth, string))
             return false;
         device.SelectFont(noteFont);
         for (const model::PositionNote &note : position.notes[size_t(string)]) {
