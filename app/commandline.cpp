@@ -69,6 +69,9 @@ std::optional<WindowStart> ReadWindowStart(const Arguments &arguments, int &stat
                      Messages::tr("%1 goes with --export or --print; the window takes --tuning, --key, --chord, "
                                   "--scale, --include, --exclude, --numbers, --note-names and --left-handed"))
         && RefuseAny(problem, parsed, {&o.words}, Messages::tr("%1 goes with --list shapes only"))
+        && RefuseAny(problem, parsed, {&o.instrument},
+                     Messages::tr("%1 goes with --export, --print, --list and --name; the window is a six-string "
+                                  "guitar"))
         && RefuseAny(problem, parsed, {&o.frets},
                      Messages::tr("%1 goes with --export or --print; the window shows frets 0 to 14"))
         && ReadRequest(problem, parsed, request)

@@ -66,14 +66,15 @@ QStringList ShapeLines(const ListQuestion &question)
     // The strings stay low to high in text, left-handed or not; a header
     // says what the columns are, as a listener needs to know. A variant is
     // indented under its whole shape.
-    for (const model::ChordShape &shape : model::chordShapes(state.openNotes, state.key,
+    for (const model::ChordShape &shape : model::chordShapes(state.strings, state.key,
                                                              model::ChordCatalogue[size_t(state.chosen)].formula,
                                                              question.limits, state.bass))
         lines << (shape.variant ? QStringLiteral("  ") : QString()) + ComposedText(model::shapeLine(shape));
     if (!lines.isEmpty())
-        lines.prepend(QStringLiteral("# %1 shapes: frets of strings 6 to 1 (x muted), then fingers (- none); "
+        lines.prepend(QStringLiteral("# %1 shapes: frets of strings %2 to 1 (x muted), then fingers (- none); "
                                      "indented, the shape above with strings left out or added")
-                          .arg(lines.size()));
+                          .arg(lines.size())
+                          .arg(state.strings.count));
     return lines;
 }
 
@@ -82,7 +83,11 @@ QStringList ChordNameLines(const ListQuestion &question)
     QStringList lines;
     const model::FinderState &state = question.state;
     // The symbol a guitarist writes, then the chord in words.
-    for (const model::ChordName &name : model::namesOfNotes(model::soundingNotes(state.openNotes, question.frets))) {
+    // Strings that do not rise in pitch have no bass string to name an
+    // inversion by: a ukulele's C is C, not C/G through its high G.
+    const bool trueBass = !state.strings.reentrant();
+    for (const model::ChordName &name :
+         model::namesOfNotes(model::soundingNotes(state.strings, question.frets), trueBass)) {
         model::FinderState chord = ChordOn(state, name.root, name.chord);
         if (name.bass != name.root)
             chord.bass = name.bass;
@@ -134,8 +139,15 @@ Found Answer(const ListQuestion &question)
 {
     Found found;
     switch (question.kind) {
+    case ListQuestion::Kind::Instruments:
+        // Each as --instrument takes it, a tab, its name and its strings.
+        for (const model::Instrument &instrument : model::instruments())
+            found.lines << ModelText(instrument.id) + QLatin1Char('\t')
+                               + TranslatedName(kInstrumentNames, instrument.name) + QStringLiteral(": ")
+                               + ModelText(instrument.tunings.front().pitches);
+        break;
     case ListQuestion::Kind::Tunings:
-        found.lines = NamesOf(model::CommonTuning);
+        found.lines = NamesOf(question.instrument->tunings);
         break;
     case ListQuestion::Kind::Chords:
         found.lines = NamesWithShortNames(model::ChordCatalogue);

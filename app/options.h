@@ -33,14 +33,14 @@ struct Options {
         Help(QT_TRANSLATE_NOOP("CommandLine", "Shows the version and exits."))};
     QCommandLineOption list{
         QStringLiteral("list"),
-        Help(QT_TRANSLATE_NOOP("CommandLine", "Prints the names of the tunings, chords, scales or keys; the chords "
-                                              "of a key with --scale; the shapes of a chord, easiest first; or a "
-                                              "scale's positions, with --positions.")),
-        QStringLiteral("tunings|chords|scales|keys|shapes|positions")};
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Prints the names of the instruments, tunings, chords, scales or keys; "
+                                              "the chords of a key with --scale; the shapes of a chord, easiest "
+                                              "first; or a scale's positions, with --positions.")),
+        QStringLiteral("instruments|tunings|chords|scales|keys|shapes|positions")};
     QCommandLineOption name{
         QStringLiteral("name"),
-        Help(QT_TRANSLATE_NOOP("CommandLine", "Names the chord that six frets make, low string first: \"x 0 2 2 1 0\" "
-                                              "or x02210.")),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "Names the chord that frets make, one a string, low string first: "
+                                              "\"x 0 2 2 1 0\" or x02210.")),
         QStringLiteral("FRETS")};
     QCommandLineOption exportTo{
         QStringLiteral("export"),
@@ -54,9 +54,15 @@ struct Options {
         QStringLiteral("paper"),
         Help(QT_TRANSLATE_NOOP("CommandLine", "Paper of an export: letter or a4 (default: the locale's).")),
         QStringLiteral("letter|a4")};
+    QCommandLineOption instrument{
+        QStringLiteral("instrument"),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "The instrument of the sheets (default guitar); --list instruments "
+                                              "gives them all.")),
+        QStringLiteral("NAME")};
     QCommandLineOption tuning{
         QStringLiteral("tuning"),
-        Help(QT_TRANSLATE_NOOP("CommandLine", "A tuning by name, or six notes, low string first.")),
+        Help(QT_TRANSLATE_NOOP("CommandLine", "A tuning by name, or a note a string, low string first, each with "
+                                              "its octave where it matters: \"G4 C4 E4 A4\".")),
         QStringLiteral("NAME")};
     QCommandLineOption key{
         QStringLiteral("key"),
@@ -166,7 +172,7 @@ struct Options {
     std::vector<const QCommandLineOption *> All() const
     {
         return {&help,      &version,   &list,       &name,  &exportTo, &print,  &paper,
-                &tuning,    &key,       &chord,      &scale, &include,  &exclude, &numbers,
+                &instrument, &tuning,   &key,       &chord,      &scale, &include,  &exclude, &numbers,
                 &flats,     &spelling,  &fileNames, &noteNames,  &leftHanded, &frets, &legend, &look,
                 &positions, &shapes,    &span,      &words,      &chords, &song, &capo, &asPlayed, &transpose, &title};
     }

@@ -88,6 +88,12 @@ QString ReadingOf(const model::TuningReading &reading, model::NameSystem system)
     return reading.whole ? said : Messages::tr("%1 and then something that is not a note").arg(said);
 }
 
+// An instrument's first tuning as its pitches are written, "G4 C4 E4 A4".
+QString PitchesOf(const model::Instrument &instrument)
+{
+    return ModelText(instrument.tunings.front().pitches);
+}
+
 // The last of the common tunings, D A D G A D, in solfege names.
 QString SolfegeDadGad()
 {
@@ -225,30 +231,72 @@ bool ReadSpelling(Problem &problem, const Parsed &parsed, model::Spelling &spell
                           Messages::tr("the spellings are: key, sharps, flats"));
 }
 
+bool ReadInstrument(Problem &problem, const Parsed &parsed, const model::Instrument *&instrument)
+{
+    instrument = &model::sixStringGuitar();
+    if (!parsed.IsSet(parsed.options.instrument))
+        return true;
+    const QString typed = parsed.Value(parsed.options.instrument);
+    instrument = model::findInstrument(ToModel(typed.trimmed()));
+    if (instrument)
+        return true;
+    QStringList names;
+    for (const model::Instrument &known : model::instruments())
+        names << ModelText(known.id);
+    return problem.Refuse(Messages::tr("unknown instrument \"%1\"; %2"), typed,
+                          Messages::tr("the instruments are: %1").arg(names.join(QStringLiteral(", "))));
+}
+
+namespace {
+
+// What is wrong with a tuning typed for an instrument.
+bool RefuseTuning(Problem &problem, const QString &typed, const model::InstrumentTuning &read,
+                  const model::Instrument &instrument, model::NameSystem system)
+{
+    if (read.problem == model::TuningProblem::OctaveOutOfRange)
+        return problem.Say(Messages::tr("the tuning \"%1\" has a note outside octaves %2 to %3 (C4 is middle C)")
+                               .arg(typed)
+                               .arg(model::kLowestOctave)
+                               .arg(model::kHighestOctave));
+    const QString readAs = ReadingOf(read.reading, system);
+    const QString names = ShownNames(instrument.tunings, kTuningNames);
+    if (&instrument == &model::sixStringGuitar()) {
+        const QString example = system == model::NameSystem::Solfege
+                                    ? QStringLiteral("\"%1\"").arg(SolfegeDadGad())
+                                    : Messages::tr("\"D A D G A D\" or \"DADGAD\"");
+        return problem.Say(Messages::tr("unknown tuning \"%1\" (%2); the tunings are: %3; or six notes, low "
+                                        "string first, such as %4")
+                               .arg(typed, readAs, names, example));
+    }
+    return problem.Say(Messages::tr("unknown tuning \"%1\" (%2); the %3 has %4 strings, and its tunings are: %5; "
+                                    "or %6, low string first, each with its octave where it matters, such as "
+                                    "\"%7\"")
+                           .arg(typed, readAs, TranslatedName(kInstrumentNames, instrument.name))
+                           .arg(instrument.strings())
+                           .arg(names, NotesCounted(size_t(instrument.strings())), PitchesOf(instrument)));
+}
+
+} // namespace
+
 bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &request)
 {
     const Options &o = parsed.options;
     model::FinderState &state = request.state;
-    if (!ReadNameSystem(problem, parsed, state.names) || !ReadSpelling(problem, parsed, state.spelling))
+    if (!ReadNameSystem(problem, parsed, state.names) || !ReadSpelling(problem, parsed, state.spelling)
+        || !ReadInstrument(problem, parsed, request.instrument))
         return false;
+    const model::Instrument &instrument = *request.instrument;
+    state.strings = model::tunedStrings(instrument, instrument.tunings.front());
     if (parsed.IsSet(o.tuning)) {
-        const QString typed = EnglishName(parsed.Value(o.tuning), model::CommonTuning, kTuningNames);
+        const QString typed = EnglishName(parsed.Value(o.tuning), instrument.tunings, kTuningNames);
         request.tuningRow = model::matchTuning(ToModel(typed));
-        if (!model::readTuning(ToModel(typed), state.openNotes, state.names)) {
-            const QString read = ReadingOf(model::readTuningNotes(ToModel(typed), state.names), state.names);
-            const QString example = state.names == model::NameSystem::Solfege
-                                        ? QStringLiteral("\"%1\"").arg(SolfegeDadGad())
-                                        : Messages::tr("\"D A D G A D\" or \"DADGAD\"");
-            return problem.Say(Messages::tr("unknown tuning \"%1\" (%2); the tunings are: %3; or six notes, low "
-                                            "string first, such as %4")
-                                   .arg(typed, read, ShownNames(model::CommonTuning, kTuningNames), example));
-        }
+        const model::InstrumentTuning read = model::readInstrumentTuning(instrument, ToModel(typed), state.names);
+        if (read.problem != model::TuningProblem::None)
+            return RefuseTuning(problem, typed, read, instrument, state.names);
+        state.strings = read.strings;
         // Notes typed one by one keep their letters: "Eb Ab Db Gb Bb Eb" is not D# G# C# F# A# D#.
-        if (request.tuningRow < 0) {
-            const model::TuningReading typedNotes = model::readTuningNotes(ToModel(typed), state.names);
-            if (typedNotes.letters.size() == state.openLetters.size())
-                std::copy(typedNotes.letters.begin(), typedNotes.letters.end(), state.openLetters.begin());
-        }
+        if (read.row < 0)
+            std::copy(read.reading.letters.begin(), read.reading.letters.end(), state.openLetters.begin());
     }
     if (parsed.IsSet(o.key)) {
         request.allKeys = IsAll(parsed.Value(o.key));
@@ -284,6 +332,35 @@ bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &re
         }
     }
     state = request.pageState(state.chosen, state.key);
+    return FitsInstrument(problem, parsed, request);
+}
+
+bool FitsInstrument(Problem &problem, const Parsed &parsed, const model::SheetRequest &request)
+{
+    const Options &o = parsed.options;
+    const model::Instrument &instrument = *request.instrument;
+    const QString name = TranslatedName(kInstrumentNames, instrument.name);
+    const bool listsShapes = parsed.Value(o.list).compare(QLatin1String("shapes"), Qt::CaseInsensitive) == 0;
+    if (&instrument != &model::sixStringGuitar()
+        && !RefuseAny(problem, parsed, {&o.chords, &o.song},
+                      Messages::tr("%1 draws a song's chords for the six-string guitar; give it without "
+                                   "--instrument")))
+        return false;
+    if (!instrument.chordShapes && (parsed.IsSet(o.shapes) || parsed.IsSet(o.name) || listsShapes))
+        return problem.Say(Messages::tr("the %1 plays single notes: chord shapes are drawn for the guitars, the "
+                                        "ukuleles, the mandolin and the banjo")
+                               .arg(name));
+    if (instrument.shortString >= 0
+        && !RefuseAny(problem, parsed, {&o.capo},
+                      Messages::tr("%1 on the neck leaves the %2's short string alone; give its sheets without it")
+                          .arg(QStringLiteral("%1"), name)))
+        return false;
+    const bool shortString = std::any_of(request.state.strings.nuts.begin(), request.state.strings.nuts.end(),
+                                         [](int nut) { return nut > 0; });
+    if (parsed.IsSet(o.positions) && (shortString || request.state.strings.reentrant()))
+        return problem.Say(Messages::tr("scale positions are drawn for strings that rise in pitch from the low "
+                                        "string, without a short string: not for the %1 in this tuning")
+                               .arg(name));
     return true;
 }
 

@@ -69,14 +69,26 @@ bool ReadChordName(Problem &problem, const Parsed &parsed, ListQuestion &questio
         || !ReadRequest(problem, parsed, request))
         return false;
     const QString typed = parsed.Value(o.name);
-    const model::TypedFrets frets = model::readFrets(ToModel(typed));
-    const QString example = Messages::tr("give a fret from 0 to 24 or x (muted) for each of the six strings, low "
-                                         "string first, such as \"x 0 2 2 1 0\" or x02210");
+    const model::TunedStrings &strings = request.state.strings;
+    const model::TypedFrets frets = model::readFrets(ToModel(typed), strings);
+    const bool guitar = request.instrument == &model::sixStringGuitar();
+    const QString example =
+        guitar ? Messages::tr("give a fret from 0 to 24 or x (muted) for each of the six strings, low "
+                              "string first, such as \"x 0 2 2 1 0\" or x02210")
+               : Messages::tr("give a fret from 0 to 24 or x (muted) for each of the %1's %2 strings, low string "
+                              "first")
+                     .arg(TranslatedName(kInstrumentNames, request.instrument->name))
+                     .arg(strings.count);
     switch (frets.problem) {
     case model::FretsProblem::None:
         break;
-    case model::FretsProblem::NotSixStrings:
-        return problem.Refuse(Messages::tr("the frets \"%1\" are not six; %2"), typed, example);
+    case model::FretsProblem::WrongStringCount:
+        return problem.Refuse(guitar ? Messages::tr("the frets \"%1\" are not six; %2")
+                                     : Messages::tr("the frets \"%1\" are not one a string; %2"),
+                              typed, example);
+    case model::FretsProblem::BelowTheNut:
+        return problem.Refuse(Messages::tr("the frets \"%1\" stop a short string below its own nut; %2"), typed,
+                              Messages::tr("its open note is 0, its first fret the one above its nut"));
     case model::FretsProblem::FretTooHigh:
         return problem.Refuse(Messages::tr("the frets \"%1\" go above fret 24; %2"), typed, example);
     case model::FretsProblem::NotAFret:
@@ -131,7 +143,7 @@ bool ReadKeyChords(Problem &problem, const Parsed &parsed, ListQuestion &questio
 {
     const Options &o = parsed.options;
     model::SheetRequest request;
-    if (!RefuseAny(problem, parsed, {&o.tuning, &o.chord, &o.include, &o.exclude, &o.numbers, &o.title, &o.paper,
+    if (!RefuseAny(problem, parsed, {&o.instrument, &o.tuning, &o.chord, &o.include, &o.exclude, &o.numbers, &o.title, &o.paper,
                                      &o.leftHanded, &o.frets, &o.legend, &o.look, &o.fileNames, &o.shapes, &o.span},
                    Messages::tr("%1 does not go with --list chords"))
         || !ReadOneState(problem, parsed, request, QStringLiteral("--list chords --scale")))

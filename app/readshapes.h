@@ -5,6 +5,7 @@
 #include "app/readsong.h"
 #include "model/chordshapes.h"
 #include "model/finderview.h"
+#include "model/instruments.h"
 #include "model/positionsheet.h"
 
 #include <QStringList>
@@ -17,15 +18,15 @@ namespace CommandLine {
 // What a list is asked, read whole: the names of a table, or a chord
 // tool's question.
 struct ListQuestion {
-    enum class Kind { Tunings, Chords, Scales, Keys, Shapes, ShapeWords, ChordName, KeyChords, SongShapes,
-                      Positions } kind =
-        Kind::Tunings;
+    enum class Kind { Instruments, Tunings, Chords, Scales, Keys, Shapes, ShapeWords, ChordName, KeyChords,
+                      SongShapes, Positions } kind = Kind::Tunings;
+    const model::Instrument *instrument = &model::sixStringGuitar(); // of the tunings
     model::NameSystem system = model::NameSystem::Letters; // of the keys
     model::Spelling spelling = model::Spelling::Sharps;    // of the keys
     bool fileNames = false;                                // the keys as file names may hold them
     model::FinderState state;   // the chord in its key and tuning, the tuning, or the scale in its key
     model::ShapeLimits limits;  // of the shapes
-    model::StringFrets frets{}; // to name, low string first
+    model::StringFrets frets{}; // to name, low string first, on the state's strings
     QString typed;              // the frets as typed
     std::optional<SongAsked> song; // whose chords' first shapes are asked
     model::PositionSystem positions = model::PositionSystem::Caged; // of the state's scale

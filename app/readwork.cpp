@@ -33,9 +33,11 @@ bool ReadCapo(Problem &problem, const Parsed &parsed, model::FinderState &state)
     if (!ReadNumberWithin(problem, parsed, parsed.options.capo, 1, model::kHighestCapo, capo))
         return false;
     state.capo = capo;
-    for (int string = 0; string < model::kStringCount; ++string) {
-        if (model::isPitchClass(state.openNotes[size_t(string)]))
-            state.openNotes[size_t(string)] = (state.openNotes[size_t(string)] + capo) % model::kPitchCount;
+    model::TunedStrings &strings = state.strings;
+    for (int string = 0; string < strings.count; ++string) {
+        if (model::isPitchClass(strings.notes[size_t(string)]))
+            strings.notes[size_t(string)] = (strings.notes[size_t(string)] + capo) % model::kPitchCount;
+        strings.pitches[size_t(string)] += capo;
         state.openLetters[size_t(string)] = -1;
     }
     return true;
@@ -102,14 +104,23 @@ bool ReadList(Problem &problem, const Parsed &parsed, Work &work)
     if (what == QLatin1String("chords") && parsed.IsSet(o.scale))
         return ReadKeyChords(problem, parsed, work.question);
     ListQuestion &question = work.question;
-    if (!RefuseAny(problem, parsed, {&o.tuning, &o.key, &o.chord, &o.scale, &o.include, &o.exclude, &o.numbers,
+    if (what == QLatin1String("tunings")) {
+        question.kind = ListQuestion::Kind::Tunings;
+        return RefuseAny(problem, parsed, {&o.tuning, &o.key, &o.chord, &o.scale, &o.include, &o.exclude,
+                                           &o.numbers, &o.title, &o.paper, &o.leftHanded, &o.frets, &o.legend,
+                                           &o.look, &o.shapes, &o.span, &o.flats, &o.spelling, &o.fileNames,
+                                           &o.noteNames},
+                         Messages::tr("%1 does not go with --list tunings"))
+               && ReadInstrument(problem, parsed, question.instrument);
+    }
+    if (!RefuseAny(problem, parsed, {&o.instrument, &o.tuning, &o.key, &o.chord, &o.scale, &o.include, &o.exclude, &o.numbers,
                                      &o.title, &o.paper, &o.leftHanded, &o.frets, &o.legend, &o.look, &o.shapes,
                                      &o.span},
                    Messages::tr("%1 does not go with --list"))
         || !ReadNameSystem(problem, parsed, question.system))
         return false;
-    if (what == QLatin1String("tunings"))
-        question.kind = ListQuestion::Kind::Tunings;
+    if (what == QLatin1String("instruments"))
+        question.kind = ListQuestion::Kind::Instruments;
     else if (what == QLatin1String("chords") || what == QLatin1String("scales"))
         question.kind = what == QLatin1String("chords") ? ListQuestion::Kind::Chords : ListQuestion::Kind::Scales;
     else if (what == QLatin1String("keys")) {
@@ -122,7 +133,8 @@ bool ReadList(Problem &problem, const Parsed &parsed, Work &work)
     }
     else
         return problem.Refuse(Messages::tr("unknown list \"%1\"; %2"), parsed.Value(o.list),
-                              Messages::tr("the lists are: tunings, chords, scales, keys, shapes, positions"));
+                              Messages::tr("the lists are: instruments, tunings, chords, scales, keys, shapes, "
+                                           "positions"));
     if (what != QLatin1String("keys")
         && !RefuseAny(problem, parsed, {&o.flats, &o.spelling, &o.fileNames, &o.noteNames},
                       Messages::tr("%1 goes with --list keys only")))

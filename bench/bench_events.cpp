@@ -55,13 +55,13 @@ std::vector<TextLabel *> LabelsOf(const CFinderDlg &window, Written written)
 {
     const FretChart &chart = window.Chart();
     std::vector<TextLabel *> labels;
-    for (int string = 0; string < model::kStringCount; ++string) {
+    for (int string = 0; string < model::kGuitarStrings; ++string) {
         if (written == Written::String0 && string > 0)
             break;
         if (written != Written::Cells)
             labels.push_back(chart.OpenString(string));
     }
-    for (int string = 0; string < model::kStringCount; ++string) {
+    for (int string = 0; string < model::kGuitarStrings; ++string) {
         for (int fret = 0; fret < model::kFretCount; ++fret) {
             if (written != Written::String0 || string == 0)
                 labels.push_back(chart.Cell(string, fret));

@@ -60,9 +60,9 @@ std::vector<TextLabel *> ChartLabels(const CFinderDlg &window)
 {
     const FretChart &chart = window.Chart();
     std::vector<TextLabel *> labels;
-    for (int string = 0; string < model::kStringCount; ++string)
+    for (int string = 0; string < model::kGuitarStrings; ++string)
         labels.push_back(chart.OpenString(string));
-    for (int string = 0; string < model::kStringCount; ++string) {
+    for (int string = 0; string < model::kGuitarStrings; ++string) {
         for (int fret = 0; fret < model::kFretCount; ++fret)
             labels.push_back(chart.Cell(string, fret));
     }
@@ -74,7 +74,7 @@ Shown Snapshot(Window &w)
     Shown shown;
     for (const TextLabel *label : ChartLabels(w.window))
         shown.labels.push_back(label->text());
-    for (int string = 0; string < model::kStringCount; ++string)
+    for (int string = 0; string < model::kGuitarStrings; ++string)
         shown.spinValues.push_back(w.Item<UpDownControl>(Id::FirstSpin + string).ValueNumber());
     ListBox &included = w.Item<ListBox>(Id::IncludedNotes);
     for (int row = 0; row < included.count(); ++row)
@@ -89,7 +89,7 @@ void WriteShown(Window &w, const Shown &shown)
     const std::vector<TextLabel *> labels = ChartLabels(w.window);
     for (size_t i = 0; i < labels.size(); ++i)
         labels[i]->SetText(shown.labels[i]);
-    for (int string = 0; string < model::kStringCount; ++string) {
+    for (int string = 0; string < model::kGuitarStrings; ++string) {
         auto &spin = w.Item<UpDownControl>(Id::FirstSpin + string);
         if (spin.ValueNumber() != shown.spinValues[size_t(string)])
             spin.SetValue(shown.spinValues[size_t(string)], shown.labels[size_t(string)]);

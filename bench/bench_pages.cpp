@@ -202,7 +202,7 @@ void BM_ShapeList(benchmark::State &state)
     size_t lines = 0;
     for (auto _ : state) {
         lines = 0;
-        for (const model::ChordShape &shape : model::chordShapes(standard.openNotes, e, minorEleventh))
+        for (const model::ChordShape &shape : model::chordShapes(standard.strings, e, minorEleventh))
             lines += model::shapeLine(shape).size();
         benchmark::DoNotOptimize(lines);
     }

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Require(status == CommandLine::kDone || status == CommandLine::kBadInput);
     Require(!start || status == CommandLine::kDone);
     if (start) {
-        for (const model::PitchClass open : start->state.openNotes)
+        for (const model::PitchClass open : start->state.strings.notes)
             Require(model::isPitchClass(open));
         Require(model::isPitchClass(start->state.key));
         Require(start->tuningRow >= -1 && start->tuningRow < int(model::CommonTuning.size()));

@@ -5,6 +5,7 @@
 // reader answers a note, a row or a refusal, and what it reads is sound.
 #include "model/catalogue.h"
 #include "model/finderview.h"
+#include "model/instruments.h"
 #include "model/pitch.h"
 #include "model/positions.h"
 #include "model/song.h"
@@ -21,10 +22,10 @@ namespace {
 
 // In any tuning a scale's positions lie on the neck within twelve frets,
 // each string with its frets, or are refused.
-void RequirePositionsOnTheNeck(const std::array<model::PitchClass, model::kStringCount> &open, uint8_t scale)
+void RequirePositionsOnTheNeck(const model::TunedStrings &strings, uint8_t scale)
 {
     model::FinderState state = model::firstState();
-    state.openNotes = open;
+    state.strings = strings;
     state.source = model::Source::Scales;
     state.chosen = int(scale % model::ScaleCatalogue.size());
     using model::PositionSystem;
@@ -35,6 +36,7 @@ void RequirePositionsOnTheNeck(const std::array<model::PitchClass, model::kStrin
         for (const model::ScalePosition &position : found.positions) {
             Require(position.frets.first >= 0 && position.frets.first < model::kPitchCount);
             Require(position.frets.last <= model::kHighestFret && position.frets.count() <= model::kPitchCount);
+            Require(position.held.size() == size_t(strings.count));
             for (const std::vector<int> &frets : position.held)
                 Require(!frets.empty() && frets.front() >= position.frets.first && frets.back() <= position.frets.last);
         }
@@ -75,12 +77,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             state.chosen = size > 0 ? int(data[0] % model::ChordCatalogue.size()) : 0;
             Require(model::parseNoteName(model::computeView(state).keyName, system) == named);
         }
-        std::array<model::PitchClass, model::kStringCount> open{};
-        open.fill(-1);
-        if (model::readTuning(typed, open, system)) {
-            for (const model::PitchClass string : open)
-                Require(model::isPitchClass(string));
-            RequirePositionsOnTheNeck(open, size > 0 ? data[0] : 0);
+        // On any instrument a tuning read is a note a string, each within the octaves.
+        const auto instruments = model::instruments();
+        const model::Instrument &instrument = instruments[size > 1 ? data[1] % instruments.size() : 0];
+        const model::InstrumentTuning read = model::readInstrumentTuning(instrument, typed, system);
+        if (read.problem == model::TuningProblem::None) {
+            Require(read.strings.count == instrument.strings());
+            for (int string = 0; string < read.strings.count; ++string) {
+                Require(model::isPitchClass(read.strings.notes[size_t(string)]));
+                Require(read.strings.pitches[size_t(string)] >= 0 && read.strings.pitches[size_t(string)] < 120);
+            }
+            RequirePositionsOnTheNeck(read.strings, size > 0 ? data[0] : 0);
         }
         const model::TuningReading reading = model::readTuningNotes(typed, system);
         Require(reading.notes.size() <= typed.size());

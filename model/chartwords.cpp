@@ -7,11 +7,11 @@ namespace model {
 
 namespace {
 
-// The tuning's notes, string 6 first, a space between them.
-std::string joined(const std::array<std::string_view, kStringCount> &notes)
+// The tuning's notes, the low string first, a space between them.
+std::string joined(const std::array<std::string_view, kMostStrings> &notes, int strings)
 {
     std::string line;
-    for (size_t string = 0; string < notes.size(); ++string)
+    for (size_t string = 0; string < size_t(strings); ++string)
         line.append(string > 0 ? " " : "").append(notes[string]);
     return line;
 }
@@ -29,16 +29,17 @@ ChartPageWords chartPageWords(const FinderView &view, const FretRange &frets, co
                               std::string_view shapeCount)
 {
     const Speech &speech = *view.speech;
-    const std::string tuning = joined(view.openNotes), spokenTuning = joined(view.spokenOpenNotes);
+    const int strings = view.strings.count;
+    const std::string tuning = joined(view.openNotes, strings), spokenTuning = joined(view.spokenOpenNotes, strings);
     ChartPageWords page;
     page.key = {keyLine(view, words), keyLine(view, words, true)};
     page.tuningHeading = {std::string(words.tuning), std::string(words.tuning)};
     page.tuningLine = {headed(words.tuning, tuning), headed(words.tuning, tuning)};
-    for (int string = 0; string < kStringCount; ++string) {
+    for (int string = 0; string < strings; ++string) {
         const std::string shown(view.openNotes[size_t(string)]);
         page.openNotes[size_t(string)] = {shown, std::string(view.spokenOpenNotes[size_t(string)])};
         page.stringHeaders[size_t(string)] = {
-            shown, spokenStringHeader(string, view.spokenOpenNotes[size_t(string)], speech)};
+            shown, spokenStringHeader(string, view.spokenOpenNotes[size_t(string)], speech, strings)};
     }
     // A sentence each for a reader: the key, the tuning, the notes.
     const std::string notes = spokenSummary(view) + '.';

@@ -23,10 +23,10 @@ struct ChartPageWords {
     PageText key;                                      // "Key: Bb", heard "Key: B flat"
     PageText tuningHeading;                            // "Tuning: ", before the open notes
     PageText tuningLine;                               // the fretboard's, "Tuning: E A D G B E", heard as shown
-    std::array<PageText, kStringCount> openNotes;      // the tuning's notes, string 6 first
+    std::array<PageText, kMostStrings> openNotes;      // the tuning's notes, the low string first
     std::vector<PageText> opening;                     // what a reader hears between the title and the chart:
                                                        // "Key: Bb." (heard "Key: B flat."), the tuning, "A Minor: A, C, E."
-    std::array<PageText, kStringCount> stringHeaders;  // over the columns: "E", heard "String 6, E"
+    std::array<PageText, kMostStrings> stringHeaders;  // over the columns: "E", heard "String 6, E"
     std::vector<PageText> fretHeaders;                 // the rows' numbers: "5", heard "Fret 5"
     std::string legend;                                // the notes and degrees: "G B D, 1 3 5"
     std::string notesHeading;                          // over the lines for notes

@@ -23,7 +23,7 @@ std::bitset<kPitchCount> mayBeMissing(const Formula &formula)
     return optional;
 }
 
-std::vector<ChordName> namesOfNotes(const std::vector<PitchClass> &sounding)
+std::vector<ChordName> namesOfNotes(const std::vector<PitchClass> &sounding, bool bass)
 {
     std::vector<ChordName> names;
     if (sounding.empty())
@@ -38,7 +38,7 @@ std::vector<ChordName> namesOfNotes(const std::vector<PitchClass> &sounding)
             const std::bitset<kPitchCount> missing = chord & ~heard;
             if ((heard & ~chord).any() || (missing & ~mayBeMissing(formula)).any())
                 continue;
-            names.push_back({root, int(row), sounding.front(), missing.none()});
+            names.push_back({root, int(row), bass ? sounding.front() : root, missing.none()});
         }
     }
     // A chord that is the same on other roots (a diminished 7th, an

@@ -28,7 +28,8 @@ struct ChordName {
 // foreign (a four-note chord may lack its fifth), best first: whole chords
 // first, then those with the root in the bass, then in the list's order. A
 // chord the same on several roots is named from its bass where it can be
-// (E G Bb Db is E diminished 7th, not G diminished 7th over Fb).
-std::vector<ChordName> namesOfNotes(const std::vector<PitchClass> &sounding);
+// (E G Bb Db is E diminished 7th, not G diminished 7th over Fb). Without
+// `bass`, on strings with no bass string, each chord is named on its root.
+std::vector<ChordName> namesOfNotes(const std::vector<PitchClass> &sounding, bool bass = true);
 
 } // namespace model

@@ -48,8 +48,8 @@ int effortOf(const ChordShape &shape)
 {
     int muted = 0, mutedBetween = 0;
     const auto sounding = [&shape](int string) { return shape.frets[size_t(string)] != kMuted; };
-    int lowest = kStringCount, highest = -1;
-    for (int string = 0; string < kStringCount; ++string) {
+    int lowest = shape.strings, highest = -1;
+    for (int string = 0; string < shape.strings; ++string) {
         if (sounding(string)) {
             lowest = std::min(lowest, string);
             highest = std::max(highest, string);
@@ -68,19 +68,22 @@ int effortOf(const ChordShape &shape)
 
 class ShapeSearch {
 public:
-    ShapeSearch(const std::array<PitchClass, kStringCount> &openNotes, PitchClass root, const Formula &formula,
-                const ShapeLimits &limits, PitchClass bass)
-        : m_openNotes(openNotes), m_root(root), m_bass(isPitchClass(bass) ? bass : root), m_limits(limits),
+    ShapeSearch(const TunedStrings &strings, PitchClass root, const Formula &formula, const ShapeLimits &limits,
+                PitchClass bass)
+        : m_strings(strings), m_root(root), m_bass(isPitchClass(bass) ? bass : root), m_limits(limits),
           m_chord(chordOffsets(formula)), m_needed(m_chord & ~mayBeMissing(formula)),
-          m_leastStrings(std::min(formula.size() + 1, 4)), m_slash(isPitchClass(bass))
+          m_leastStrings(std::min({formula.size() + 1, 4, strings.count})), m_slash(isPitchClass(bass)),
+          m_trueBass(!strings.reentrant())
     {
+        m_frets.fill(kMuted);
         // The frets of each string that sound a note of the chord, or the bass.
-        for (int string = 0; string < kStringCount; ++string) {
-            const PitchClass open = openNotes[size_t(string)];
-            if (!isPitchClass(open) || !isPitchClass(root))
+        for (int string = 0; string < strings.count; ++string) {
+            if (!isPitchClass(strings.notes[size_t(string)]) || !isPitchClass(root))
                 continue;
             for (int fret = limits.frets.first; fret <= limits.frets.last; ++fret) {
-                const PitchClass note = (open + fret) % kPitchCount;
+                if (!strings.playable(string, fret))
+                    continue;
+                const PitchClass note = strings.noteAt(string, fret);
                 if (m_chord.test(size_t(semitonesAbove(root, note))) || (m_slash && note == m_bass))
                     m_inChord[size_t(string)].push_back(fret);
             }
@@ -99,13 +102,13 @@ private:
     // above the root) on `sounding` strings.
     void Choose(int string, int low, int high, std::bitset<kPitchCount> heard, int sounding)
     {
-        if (string == kStringCount) {
+        const int left = m_strings.count - string;
+        if (left == 0) {
             Keep(heard, sounding);
             return;
         }
         // Too few strings left for the strings or the notes the shape needs.
-        if (sounding + (kStringCount - string) < m_leastStrings
-            || int((m_needed & ~heard).count()) > kStringCount - string)
+        if (sounding + left < m_leastStrings || int((m_needed & ~heard).count()) > left)
             return;
         m_frets[size_t(string)] = kMuted;
         Choose(string + 1, low, high, heard, sounding);
@@ -116,7 +119,7 @@ private:
                 continue;
             m_frets[size_t(string)] = fret;
             std::bitset<kPitchCount> now = heard;
-            const int offset = semitonesAbove(m_root, (m_openNotes[size_t(string)] + fret) % kPitchCount);
+            const int offset = semitonesAbove(m_root, m_strings.noteAt(string, fret));
             if (m_chord.test(size_t(offset)))
                 now.set(size_t(offset));
             Choose(string + 1, newLow, newHigh, now, sounding + 1);
@@ -127,17 +130,29 @@ private:
     {
         if (sounding < m_leastStrings || (m_needed & ~heard).any())
             return;
-        const int lowest = int(std::find_if(m_frets.begin(), m_frets.end(), [](int f) { return f != kMuted; })
-                               - m_frets.begin());
-        const PitchClass bass = (m_openNotes[size_t(lowest)] + m_frets[size_t(lowest)]) % kPitchCount;
+        const int lowest = LowestSounding();
+        const PitchClass bass = m_strings.noteAt(lowest, m_frets[size_t(lowest)]);
         if (m_slash && (bass != m_bass || !BassOutsideOnlyLowest(lowest)))
             return;
-        const std::optional<Fingering> fingering = fingerFrets(m_frets);
+        const std::optional<Fingering> fingering = fingerFrets(m_frets, m_strings.count);
         if (!fingering)
             return;
-        ChordShape shape{m_frets, *fingering, bass, bass == m_bass, 0};
+        ChordShape shape{m_frets, *fingering, m_strings.count, bass, bass == m_bass || (!m_trueBass && !m_slash), 0};
         shape.effort = effortOf(shape);
         m_shapes.push_back(shape);
+    }
+
+    // The string of the lowest-sounding note, the lower string of two alike.
+    int LowestSounding() const
+    {
+        int lowest = -1;
+        for (int string = 0; string < m_strings.count; ++string) {
+            const int fret = m_frets[size_t(string)];
+            if (fret != kMuted
+                && (lowest < 0 || m_strings.pitchAt(string, fret) < m_strings.pitchAt(lowest, m_frets[size_t(lowest)])))
+                lowest = string;
+        }
+        return lowest;
     }
 
     // A bass from outside the chord ("Am/G") sounds on the lowest string only.
@@ -145,15 +160,15 @@ private:
     {
         if (m_chord.test(size_t(semitonesAbove(m_root, m_bass))))
             return true;
-        for (int string = lowest + 1; string < kStringCount; ++string) {
+        for (int string = 0; string < m_strings.count; ++string) {
             const int fret = m_frets[size_t(string)];
-            if (fret != kMuted && (m_openNotes[size_t(string)] + fret) % kPitchCount == m_bass)
+            if (string != lowest && fret != kMuted && m_strings.noteAt(string, fret) == m_bass)
                 return false;
         }
         return true;
     }
 
-    const std::array<PitchClass, kStringCount> &m_openNotes;
+    const TunedStrings &m_strings;
     const PitchClass m_root;
     const PitchClass m_bass; // the root, or the bass the chord is named over
     const ShapeLimits m_limits;
@@ -161,7 +176,8 @@ private:
     const std::bitset<kPitchCount> m_needed;
     const int m_leastStrings;
     const bool m_slash;
-    std::array<std::vector<int>, kStringCount> m_inChord;
+    const bool m_trueBass; // the strings rise in pitch, the lowest one a bass
+    std::array<std::vector<int>, kMostStrings> m_inChord;
     StringFrets m_frets{};
     std::vector<ChordShape> m_shapes;
 };
@@ -187,15 +203,15 @@ int ChordShape::position() const
     return lowest;
 }
 
-std::optional<Fingering> fingerFrets(const StringFrets &frets)
+std::optional<Fingering> fingerFrets(const StringFrets &frets, int strings)
 {
-    std::array<FrettedNote, kStringCount> held{};
+    std::array<FrettedNote, kMostStrings> held{};
     size_t count = 0;
-    for (int string = 0; string < kStringCount; ++string) {
+    for (int string = 0; string < strings; ++string) {
         if (frets[size_t(string)] > 0)
             held[count++] = {frets[size_t(string)], string};
     }
-    // By fret, then string: an insertion sort, as there are six at most.
+    // By fret, then string: an insertion sort, as there are eight at most.
     for (size_t next = 1; next < count; ++next) {
         for (size_t at = next; at > 0 && std::tie(held[at].fret, held[at].string)
                                              < std::tie(held[at - 1].fret, held[at - 1].string);
@@ -207,7 +223,7 @@ std::optional<Fingering> fingerFrets(const StringFrets &frets)
     if (fretted.empty())
         return fingering;
     const int indexFret = fretted.front().fret;
-    Barre barre{indexFret, kStringCount, -1};
+    Barre barre{indexFret, strings, -1};
     int atIndexFret = 0;
     for (const FrettedNote &note : fretted) {
         if (note.fret == indexFret) {
@@ -219,7 +235,7 @@ std::optional<Fingering> fingerFrets(const StringFrets &frets)
     // Treble strings side by side at the lowest fret, the first among them:
     // a small barre.
     const int barred = barre.to - barre.from + 1;
-    const bool smallBarre = barre.to == kStringCount - 1 && barred == atIndexFret && barred >= 2;
+    const bool smallBarre = barre.to == strings - 1 && barred == atIndexFret && barred >= 2;
     if (fretted.size() <= size_t(kFingers) && !smallBarre) {
         if (placeFingers(fretted, indexFret, 1, fingering.fingers))
             return fingering;
@@ -231,7 +247,7 @@ std::optional<Fingering> fingerFrets(const StringFrets &frets)
         if (frets[size_t(string)] <= 0)
             return std::nullopt; // the barre would sound or stop an open or muted string
     }
-    std::array<FrettedNote, kStringCount> above{};
+    std::array<FrettedNote, kMostStrings> above{};
     size_t aboveCount = 0;
     for (const FrettedNote &note : fretted) {
         if (note.fret == indexFret)
@@ -251,18 +267,18 @@ bool ChordShape::openPosition() const
     return openStrings && *std::max_element(frets.begin(), frets.end()) <= 4;
 }
 
-std::vector<ChordShape> chordShapes(const std::array<PitchClass, kStringCount> &openNotes, PitchClass root,
-                                    const Formula &formula, const ShapeLimits &limits, PitchClass bass)
+std::vector<ChordShape> chordShapes(const TunedStrings &strings, PitchClass root, const Formula &formula,
+                                    const ShapeLimits &limits, PitchClass bass)
 {
-    return teachersOrder(ShapeSearch(openNotes, root, formula, limits, bass).Run(), openNotes, limits.frets,
+    return teachersOrder(ShapeSearch(strings, root, formula, limits, bass).Run(), strings, limits.frets,
                          formula.size() == 1, std::numeric_limits<size_t>::max());
 }
 
-FirstShapes firstWholeShapes(const std::array<PitchClass, kStringCount> &openNotes, PitchClass root,
-                             const Formula &formula, const ShapeLimits &limits, PitchClass bass, int count)
+FirstShapes firstWholeShapes(const TunedStrings &strings, PitchClass root, const Formula &formula,
+                             const ShapeLimits &limits, PitchClass bass, int count)
 {
-    const std::vector<ChordShape> found = ShapeSearch(openNotes, root, formula, limits, bass).Run();
-    FirstShapes first{teachersOrder(found, openNotes, limits.frets, formula.size() == 1, size_t(count)),
+    const std::vector<ChordShape> found = ShapeSearch(strings, root, formula, limits, bass).Run();
+    FirstShapes first{teachersOrder(found, strings, limits.frets, formula.size() == 1, size_t(count)),
                       int(found.size())};
     std::erase_if(first.shapes, [](const ChordShape &shape) { return shape.variant; });
     return first;
@@ -271,7 +287,7 @@ FirstShapes firstWholeShapes(const std::array<PitchClass, kStringCount> &openNot
 std::string shapeLine(const ChordShape &shape)
 {
     std::string frets, fingers;
-    for (int string = 0; string < kStringCount; ++string) {
+    for (int string = 0; string < shape.strings; ++string) {
         const int fret = shape.frets[size_t(string)];
         const int finger = shape.fingering.fingers[size_t(string)];
         if (string > 0) {
@@ -284,7 +300,7 @@ std::string shapeLine(const ChordShape &shape)
     return frets + "  " + fingers;
 }
 
-TypedFrets readFrets(std::string_view typed)
+TypedFrets readFrets(std::string_view typed, const TunedStrings &strings)
 {
     std::vector<std::string_view> words;
     const bool spaced = typed.find_first_of(" \t") != std::string_view::npos;
@@ -308,11 +324,12 @@ TypedFrets readFrets(std::string_view typed)
             return read;
         }
     }
-    if (words.size() != size_t(kStringCount)) {
-        read.problem = FretsProblem::NotSixStrings;
+    if (words.size() != size_t(strings.count)) {
+        read.problem = FretsProblem::WrongStringCount;
         return read;
     }
-    for (int string = 0; string < kStringCount; ++string) {
+    read.frets.fill(kMuted);
+    for (int string = 0; string < strings.count; ++string) {
         const std::string_view word = words[size_t(string)];
         if (word == "x" || word == "X") {
             read.frets[size_t(string)] = kMuted;
@@ -323,19 +340,31 @@ TypedFrets readFrets(std::string_view typed)
             read.problem = FretsProblem::FretTooHigh;
             return read;
         }
+        if (!strings.playable(string, fret)) {
+            read.problem = FretsProblem::BelowTheNut;
+            return read;
+        }
         read.frets[size_t(string)] = fret;
     }
     return read;
 }
 
-std::vector<PitchClass> soundingNotes(const std::array<PitchClass, kStringCount> &openNotes,
-                                      const StringFrets &frets)
+std::vector<PitchClass> soundingNotes(const TunedStrings &strings, const StringFrets &frets)
 {
     std::vector<PitchClass> notes;
-    for (int string = 0; string < kStringCount; ++string) {
-        if (frets[size_t(string)] != kMuted && isPitchClass(openNotes[size_t(string)]))
-            notes.push_back((openNotes[size_t(string)] + frets[size_t(string)]) % kPitchCount);
+    int lowest = -1, lowestPitch = 0;
+    for (int string = 0; string < strings.count; ++string) {
+        const int fret = frets[size_t(string)];
+        if (fret == kMuted || !isPitchClass(strings.notes[size_t(string)]))
+            continue;
+        notes.push_back(strings.noteAt(string, fret));
+        if (lowest < 0 || strings.pitchAt(string, fret) < lowestPitch) {
+            lowest = int(notes.size()) - 1;
+            lowestPitch = strings.pitchAt(string, fret);
+        }
     }
+    if (lowest > 0)
+        std::rotate(notes.begin(), notes.begin() + lowest, notes.begin() + lowest + 1);
     return notes;
 }
 

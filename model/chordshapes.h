@@ -28,7 +28,9 @@ struct ShapeLimits {
     FretRange frets; // fretted notes lie within it; open strings only where it starts at 0
 };
 
-using StringFrets = std::array<int, kStringCount>; // low string first, kMuted for a string not played
+// Low string first, kMuted for a string not played and past the
+// instrument's strings.
+using StringFrets = std::array<int, kMostStrings>;
 
 // One finger, the index, lying across strings `from` to `to` (low string
 // first) at `fret`; a fret of 0 is no barre.
@@ -57,14 +59,17 @@ struct Fingering {
 // between them is open or muted. Strings side by side at the lowest fret
 // on the treble side, the first string among them, take the index as a
 // small barre ("x x 3 2 1 1" is held 3 2 1 1). Nothing when a hand cannot
-// hold them.
-std::optional<Fingering> fingerFrets(const StringFrets &frets);
+// hold them. `strings` is how many the instrument has.
+std::optional<Fingering> fingerFrets(const StringFrets &frets, int strings = kGuitarStrings);
 
 // A voicing of a chord: what each string plays and how it is held.
 struct ChordShape {
     StringFrets frets{};
     Fingering fingering;
-    PitchClass bass = kNoPitch; // the lowest string's note
+    int strings = kGuitarStrings; // the instrument's
+    // The lowest-sounding note, by pitch: on a ukulele's high G string
+    // that is not its lowest string.
+    PitchClass bass = kNoPitch;
     bool rootInBass = false;    // the chord's own bass, its root or the one its symbol names
     int effort = 0;             // lower is easier
     // Listed after the shape before it that it is with strings left out or
@@ -78,7 +83,7 @@ struct ChordShape {
 };
 
 // Every voicing of the chord with that root and formula that a hand can
-// hold in the tuning: every sounding note is one of the chord's and every
+// hold on the strings: every sounding note is one of the chord's and every
 // note of the chord sounds (but those its formula lets a voicing leave
 // out), on at least four strings (three for a triad, two for a power
 // chord), the fretted notes within the span; with `bass`, the lowest
@@ -94,8 +99,10 @@ struct ChordShape {
 // barre, a lower position, a narrower stretch, no muted string between
 // sounding ones, fewer muted strings and the root in the bass, weighed
 // together. Each shape is followed by its variants, the shapes that are it
-// with strings left out or added.
-std::vector<ChordShape> chordShapes(const std::array<PitchClass, kStringCount> &openNotes, PitchClass root,
+// with strings left out or added. On an instrument whose strings do not
+// rise in pitch (a ukulele's high G) no string is a true bass: every shape
+// counts as having its root there.
+std::vector<ChordShape> chordShapes(const TunedStrings &strings, PitchClass root,
                                     const Formula &formula, const ShapeLimits &limits = {},
                                     PitchClass bass = kNoPitch);
 
@@ -105,7 +112,7 @@ struct FirstShapes {
     std::vector<ChordShape> shapes;
     int voicings = 0;
 };
-FirstShapes firstWholeShapes(const std::array<PitchClass, kStringCount> &openNotes, PitchClass root,
+FirstShapes firstWholeShapes(const TunedStrings &strings, PitchClass root,
                              const Formula &formula, const ShapeLimits &limits, PitchClass bass, int count);
 
 // A shape as a line: its frets from the low string, "x" for a muted one,
@@ -113,19 +120,19 @@ FirstShapes firstWholeShapes(const std::array<PitchClass, kStringCount> &openNot
 // muted string: "x 0 2 2 1 0  - - 2 3 1 -".
 std::string shapeLine(const ChordShape &shape);
 
-// What a typed shape was: six frets, or what is wrong with it.
-enum class FretsProblem { None, NotSixStrings, FretTooHigh, NotAFret };
+// What a typed shape was: a fret a string, or what is wrong with it.
+enum class FretsProblem { None, WrongStringCount, FretTooHigh, NotAFret, BelowTheNut };
 struct TypedFrets {
     StringFrets frets{};
     FretsProblem problem = FretsProblem::None;
 };
 // Frets as people write a shape, low string first: "x 0 2 2 1 0", or run
 // together where every fret is one digit, "x02210"; "x" or "X" for a muted
-// string, frets 0 to kHighestFret.
-TypedFrets readFrets(std::string_view typed);
+// string, frets 0 to kHighestFret; `strings` of them, none below a short
+// string's nut but its open 0.
+TypedFrets readFrets(std::string_view typed, const TunedStrings &strings = {});
 
-// The notes that sound, lowest string first.
-std::vector<PitchClass> soundingNotes(const std::array<PitchClass, kStringCount> &openNotes,
-                                      const StringFrets &frets);
+// The notes that sound, the lowest-sounding first, then low string first.
+std::vector<PitchClass> soundingNotes(const TunedStrings &strings, const StringFrets &frets);
 
 } // namespace model

@@ -36,14 +36,16 @@ CellsByOffset cellsByOffset(const FinderState &state, const NoteWriting &writing
     return cells;
 }
 
-void fillStringCells(StringCells &cells, PitchClass openNote, const FinderState &state, const CellsByOffset &byOffset,
-                     const Speech &speech)
+// A short string's cells below its nut hold the notes the string would
+// have there, for a fret twelve above to find its note.
+void fillStringCells(StringCells &cells, PitchClass openNote, int nut, const FinderState &state,
+                     const CellsByOffset &byOffset, const Speech &speech)
 {
     if (!isPitchClass(openNote) || !isPitchClass(state.key)) {
         cells.fill({kEmptyFret, speech.noNote, false});
         return;
     }
-    const int open = semitonesAbove(state.key, openNote);
+    const int open = semitonesAbove(state.key, openNote) + kPitchCount - nut;
     for (size_t fret = 0; fret < cells.size(); ++fret)
         cells[fret] = byOffset[(size_t(open) + fret) % kPitchCount];
 }
@@ -85,8 +87,8 @@ void spellByKey(const FinderState &state, const Speech &speech, NoteWriting &wri
             bass = plainSpelling(state.bass, spelled.signature < 0);
         write(bass, writing.bassName, writing.spokenBassName);
     }
-    for (size_t string = 0; string < kStringCount; ++string) {
-        const PitchClass open = state.openNotes[string];
+    for (size_t string = 0; string < size_t(state.strings.count); ++string) {
+        const PitchClass open = state.strings.notes[string];
         if (!isPitchClass(open))
             continue;
         const int letter = state.openLetters[string];
@@ -108,8 +110,8 @@ void spellByKey(const FinderState &state, const Speech &speech, NoteWriting &wri
 FinderState firstState()
 {
     FinderState state;
-    for (int string = 0; string < kStringCount; ++string)
-        state.openNotes[string] = findPitchClass(CommonTuning[0].openNotes[string]);
+    for (int string = 0; string < kGuitarStrings; ++string)
+        state.strings.notes[size_t(string)] = findPitchClass(CommonTuning[0].openNotes[size_t(string)]);
     state.key = findPitchClass("G");
     state.chosen = 0;
     state.included = derivedNotes(state);
@@ -155,9 +157,9 @@ NoteWriting noteWriting(const FinderState &state, const Speech &speech)
         return fromKey;
     };
     const auto ofOpenStrings = [&state](const PitchNameTable &names) {
-        std::array<std::string_view, kStringCount> open;
-        for (size_t string = 0; string < open.size(); ++string) {
-            const PitchClass note = state.openNotes[string];
+        std::array<std::string_view, kMostStrings> open{};
+        for (size_t string = 0; string < size_t(state.strings.count); ++string) {
+            const PitchClass note = state.strings.notes[string];
             open[string] = isPitchClass(note) ? names[size_t(note)] : std::string_view();
         }
         return open;
@@ -185,14 +187,16 @@ FinderView computeView(const FinderState &state, StringSet strings, const Speech
 void updateView(FinderView &view, const FinderState &state, StringSet strings, const Speech &speech)
 {
     view.speech = &speech;
+    view.strings = state.strings;
     const NoteWriting writing = noteWriting(state, speech);
     view.openNotes = writing.openNotes;
     view.spokenOpenNotes = writing.spokenOpenNotes;
     if (strings.any()) {
         const CellsByOffset byOffset = cellsByOffset(state, writing, speech);
-        for (int string = 0; string < kStringCount; ++string) {
+        for (int string = 0; string < state.strings.count; ++string) {
             if (strings.test(size_t(string)))
-                fillStringCells(view.cells[size_t(string)], state.openNotes[size_t(string)], state, byOffset, speech);
+                fillStringCells(view.cells[size_t(string)], state.strings.notes[size_t(string)],
+                                state.strings.nuts[size_t(string)], state, byOffset, speech);
         }
     }
     const bool degrees = state.naming == Naming::Degrees;

@@ -28,9 +28,9 @@ enum class Source { Chords, Scales };
 // Everything the user has chosen. The window keeps it in its controls and
 // reads it in one place; a practice sheet is made from one too.
 struct FinderState {
-    // Open notes, string 0 (low E in "Standard") first; kNoPitch for a
-    // label that holds no note name.
-    std::array<PitchClass, kStringCount> openNotes{};
+    // The strings, string 0 (low E in "Standard") first; an open note of
+    // kNoPitch for a label that holds no note name.
+    TunedStrings strings;
     PitchClass key = kNoPitch;
     Naming naming = Naming::NoteNames;
     Source source = Source::Chords;
@@ -45,7 +45,7 @@ struct FinderState {
     // Spelt by the key: the letters the user wrote the key and the open
     // strings with, -1 where the key's own spelling chooses.
     int keyLetter = -1;
-    std::array<int, kStringCount> openLetters{-1, -1, -1, -1, -1, -1};
+    std::array<int, kMostStrings> openLetters{-1, -1, -1, -1, -1, -1, -1, -1};
     // The same of notes included by hand, by offset above the key: a note
     // outside the chord or scale is written as the user wrote it.
     std::array<int, kPitchCount> noteLetters{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -74,7 +74,7 @@ NoteSet derivedNotes(const FinderState &state);
 struct NoteWriting {
     std::array<std::string_view, kPitchCount> names{}, spokenNames{};
     std::array<std::string_view, kPitchCount> degrees{}, spokenDegrees{};
-    std::array<std::string_view, kStringCount> openNotes{}, spokenOpenNotes{};
+    std::array<std::string_view, kMostStrings> openNotes{}, spokenOpenNotes{};
     std::string_view keyName, spokenKeyName; // empty without a key
     // A chord's over another bass: as the chord writes it, or plainly where
     // that takes a double sharp or flat (G, not F## in B7#5/G); empty for none.
@@ -97,9 +97,12 @@ using StringCells = std::array<ChartCell, kFretCount>;
 // Everything that is shown of a state: on the window, the printed page and
 // to a screen reader.
 struct FinderView {
-    std::array<std::string_view, kStringCount> openNotes{};
-    std::array<std::string_view, kStringCount> spokenOpenNotes{};
-    std::array<StringCells, kStringCount> cells{};
+    TunedStrings strings; // the state's
+    std::array<std::string_view, kMostStrings> openNotes{};
+    std::array<std::string_view, kMostStrings> spokenOpenNotes{};
+    // A string's cells from its fret 0, those below its nut too: a sheet
+    // shows the cells where onNeck() holds.
+    std::array<StringCells, kMostStrings> cells{};
     // Item k stands for the note k semitones above the key: note names from
     // the key upwards (from G for a key that is no note name), or degrees.
     std::array<std::string_view, kPitchCount> includedItems{};
@@ -123,7 +126,7 @@ struct FinderView {
     const Speech *speech = &englishSpeech();
 };
 
-using StringSet = std::bitset<kStringCount>;
+using StringSet = std::bitset<kMostStrings>;
 
 // The frets a practice sheet shows, the open string being fret 0.
 inline constexpr int kHighestFret = 24;
@@ -143,6 +146,11 @@ bool parseFretRange(std::string_view text, FretRange &range);
 // A view's cell at any fret up to kHighestFret: twelve frets up, a string's
 // notes come round again.
 const ChartCell &cellAt(const FinderView &view, int string, int fret);
+// Whether the string has that fret: not below a banjo's short string's nut.
+inline bool onNeck(const FinderView &view, int string, int fret)
+{
+    return fret >= view.strings.nuts[size_t(string)];
+}
 
 // The included notes from the key up and their degrees, for a sheet's
 // legend: "G B D, 1 3 5"; empty without a key.

@@ -190,7 +190,36 @@ bool allLowerCaseLetters(std::string_view token)
 struct TuningToken {
     std::string_view text;
     PitchClass single = kNoPitch;
+    int octave = kNoOctave; // a single note's
 };
+
+// The octave written at `at`, digits with a minus sign before them or
+// none ("4", "-1"), and how many characters it takes; 0 for none.
+size_t octaveAt(std::string_view token, size_t at, int &octave)
+{
+    size_t end = at + (at < token.size() && token[at] == '-' ? 1 : 0);
+    const size_t digits = end;
+    int value = 0;
+    while (end < token.size() && token[end] >= '0' && token[end] <= '9' && end - digits < 3)
+        value = value * 10 + (token[end++] - '0');
+    if (end == digits)
+        return 0;
+    octave = digits > at ? -value : value;
+    return end - at;
+}
+
+// A token that is one note and its octave: "F#1", "Bb0", "G4".
+TuningToken singleWithOctave(std::string_view token, NameSystem system)
+{
+    size_t digits = token.find_first_of("-0123456789");
+    if (digits == 0 || digits == std::string_view::npos)
+        return {token, parseNoteName(token, system)};
+    int octave = kNoOctave;
+    if (octaveAt(token, digits, octave) != token.size() - digits)
+        return {token};
+    const PitchClass note = parseNoteName(token.substr(0, digits), system);
+    return {token.substr(0, digits), note, isPitchClass(note) ? octave : kNoOctave};
+}
 
 class TuningReader {
 public:
@@ -203,6 +232,7 @@ public:
             if (isPitchClass(token.single)) {
                 reading.notes.push_back(token.single);
                 reading.letters.push_back(letterOfName(token.text, m_system));
+                reading.octaves.push_back(token.octave);
                 continue;
             }
             for (size_t at = 0; at < token.text.size();) {
@@ -214,40 +244,49 @@ public:
                 reading.notes.push_back(reads.front().note);
                 reading.letters.push_back(reads.front().letter);
                 at += reads.front().length;
+                int octave = kNoOctave;
+                at += octaveAt(token.text, at, octave);
+                reading.octaves.push_back(octave);
             }
         }
         return reading;
     }
 
-    // A reading of exactly six notes, trying shorter names where allowed.
-    bool FindSix(size_t token, size_t at, TuningReading &reading) const
+    // A reading of exactly `count` notes, trying shorter names where allowed.
+    bool FindCount(size_t count, size_t token, size_t at, TuningReading &reading) const
     {
         std::vector<PitchClass> &notes = reading.notes;
-        if (notes.size() > 6)
+        if (notes.size() > count)
             return false;
         if (token == m_tokens.size())
-            return notes.size() == 6;
+            return notes.size() == count;
         const TuningToken &current = m_tokens[token];
         if (at == current.text.size() || isPitchClass(current.single)) {
             if (isPitchClass(current.single)) {
                 notes.push_back(current.single);
                 reading.letters.push_back(letterOfName(current.text, m_system));
+                reading.octaves.push_back(current.octave);
             }
-            if (FindSix(token + 1, 0, reading))
+            if (FindCount(count, token + 1, 0, reading))
                 return true;
             if (isPitchClass(current.single)) {
                 notes.pop_back();
                 reading.letters.pop_back();
+                reading.octaves.pop_back();
             }
             return false;
         }
         for (const NoteRead &read : notesAt(current.text, at, m_system, allLowerCaseLetters(current.text))) {
+            int octave = kNoOctave;
+            const size_t octaveLength = octaveAt(current.text, at + read.length, octave);
             notes.push_back(read.note);
             reading.letters.push_back(read.letter);
-            if (FindSix(token, at + read.length, reading))
+            reading.octaves.push_back(octave);
+            if (FindCount(count, token, at + read.length + octaveLength, reading))
                 return true;
             notes.pop_back();
             reading.letters.pop_back();
+            reading.octaves.pop_back();
         }
         return false;
     }
@@ -291,28 +330,33 @@ PitchClass parseNoteName(std::string_view text, NameSystem system)
     return kNoPitch;
 }
 
-TuningReading readTuningNotes(std::string_view text, NameSystem system)
+TuningReading readTuningNotes(std::string_view text, NameSystem system, size_t count)
 {
     std::string typed = withAsciiSigns(text);
     if (system == NameSystem::Solfege)
         typed = withPlainVowels(typed);
+    const auto isDigit = [&typed](size_t at) { return at < typed.size() && typed[at] >= '0' && typed[at] <= '9'; };
     std::vector<TuningToken> tokens;
     for (size_t at = 0; at < typed.size();) {
-        const size_t tokenEnd = std::min(typed.find_first_of(kSeparators, at), typed.size());
+        size_t tokenEnd = std::min(typed.find_first_of(kSeparators, at), typed.size());
+        // A minus sign between a note and its octave ("C-1") is no separator.
+        while (tokenEnd < typed.size() && typed[tokenEnd] == '-' && tokenEnd > at && isDigit(tokenEnd + 1)
+               && !isDigit(tokenEnd - 1))
+            tokenEnd = std::min(typed.find_first_of(kSeparators, tokenEnd + 1), typed.size());
         const std::string_view token(typed.data() + at, tokenEnd - at);
         // A token that is one note keeps the reading of a single note
         // ("BB" is B flat); a longer one is notes run together.
         if (!token.empty())
-            tokens.push_back({token, parseNoteName(token, system)});
+            tokens.push_back(singleWithOctave(token, system));
         at = tokenEnd + 1;
     }
     const TuningReader reader(tokens, system);
     TuningReading reading = reader.LongestFirst();
-    if (reading.whole && reading.notes.size() == 6)
+    if (reading.whole && reading.notes.size() == count)
         return reading;
-    TuningReading six;
-    if (reader.FindSix(0, 0, six))
-        return six;
+    TuningReading counted;
+    if (reader.FindCount(count, 0, 0, counted))
+        return counted;
     return reading;
 }
 

@@ -153,9 +153,11 @@ PitchClass parseNoteName(std::string_view text, NameSystem system = NameSystem::
 
 // What a typed tuning was read as: its notes in order, and whether all of
 // it was notes.
+inline constexpr int kNoOctave = -100;
 struct TuningReading {
     std::vector<PitchClass> notes;
     std::vector<int> letters; // each note's letter as written, 0 for C to 6 for B
+    std::vector<int> octaves; // each note's octave as written ("G4"), kNoOctave for none
     bool whole = true;
 };
 
@@ -165,8 +167,10 @@ struct TuningReading {
 // lower-case "b" after a letter is a flat and an upper-case "B" a note of
 // its own; in a word of lower-case letters only ("eadgbe"), or in solfege,
 // a shorter name is taken where the longest leaves fewer or more than six
-// notes. Where no reading gives six, the longest-first reading.
-TuningReading readTuningNotes(std::string_view text, NameSystem system = NameSystem::Letters);
+// notes. Where no reading gives six, the longest-first reading. Each note
+// may take its octave after it ("G4 C4 E4 A4", "B0", "C-1"); `count` in
+// place of six for an instrument of other strings.
+TuningReading readTuningNotes(std::string_view text, NameSystem system = NameSystem::Letters, size_t count = 6);
 
 // True when readTuningNotes reads exactly six notes, all of the text.
 bool parseTuningNotes(std::string_view text, std::array<PitchClass, 6> &notes,

@@ -9,14 +9,14 @@ namespace model {
 namespace {
 
 // The strings' open notes in semitones above the low string's.
-using StringPitches = std::array<int, kStringCount>;
+using StringPitches = std::array<int, kMostStrings>;
 
 StringPitches stringPitches(const FinderState &state)
 {
     StringPitches pitches{};
-    for (size_t string = 1; string < pitches.size(); ++string) {
-        const int step = ((state.openNotes[string] - state.openNotes[string - 1]) % kPitchCount + kPitchCount)
-                         % kPitchCount;
+    const OpenNotes &notes = state.strings.notes;
+    for (size_t string = 1; string < size_t(state.strings.count); ++string) {
+        const int step = ((notes[string] - notes[string - 1]) % kPitchCount + kPitchCount) % kPitchCount;
         pitches[string] = pitches[string - 1] + (step == 0 ? kPitchCount : step);
     }
     return pitches;
@@ -49,8 +49,8 @@ bool sameNotesFrom(const std::vector<int> &steps, size_t from, std::initializer_
 class Neck {
 public:
     Neck(const FinderState &state, const std::vector<int> &steps)
-        : m_strings(stringPitches(state)), m_steps(steps),
-          m_root(((state.key - state.openNotes[0]) % kPitchCount + kPitchCount) % kPitchCount)
+        : m_strings(stringPitches(state)), m_count(state.strings.count), m_steps(steps),
+          m_root(((state.key - state.strings.notes[0]) % kPitchCount + kPitchCount) % kPitchCount)
     {
     }
     // The low string's fret of the root, 0 to 11.
@@ -69,8 +69,9 @@ public:
     ScalePosition takeInTurn(int fret, int each) const
     {
         ScalePosition position;
+        position.held.resize(size_t(m_count));
         int pitch = fret;
-        for (int string = 0; string < kStringCount; ++string) {
+        for (int string = 0; string < m_count; ++string) {
             for (int taken = 0; taken < each; ++taken) {
                 position.held[size_t(string)].push_back(pitch - open(string));
                 pitch = next(pitch);
@@ -85,13 +86,14 @@ public:
     ScalePosition withinFrets(int low, int high) const
     {
         ScalePosition position;
-        for (int string = 0; string < kStringCount; ++string) {
+        position.held.resize(size_t(m_count));
+        for (int string = 0; string < m_count; ++string) {
             for (int fret = low; fret <= high; ++fret) {
                 if (inScale(open(string) + fret))
                     position.held[size_t(string)].push_back(fret);
             }
         }
-        for (int string = 0; string + 1 < kStringCount; ++string) {
+        for (int string = 0; string + 1 < m_count; ++string) {
             std::vector<int> &below = position.held[size_t(string)];
             std::vector<int> &above = position.held[size_t(string + 1)];
             if (below.empty() || above.empty())
@@ -127,6 +129,7 @@ private:
     }
 
     StringPitches m_strings;
+    int m_count;
     std::vector<int> m_steps;
     int m_root;
 };
@@ -172,8 +175,10 @@ constexpr std::array<CagedShape, 5> kCagedShapes = {{
 
 bool isStandardTuning(const FinderState &state)
 {
-    for (int string = 0; string < kStringCount; ++string) {
-        if (state.openNotes[size_t(string)] != findPitchClass(CommonTuning[0].openNotes[size_t(string)]))
+    if (state.strings.count != kGuitarStrings)
+        return false;
+    for (int string = 0; string < kGuitarStrings; ++string) {
+        if (state.strings.notes[size_t(string)] != findPitchClass(CommonTuning[0].openNotes[size_t(string)]))
             return false;
     }
     return true;
@@ -202,7 +207,7 @@ ScalePositions scalePositions(const FinderState &state, PositionSystem system)
     ScalePositions found;
     const std::vector<int> steps = scaleSteps(state);
     if (state.source != Source::Scales || !chosenEntry(state) || !isPitchClass(state.key)
-        || !std::all_of(state.openNotes.begin(), state.openNotes.end(), isPitchClass)) {
+        || !std::all_of(state.strings.notes.begin(), state.strings.notes.begin() + state.strings.count, isPitchClass)) {
         found.problem = PositionsProblem::NotForThisScale;
         return found;
     }

@@ -22,7 +22,7 @@ struct ScalePosition {
     int number = 0; // the box's or the position's, from 1; CAGED's place in C A G E D
     PitchClass shape = kNoPitch; // CAGED's open chord shape: its root
     FretRange frets;             // from its lowest fret to its highest
-    std::array<std::vector<int>, kStringCount> held; // each string's frets, low string first, rising
+    std::vector<std::vector<int>> held; // each string's frets, low string first, rising
 };
 
 enum class PositionsProblem {

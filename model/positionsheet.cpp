@@ -65,7 +65,7 @@ std::vector<PositionSheet> positionSheets(const FinderState &state, PositionSyst
                             positionHeading(position, system, state, speech, words), {}};
             // Only the position's cells: its frets on each string, a fret
             // past the chart's standing for its cell an octave down.
-            for (int string = 0; string < kStringCount; ++string) {
+            for (int string = 0; string < state.strings.count; ++string) {
                 const std::vector<int> &held = position.held[size_t(string)];
                 for (int fret = position.frets.first; fret <= position.frets.last; ++fret) {
                     ChartCell &cell =

@@ -51,7 +51,7 @@ struct PositionBox {
     ChartPageWords words;
     FretRange frets;
     PageText heading;
-    std::array<std::vector<PositionNote>, kStringCount> notes;
+    std::array<std::vector<PositionNote>, kMostStrings> notes;
 };
 // A page of positions in a column, as many as its rows hold, or, for a
 // scale that has none, the words that say so.

@@ -18,20 +18,20 @@ bool sounds(const StringFrets &frets, int string)
     return frets[size_t(string)] != kMuted;
 }
 
-int lowestSounding(const StringFrets &frets)
+int lowestSounding(const StringFrets &frets, int strings)
 {
     int string = 0;
-    while (string < kStringCount && !sounds(frets, string))
+    while (string < strings && !sounds(frets, string))
         ++string;
     return string;
 }
 
-bool mutedBetween(const StringFrets &frets)
+bool mutedBetween(const StringFrets &frets, int strings)
 {
-    int highest = kStringCount - 1;
+    int highest = strings - 1;
     while (highest >= 0 && !sounds(frets, highest))
         --highest;
-    for (int string = lowestSounding(frets) + 1; string < highest; ++string) {
+    for (int string = lowestSounding(frets, strings) + 1; string < highest; ++string) {
         if (!sounds(frets, string))
             return true;
     }
@@ -44,8 +44,8 @@ bool mutedBetween(const StringFrets &frets)
 bool twisted(const ChordShape &shape)
 {
     const StringFrets &frets = shape.frets;
-    for (int low = 0; low < kStringCount; ++low) {
-        for (int high = low + 3; high < kStringCount; ++high) {
+    for (int low = 0; low < shape.strings; ++low) {
+        for (int high = low + 3; high < shape.strings; ++high) {
             const int fret = frets[size_t(low)];
             if (fret <= 0 || frets[size_t(high)] != fret)
                 continue;
@@ -65,12 +65,12 @@ bool twisted(const ChordShape &shape)
 // The index on the lowest fretted string at the lowest fret, the string
 // beside it open, a higher fret beyond: the index must arch clear of the
 // open string under it ("1 0 3 2 1 x").
-bool archedOverOpen(const StringFrets &frets)
+bool archedOverOpen(const StringFrets &frets, int strings)
 {
     int lowestFretted = 0;
-    while (lowestFretted < kStringCount && frets[size_t(lowestFretted)] <= 0)
+    while (lowestFretted < strings && frets[size_t(lowestFretted)] <= 0)
         ++lowestFretted;
-    if (lowestFretted + 1 >= kStringCount || frets[size_t(lowestFretted + 1)] != 0)
+    if (lowestFretted + 1 >= strings || frets[size_t(lowestFretted + 1)] != 0)
         return false;
     const int indexFret = *std::min_element(frets.begin(), frets.end(), [](int a, int b) {
         return (a > 0 ? a : kHighestFret + 1) < (b > 0 ? b : kHighestFret + 1);
@@ -80,29 +80,29 @@ bool archedOverOpen(const StringFrets &frets)
     return std::any_of(frets.begin() + lowestFretted + 2, frets.end(), [indexFret](int fret) { return fret > indexFret; });
 }
 
-// The barre of an E or an A shape: the root on string 6, or on string 5
-// with string 6 muted, the index across every string from it (a power
-// chord needs none), at the lowest fret where that string sounds the root.
-bool lowestBarre(const ChordShape &shape, const std::array<PitchClass, kStringCount> &openNotes, FretRange frets,
-                 bool powerChord)
+// The barre of an E or an A shape: the root on the lowest string (string 6
+// of a guitar), or on the next with the lowest muted, the index across
+// every string from it (a power chord needs none), at the lowest fret where
+// that string sounds the root.
+bool lowestBarre(const ChordShape &shape, const TunedStrings &strings, FretRange frets, bool powerChord)
 {
-    const int bassString = lowestSounding(shape.frets);
+    const int bassString = lowestSounding(shape.frets, shape.strings);
     const Barre &barre = shape.fingering.barre;
-    const bool barred = barre.fret != 0 && barre.from == bassString && barre.to == kStringCount - 1;
-    if (!shape.rootInBass || bassString > 1 || !(barred || powerChord) || mutedBetween(shape.frets))
+    const bool barred = barre.fret != 0 && barre.from == bassString && barre.to == shape.strings - 1;
+    if (!shape.rootInBass || bassString > 1 || !(barred || powerChord) || mutedBetween(shape.frets, shape.strings))
         return false;
     if (std::find(shape.frets.begin(), shape.frets.end(), 0) != shape.frets.end())
         return false;
+    const PitchClass root = strings.noteAt(bassString, shape.frets[size_t(bassString)]);
     int lowest = std::max(frets.first, 1);
-    while (lowest <= frets.last && (openNotes[size_t(bassString)] + lowest) % kPitchCount != shape.bass)
+    while (lowest <= frets.last && (!strings.playable(bassString, lowest) || strings.noteAt(bassString, lowest) != root))
         ++lowest;
     return shape.frets[size_t(bassString)] == lowest;
 }
 
-Tier tierOf(const ChordShape &shape, const std::array<PitchClass, kStringCount> &openNotes, FretRange frets,
-            bool powerChord)
+Tier tierOf(const ChordShape &shape, const TunedStrings &strings, FretRange frets, bool powerChord)
 {
-    if (twisted(shape) || archedOverOpen(shape.frets))
+    if (twisted(shape) || archedOverOpen(shape.frets, shape.strings))
         return Tier::Awkward;
     // A barre across more than three strings is the barre shapes', not the
     // open position's, whose hand lies within three frets.
@@ -110,22 +110,23 @@ Tier tierOf(const ChordShape &shape, const std::array<PitchClass, kStringCount> 
     const bool smallOrNoBarre = barre.fret == 0 || barre.to - barre.from < 3;
     const int highest = *std::max_element(shape.frets.begin(), shape.frets.end());
     const bool compact = shape.position() == 0 || highest - shape.position() < 3;
-    if (shape.openPosition() && shape.rootInBass && !mutedBetween(shape.frets) && smallOrNoBarre && compact)
+    if (shape.openPosition() && shape.rootInBass && !mutedBetween(shape.frets, shape.strings) && smallOrNoBarre
+        && compact)
         return Tier::Open;
-    return lowestBarre(shape, openNotes, frets, powerChord) ? Tier::Barre : Tier::Other;
+    return lowestBarre(shape, strings, frets, powerChord) ? Tier::Barre : Tier::Other;
 }
 
 // A shape packed five bits a string (its fret plus one, 0 when muted), and
 // the bits of its sounding strings: a shape is part of another when they
 // differ on none of its sounding strings.
 struct PackedShape {
-    std::uint32_t frets = 0;
-    std::uint32_t sounding = 0;
+    std::uint64_t frets = 0;
+    std::uint64_t sounding = 0;
 
     explicit PackedShape(const StringFrets &shape)
     {
         for (int fret : shape) {
-            frets = frets << 5 | std::uint32_t(fret + 1);
+            frets = frets << 5 | std::uint64_t(fret + 1);
             sounding = sounding << 5 | (fret == kMuted ? 0u : 0x1fu);
         }
     }
@@ -134,9 +135,8 @@ struct PackedShape {
 
 } // namespace
 
-std::vector<ChordShape> teachersOrder(const std::vector<ChordShape> &found,
-                                      const std::array<PitchClass, kStringCount> &openNotes, FretRange frets,
-                                      bool powerChord, size_t wholeShapes)
+std::vector<ChordShape> teachersOrder(const std::vector<ChordShape> &found, const TunedStrings &strings,
+                                      FretRange frets, bool powerChord, size_t wholeShapes)
 {
     // Each shape's rank worked out once, then sorted: the shapes are many.
     using Rank = std::tuple<Tier, int, int, int, bool, int, size_t>;
@@ -144,7 +144,7 @@ std::vector<ChordShape> teachersOrder(const std::vector<ChordShape> &found,
     ranks.reserve(found.size());
     for (size_t index = 0; index < found.size(); ++index) {
         const ChordShape &shape = found[index];
-        const Tier tier = tierOf(shape, openNotes, frets, powerChord);
+        const Tier tier = tierOf(shape, strings, frets, powerChord);
         const int sounding = int(std::count_if(shape.frets.begin(), shape.frets.end(), [](int f) { return f != kMuted; }));
         ranks.emplace_back(tier, tier == Tier::Barre ? shape.position() : 0, shape.effort, -sounding,
                            !shape.rootInBass, shape.position(), index);

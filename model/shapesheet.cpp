@@ -7,10 +7,10 @@ namespace model {
 
 namespace {
 
-// Strings are numbered from the thinnest, as players count them.
-std::string stringNumber(int string)
+// Strings are numbered from the one nearest the floor, as players count them.
+std::string stringNumber(const ChordShape &shape, int string)
 {
-    return std::to_string(kStringCount - string);
+    return std::to_string(shape.strings - string);
 }
 
 } // namespace
@@ -21,18 +21,18 @@ std::string describeShape(const ChordShape &shape, std::string_view chord, const
                             : fillIn(words.atFret, std::to_string(shape.position()));
     const Barre &barre = shape.fingering.barre;
     if (barre.fret)
-        where += std::string(words.separator) + fillIn(words.barre, stringNumber(barre.from), stringNumber(barre.to));
+        where += std::string(words.separator) + fillIn(words.barre, stringNumber(shape, barre.from), stringNumber(shape, barre.to));
     std::string strings;
-    for (int string = 0; string < kStringCount; ++string) {
+    for (int string = 0; string < shape.strings; ++string) {
         const int fret = shape.frets[size_t(string)];
         if (string > 0)
             strings += words.separator;
         if (fret == kMuted)
-            strings += fillIn(words.muted, stringNumber(string));
+            strings += fillIn(words.muted, stringNumber(shape, string));
         else if (fret == 0)
-            strings += fillIn(words.open, stringNumber(string));
+            strings += fillIn(words.open, stringNumber(shape, string));
         else
-            strings += fillInAll(words.fretted, {stringNumber(string), std::to_string(fret),
+            strings += fillInAll(words.fretted, {stringNumber(shape, string), std::to_string(fret),
                                                  std::to_string(shape.fingering.fingers[size_t(string)])});
     }
     return fillInAll(words.described, {chord, where, strings});
@@ -62,7 +62,7 @@ std::vector<std::string> shapeDescriptions(const FinderState &state, const Shape
     if (!chord || !isPitchClass(state.key))
         return described;
     const std::string chordName = spokenChordName(state, *chord, speech);
-    for (const ChordShape &shape : chordShapes(state.openNotes, state.key, chord->formula, limits, state.bass))
+    for (const ChordShape &shape : chordShapes(state.strings, state.key, chord->formula, limits, state.bass))
         described.push_back(describeShape(shape, chordName, words));
     return described;
 }
@@ -77,7 +77,7 @@ ShapeSheet shapeSheet(const FinderState &state, const ShapeLimits &limits, const
         return sheet;
     // The sheet's shapes are different shapes: their variants stay in the list.
     const FirstShapes first =
-        firstWholeShapes(state.openNotes, state.key, chord->formula, limits, state.bass, kBoxesPerSheet);
+        firstWholeShapes(state.strings, state.key, chord->formula, limits, state.bass, kBoxesPerSheet);
     const std::vector<ChordShape> &shapes = first.shapes;
     sheet.found = first.voicings;
     const NoteWriting writing = noteWriting(state, speech);
@@ -88,11 +88,11 @@ ShapeSheet shapeSheet(const FinderState &state, const ShapeLimits &limits, const
         const int highest = *std::max_element(shape.frets.begin(), shape.frets.end());
         if (highest > sheet.frets)
             box.firstFret = shape.position();
-        for (int string = 0; string < kStringCount; ++string) {
+        for (int string = 0; string < shape.strings; ++string) {
             const int fret = shape.frets[size_t(string)];
             if (fret == kMuted)
                 continue;
-            const PitchClass note = (state.openNotes[size_t(string)] + fret) % kPitchCount;
+            const PitchClass note = state.strings.noteAt(string, fret);
             box.notes[size_t(string)] = names[size_t(semitonesAbove(state.key, note))];
         }
         sheet.boxes.push_back(std::move(box));

@@ -46,7 +46,7 @@ struct ShapeBox {
     int firstFret = 1; // the box's top fret; 1 draws the nut
     // Under each string, low string first: the note, or its degree above
     // the key; empty for a muted string.
-    std::array<std::string_view, kStringCount> notes{};
+    std::array<std::string_view, kMostStrings> notes{};
     std::string description; // "A Minor 7th, open position: string 6 muted, ..."
     // A song's box: the chord's name over it ("Am", or the shape's and the
     // sounding chord's, "C (Eb)"), and the capo its nut stands for, 0 for none.

@@ -191,8 +191,8 @@ std::string textSheetHead(const FinderView &view, std::string_view title, const 
         sheet += line + '\n';
     sheet += keyLine(view, words) + '\n';
     std::string tuning(words.tuning);
-    for (std::string_view open : view.openNotes)
-        tuning += std::string(open) + ' ';
+    for (int string = 0; string < view.strings.count; ++string)
+        tuning += std::string(view.openNotes[size_t(string)]) + ' ';
     tuning.pop_back();
     return sheet + tuning + '\n';
 }
@@ -218,8 +218,9 @@ std::string textSheetGrid(const FinderView &view, const FretRange &frets, bool l
 {
     const size_t fretWidth = std::max<size_t>(5, charactersOf(words.fret).size() + 1);
     std::string header = column(words.fret, fretWidth);
-    for (int place = 0; place < kStringCount; ++place) {
-        const int string = leftHanded ? kStringCount - 1 - place : place;
+    const int strings = view.strings.count;
+    for (int place = 0; place < strings; ++place) {
+        const int string = leftHanded ? strings - 1 - place : place;
         header += column(view.openNotes[size_t(string)]);
     }
     const auto trimmed = [](std::string line) {
@@ -229,10 +230,11 @@ std::string textSheetGrid(const FinderView &view, const FretRange &frets, bool l
     std::string grid = trimmed(header) + '\n';
     for (int fret = frets.first; fret <= frets.last; ++fret) {
         std::string line = column(std::to_string(fret), fretWidth);
-        for (int place = 0; place < kStringCount; ++place) {
-            const int string = leftHanded ? kStringCount - 1 - place : place;
+        for (int place = 0; place < strings; ++place) {
+            const int string = leftHanded ? strings - 1 - place : place;
             const ChartCell &cell = cellAt(view, string, fret);
-            line += column(cell.marked ? cell.text : std::string_view("-"));
+            // Below a short string's nut there is no fret to mark.
+            line += column(!onNeck(view, string, fret) ? std::string_view() : cell.marked ? cell.text : "-");
         }
         grid += trimmed(line) + '\n';
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/finderview.h"
+#include "model/instruments.h"
 #include "model/shapesheet.h"
 
 #include <string>
@@ -15,6 +16,7 @@ namespace model {
 // apply to every page, after the chord or scale.
 struct SheetRequest {
     FinderState state = firstState();
+    const Instrument *instrument = &sixStringGuitar();
     int tuningRow = 0; // the Common Tunings row named, -1 for notes given one by one
     bool allKeys = false;
     bool allEntries = false;

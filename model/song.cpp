@@ -81,10 +81,11 @@ void keepOnce(Song &song, SongChord chord)
 // counted from 1 (a define's base fret), as ChordPro writes them.
 std::optional<StringFrets> fretsOf(const std::vector<std::string_view> &typed, int base)
 {
-    if (typed.size() != size_t(kStringCount))
+    if (typed.size() != size_t(kGuitarStrings))
         return std::nullopt;
     StringFrets frets{};
-    for (int string = 0; string < kStringCount; ++string) {
+    frets.fill(kMuted);
+    for (int string = 0; string < kGuitarStrings; ++string) {
         const std::string_view fret = typed[size_t(string)];
         if (fret == "x" || fret == "X" || fret == "-1" || fret == "N" || fret == "-") {
             frets[size_t(string)] = kMuted;

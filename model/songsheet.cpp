@@ -107,11 +107,12 @@ SongSheets songSheets(const Song &song, const FinderState &base, const SongPlay 
         const PitchClass root = played.Moved(chord.symbol.root);
         std::optional<ChordShape> shape;
         if (chord.frets && playedShift == 0) {
-            shape = ChordShape{*chord.frets, fingerFrets(*chord.frets).value_or(Fingering{}), kNoPitch, true, 0};
+            shape = ChordShape{*chord.frets, fingerFrets(*chord.frets, base.strings.count).value_or(Fingering{}),
+                               base.strings.count, kNoPitch, true, 0};
         } else {
             const PitchClass bass = isPitchClass(chord.symbol.bass) ? played.Moved(chord.symbol.bass) : kNoPitch;
             const FirstShapes first =
-                firstWholeShapes(base.openNotes, root, ChordCatalogue[row].formula, limits, bass, 1);
+                firstWholeShapes(base.strings, root, ChordCatalogue[row].formula, limits, bass, 1);
             if (!first.shapes.empty())
                 shape = first.shapes.front();
         }
@@ -131,11 +132,11 @@ SongSheets songSheets(const Song &song, const FinderState &base, const SongPlay 
         }
         if (*std::max_element(shape->frets.begin(), shape->frets.end()) > frets)
             box.firstFret = shape->position();
-        for (int string = 0; string < kStringCount; ++string) {
+        for (int string = 0; string < base.strings.count; ++string) {
             const int fret = shape->frets[size_t(string)];
-            if (fret == kMuted || !isPitchClass(base.openNotes[size_t(string)]))
+            if (fret == kMuted || !isPitchClass(base.strings.notes[size_t(string)]))
                 continue;
-            const size_t offset = size_t(semitonesAbove(root, (base.openNotes[size_t(string)] + fret) % kPitchCount));
+            const size_t offset = size_t(semitonesAbove(root, base.strings.noteAt(string, fret)));
             const SpelledNote note = asPlayed.notes.notes[offset];
             const SpelledDegree degree = asPlayed.notes.degrees[offset];
             box.notes[size_t(string)] = base.naming == Naming::Degrees
@@ -160,7 +161,7 @@ SongSheets songSheets(const Song &song, const FinderState &base, const SongPlay 
     }
     const NoteWriting writing = noteWriting(base, speech);
     std::string tuning(sheetWords.tuning), spokenTuning(sheetWords.tuning);
-    for (int string = 0; string < kStringCount; ++string) {
+    for (int string = 0; string < base.strings.count; ++string) {
         tuning += std::string(string ? " " : "") + std::string(writing.openNotes[size_t(string)]);
         spokenTuning += std::string(string ? ", " : "") + std::string(writing.spokenOpenNotes[size_t(string)]);
     }

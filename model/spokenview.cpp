@@ -7,10 +7,11 @@ namespace model {
 
 namespace {
 
-// Strings are numbered as guitarists number them, from the thinnest.
-std::string stringNumber(int string)
+// Strings are numbered as players number them, from the one nearest the
+// floor.
+std::string stringNumber(int string, int strings = kGuitarStrings)
 {
-    return std::to_string(kStringCount - string);
+    return std::to_string(strings - string);
 }
 
 // The items of a list as a reader says them, between the speech's
@@ -58,9 +59,9 @@ std::string spokenSummary(const FinderView &view)
     return named.empty() ? notes : fillIn(speech.heading, named, notes);
 }
 
-std::string spokenStringHeader(int string, std::string_view spokenOpenNote, const Speech &speech)
+std::string spokenStringHeader(int string, std::string_view spokenOpenNote, const Speech &speech, int strings)
 {
-    const std::string number = stringNumber(string);
+    const std::string number = stringNumber(string, strings);
     return spokenOpenNote.empty() ? fillIn(speech.stringNumber, number)
                                   : fillIn(speech.stringWithOpenNote, number, spokenOpenNote);
 }
@@ -75,7 +76,7 @@ std::string spokenCellPlace(int string, int fret, const Speech &speech)
     return fillIn(speech.cellPlace, stringNumber(string), std::to_string(fret));
 }
 
-std::string spokenTuning(const std::array<std::string_view, kStringCount> &spokenOpenNotes, const Speech &speech)
+std::string spokenTuning(std::span<const std::string_view> spokenOpenNotes, const Speech &speech)
 {
     std::string tuning(speech.tuningHeading);
     for (std::string_view open : spokenOpenNotes)
@@ -106,7 +107,7 @@ std::string spokenFretLine(const FinderView &view, int fret)
     const Speech &speech = *view.speech;
     std::vector<std::string_view> cells;
     bool marked = false;
-    for (int string = 0; string < kStringCount; ++string) {
+    for (int string = 0; string < view.strings.count; ++string) {
         const ChartCell &cell = view.cells[size_t(string)][size_t(fret)];
         cells.push_back(cell.spoken);
         marked = marked || cell.marked;

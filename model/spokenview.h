@@ -3,6 +3,7 @@
 
 #include "model/finderview.h"
 
+#include <span>
 #include <string>
 
 namespace model {
@@ -19,12 +20,12 @@ std::string spokenSummary(const FinderView &view);
 // A chart's headers: a string numbered from the thinnest with its open
 // note, "String 6, E", and a fret, "Fret 5".
 std::string spokenStringHeader(int string, std::string_view spokenOpenNote,
-                               const Speech &speech = englishSpeech());
+                               const Speech &speech = englishSpeech(), int strings = kGuitarStrings);
 std::string spokenFretHeader(int fret, const Speech &speech = englishSpeech());
 // Where a cell is, "String 6, fret 3"; the tuning with its open notes,
 // "Tuning E A D G B E"; a tuning key, "String 6 open note".
 std::string spokenCellPlace(int string, int fret, const Speech &speech = englishSpeech());
-std::string spokenTuning(const std::array<std::string_view, kStringCount> &spokenOpenNotes,
+std::string spokenTuning(std::span<const std::string_view> spokenOpenNotes,
                          const Speech &speech = englishSpeech());
 std::string spokenOpenNoteKey(int string, const Speech &speech = englishSpeech());
 // A string's notes with their frets, the string numbered from the thinnest:

@@ -5,6 +5,28 @@
 
 namespace model {
 
+PitchClass TunedStrings::noteAt(int string, int fret) const
+{
+    const PitchClass open = notes[size_t(string)];
+    if (!isPitchClass(open))
+        return kNoPitch;
+    return fret == 0 ? open : (open + fret - nuts[size_t(string)] + kPitchCount) % kPitchCount;
+}
+
+int TunedStrings::pitchAt(int string, int fret) const
+{
+    return pitches[size_t(string)] + (fret == 0 ? 0 : fret - nuts[size_t(string)]);
+}
+
+bool TunedStrings::reentrant() const
+{
+    for (int string = 0; string + 1 < count; ++string) {
+        if (pitches[size_t(string)] > pitches[size_t(string) + 1])
+            return true;
+    }
+    return false;
+}
+
 int matchTuning(std::string_view typed)
 {
     const std::string loose = looseName(typed);
@@ -15,13 +37,18 @@ int matchTuning(std::string_view typed)
     return -1;
 }
 
-bool readTuning(std::string_view typed, std::array<PitchClass, kStringCount> &openNotes, NameSystem system)
+bool readTuning(std::string_view typed, OpenNotes &openNotes, NameSystem system)
 {
     const int row = matchTuning(typed);
-    if (row < 0)
-        return parseTuningNotes(typed, openNotes, system);
-    for (int string = 0; string < kStringCount; ++string)
-        openNotes[string] = findPitchClass(CommonTuning[row].openNotes[string]);
+    std::array<PitchClass, kGuitarStrings> six{};
+    if (row < 0) {
+        if (!parseTuningNotes(typed, six, system))
+            return false;
+    } else {
+        for (int string = 0; string < kGuitarStrings; ++string)
+            six[size_t(string)] = findPitchClass(CommonTuning[row].openNotes[string]);
+    }
+    std::copy(six.begin(), six.end(), openNotes.begin());
     return true;
 }
 

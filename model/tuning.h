@@ -9,13 +9,43 @@
 
 namespace model {
 
-inline constexpr int kStringCount = 6;
+// The window is a six-string guitar; the sheets take any fretted
+// instrument up to an eight-string guitar.
+inline constexpr int kGuitarStrings = 6;
+inline constexpr int kMostStrings = 8;
+
+using OpenNotes = std::array<PitchClass, kMostStrings>;
+
+// An instrument's strings as tuned, low string first as they lie: string 0
+// is the one furthest from the floor when playing, whatever its pitch.
+struct TunedStrings {
+    int count = kGuitarStrings;
+    // Each string's open note; kNoPitch for none.
+    OpenNotes notes{kNoPitch, kNoPitch, kNoPitch, kNoPitch, kNoPitch, kNoPitch, kNoPitch, kNoPitch};
+    // The same as they sound, as MIDI numbers (C4, middle C, is 60): a
+    // chord's bass is its lowest-sounding note, not its lowest string.
+    std::array<int, kMostStrings> pitches{40, 45, 50, 55, 59, 64, 0, 0};
+    // The fret a string's open note stands at: a banjo's short fifth
+    // string starts at the fifth, and has no frets below it.
+    std::array<int, kMostStrings> nuts{};
+
+    // The note of `fret` (0 for the open string, else above the string's nut).
+    PitchClass noteAt(int string, int fret) const;
+    int pitchAt(int string, int fret) const;
+    // Whether a finger can stop the string there: the open string, or a
+    // fret past its nut.
+    bool playable(int string, int fret) const { return fret == 0 || fret > nuts[size_t(string)]; }
+    // Some string sounds higher than a string after it (a ukulele's high G).
+    bool reentrant() const;
+
+    bool operator==(const TunedStrings &) const = default;
+};
 
 // A named tuning: the open note of each string, string 0 (low E in
 // "Standard") first.
 struct TuningRow {
     std::string_view name;
-    std::array<std::string_view, kStringCount> openNotes;
+    std::array<std::string_view, kGuitarStrings> openNotes;
 };
 
 // The Common Tunings list, in list order: the row number is the item index.
@@ -37,7 +67,6 @@ int matchTuning(std::string_view typed);
 
 // A tuning as people type it: a name (see matchTuning), or six notes in
 // `system`'s names (see parseTuningNotes). False for anything else.
-bool readTuning(std::string_view typed, std::array<PitchClass, kStringCount> &openNotes,
-                NameSystem system = NameSystem::Letters);
+bool readTuning(std::string_view typed, OpenNotes &openNotes, NameSystem system = NameSystem::Letters);
 
 } // namespace model

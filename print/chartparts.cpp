@@ -46,10 +46,10 @@ void DrawPositionDot(PrintDevice &device, const PageMeasures &page, int fret, in
 // with the legend, else there for a reader only.
 template <typename StringInColumn>
 void DrawStringHeaders(PrintDevice &device, const model::ChartPageWords &words, const PageMeasures &page,
-                       bool shown, const StringInColumn &stringInColumn)
+                       bool shown, int strings, const StringInColumn &stringInColumn)
 {
     device.BeginStructure(PrintDevice::Structure::Row);
-    for (int column = 0; column < model::kStringCount; ++column) {
+    for (int column = 0; column < strings; ++column) {
         const model::PageText &header = words.stringHeaders[size_t(stringInColumn(column))];
         // Clear of the cells' big letters, which stand up to half a row high.
         const QSize extent = Extent(device, ComposedText(header.shown));
@@ -120,9 +120,10 @@ void DrawSideColumn(PrintDevice &device, const model::ChartPageWords &words, con
     paragraph([&] {
         DrawPageText(device, page.SideColumnX, rowTop(1), words.tuningHeading, heard);
         const int headingWidth = Extent(device, ComposedText(words.tuningHeading.shown)).width();
-        const int slot = (page.SideColumnWidth - headingWidth) / 6;
+        const int strings = view.strings.count;
+        const int slot = (page.SideColumnWidth - headingWidth) / std::max(strings, model::kGuitarStrings);
         const int widest = WidestNoteName(device, model::namesToFit(view));
-        for (int string = 0; string < model::kStringCount; ++string)
+        for (int string = 0; string < strings; ++string)
             DrawPageText(device, page.SideColumnX + headingWidth + (string + 1) * slot - widest, rowTop(1),
                          words.openNotes[size_t(string)], heard);
     });
@@ -170,13 +171,19 @@ bool DrawChart(PrintDevice &device, const model::FinderView &view, const model::
     PageMeasures grid = page;
     if (look.frets.count() > model::kFretCount)
         grid.RowPitch = MulDiv(page.RowPitch, model::kFretCount, look.frets.count());
+    // More strings than six share the width of six; fewer keep theirs.
+    const int strings = view.strings.count;
+    if (strings > model::kGuitarStrings)
+        grid.StringPitch = MulDiv(page.StringPitch, model::kGuitarStrings - 1, strings - 1);
     KeepCellFontFor(view, grid, fonts);
     // The columns from left to right: string 1 leftmost when left-handed.
-    const auto stringInColumn = [&look](int column) {
-        return look.leftHanded ? model::kStringCount - 1 - column : column;
+    const auto stringInColumn = [&look, strings](int column) {
+        return look.leftHanded ? strings - 1 - column : column;
     };
     device.BeginStructure(PrintDevice::Structure::Table);
-    DrawStringHeaders(device, words, page, look.legend, stringInColumn);
+    PageMeasures headers = page;
+    headers.StringPitch = grid.StringPitch;
+    DrawStringHeaders(device, words, headers, look.legend, strings, stringInColumn);
     int y = page.FirstRowTop;
     for (int fret = look.frets.first; fret <= look.frets.last; ++fret) {
         device.BeginStructure(PrintDevice::Structure::Row);
@@ -186,8 +193,14 @@ bool DrawChart(PrintDevice &device, const model::FinderView &view, const model::
         if (look.legend)
             DrawPositionDot(device, page, fret, y);
         device.EndStructure();
-        for (int column = 0; column < model::kStringCount; ++column) {
-            const int centre = page.FirstStringX + column * page.StringPitch;
+        for (int column = 0; column < strings; ++column) {
+            const int centre = grid.FirstStringX + column * grid.StringPitch;
+            // Below a short string's nut: a cell with nothing in it.
+            if (!model::onNeck(view, stringInColumn(column), fret)) {
+                device.BeginStructure(PrintDevice::Structure::Cell);
+                device.EndStructure();
+                continue;
+            }
             const model::ChartCell &cell = model::cellAt(view, stringInColumn(column), fret);
             const QString text = ModelText(cell.text);
             if (!cell.marked)

@@ -32,6 +32,7 @@ struct Board {
     int fretWidth = 0;  // from one fret line to the next
     int stringGap = 0;  // from one string to the next
     int bottom = 0;     // the low string
+    int strings = model::kGuitarStrings;
     int firstFretted = 1;
     int frets = 0;      // fret spaces drawn
     bool leftHanded = false;
@@ -43,7 +44,11 @@ struct Board {
         return X(fret == 0 ? nutX - fretWidth / 2 : nutX + (fret - firstFretted) * fretWidth + fretWidth / 2);
     }
     int StringY(int string) const { return bottom - string * stringGap; }
+    int TopY() const { return StringY(strings - 1); }
     int Right() const { return nutX + frets * fretWidth; }
+    // Where a string starts: at the nut, or at the fret line before a
+    // short string's own nut.
+    int StartX(int nut) const { return nutX + std::max(0, nut - firstFretted) * fretWidth; }
 };
 
 // A text centred on (x, y), read as `readAs`.
@@ -86,39 +91,56 @@ void DrawBoard(PrintDevice &device, const model::FinderView &view, const Board &
                int circle)
 {
     std::vector<QLine> lines;
-    for (int string = 0; string < model::kStringCount; ++string)
-        lines.emplace_back(board.X(board.nutX), board.StringY(string), board.X(board.Right()), board.StringY(string));
+    const model::TunedStrings &strings = view.strings;
+    for (int string = 0; string < strings.count; ++string)
+        lines.emplace_back(board.X(board.StartX(strings.nuts[size_t(string)])), board.StringY(string),
+                           board.X(board.Right()), board.StringY(string));
     for (int line = 0; line <= board.frets; ++line) {
         const int x = board.X(board.nutX + line * board.fretWidth);
-        lines.emplace_back(x, board.StringY(model::kStringCount - 1), x, board.bottom);
+        lines.emplace_back(x, board.TopY(), x, board.bottom);
     }
     device.DrawLines(lines);
-    if (look.frets.first == 0) {
-        const int nut = std::max(2, board.fretWidth / 14);
-        const int left = board.leftHanded ? board.X(board.nutX) : board.nutX - nut;
-        const QRect bar(left, board.StringY(model::kStringCount - 1), nut, board.bottom - board.StringY(5));
+    const int nut = std::max(2, board.fretWidth / 14);
+    const auto nutAt = [&](int x, int top, int bottom) {
+        const QRect bar(board.leftHanded ? board.X(x) : x - nut, top, nut, bottom - top);
         device.Fill(PrintDevice::Shape::Rectangle, {&bar, 1});
+    };
+    // The nut under the strings that start there; a short string's own
+    // nut across it alone.
+    int nutBottom = board.bottom;
+    for (int string = 0; string < strings.count && strings.nuts[size_t(string)] > 0; ++string)
+        nutBottom = board.StringY(string + 1);
+    if (look.frets.first == 0)
+        nutAt(board.nutX, board.TopY(), nutBottom);
+    for (int string = 0; string < strings.count; ++string) {
+        const int own = strings.nuts[size_t(string)];
+        if (own > 0 && own >= board.firstFretted)
+            nutAt(board.StartX(own), board.StringY(string) - board.stringGap / 3,
+                  board.StringY(string) + board.stringGap / 3);
     }
     std::vector<QRect> inlays;
     const int inlay = board.stringGap * 2 / 5;
     const auto inlayAt = [&](int fret, int y) {
         inlays.emplace_back(board.FretX(fret) - inlay / 2, y - inlay / 2, inlay, inlay);
     };
+    // Between the middle strings, the two at the octave a string further out.
+    const int middle = strings.count / 2;
+    const auto between = [&board](int string) { return (board.StringY(string) + board.StringY(string + 1)) / 2; };
     for (int fret = board.firstFretted; fret <= look.frets.last; ++fret) {
         const int octave = fret % 12;
         if (octave == 0) {
-            inlayAt(fret, (board.StringY(1) + board.StringY(2)) / 2);
-            inlayAt(fret, (board.StringY(3) + board.StringY(4)) / 2);
+            inlayAt(fret, between(middle - 2));
+            inlayAt(fret, between(middle));
         } else if (octave == 3 || octave == 5 || octave == 7 || octave == 9) {
-            inlayAt(fret, (board.StringY(2) + board.StringY(3)) / 2);
+            inlayAt(fret, between(middle - 1));
         }
     }
     device.Fill(PrintDevice::Shape::Ellipse, inlays, kInlayGrey);
     std::vector<QRect> notes, roots;
-    for (int string = 0; string < model::kStringCount; ++string) {
+    for (int string = 0; string < strings.count; ++string) {
         for (int fret = look.frets.first; fret <= look.frets.last; ++fret) {
             const model::ChartCell &cell = model::cellAt(view, string, fret);
-            if (cell.marked)
+            if (cell.marked && model::onNeck(view, string, fret))
                 (cell.root ? roots : notes)
                     .emplace_back(board.FretX(fret) - circle / 2, board.StringY(string) - circle / 2, circle, circle);
         }
@@ -144,12 +166,13 @@ bool DrawFretboardTable(PrintDevice &device, const model::FinderView &view, cons
                         const Board &board, const PageLook &look, int namesWidth, int quietY, FontHandle noteFont,
                         FontHandle printFont)
 {
-    const auto stringInColumn = [&look](int column) {
-        return look.leftHanded ? model::kStringCount - 1 - column : column;
+    const int strings = view.strings.count;
+    const auto stringInColumn = [&look, strings](int column) {
+        return look.leftHanded ? strings - 1 - column : column;
     };
     device.BeginStructure(PrintDevice::Structure::Table);
     device.BeginStructure(PrintDevice::Structure::Row);
-    for (int column = 0; column < model::kStringCount; ++column) {
+    for (int column = 0; column < strings; ++column) {
         const int string = stringInColumn(column);
         if (!DrawStringName(device, board, words.stringHeaders[size_t(string)], namesWidth, string))
             return false;
@@ -163,8 +186,13 @@ bool DrawFretboardTable(PrintDevice &device, const model::FinderView &view, cons
                          ComposedText(number.spoken)))
             return false;
         device.EndStructure();
-        for (int column = 0; column < model::kStringCount; ++column) {
+        for (int column = 0; column < strings; ++column) {
             const int string = stringInColumn(column);
+            if (!model::onNeck(view, string, fret)) {
+                device.BeginStructure(PrintDevice::Structure::Cell);
+                device.EndStructure();
+                continue;
+            }
             const model::ChartCell &cell = model::cellAt(view, string, fret);
             const QString shown = ModelText(cell.text);
             const QString spoken = ModelText(cell.spoken);
@@ -197,7 +225,7 @@ bool DrawPositionTable(PrintDevice &device, const model::PositionBox &position, 
             return false;
     }
     device.BeginStructure(PrintDevice::Structure::Table);
-    for (int string = 0; string < model::kStringCount; ++string) {
+    for (int string = 0; string < board.strings; ++string) {
         device.BeginStructure(PrintDevice::Structure::Row);
         if (!DrawStringName(device, board, words.stringHeaders[size_t(string)], namesWidth, string))
             return false;
@@ -228,11 +256,12 @@ bool DrawFretboard(PrintDevice &device, const model::FinderView &view, const mod
     board.left = area.left();
     board.pageWidth = area.width();
     board.leftHanded = look.leftHanded;
+    board.strings = view.strings.count;
     board.firstFretted = std::max(1, look.frets.first);
     board.frets = look.frets.last - board.firstFretted + 1;
     int namesWidth = 0;
-    for (std::string_view open : view.openNotes)
-        namesWidth = std::max(namesWidth, Extent(device, ModelText(open)).width());
+    for (int string = 0; string < board.strings; ++string)
+        namesWidth = std::max(namesWidth, Extent(device, ModelText(view.openNotes[size_t(string)])).width());
     const int nameColumn = namesWidth + band;
     const int columns = board.frets + (look.frets.first == 0 ? 1 : 0);
     board.fretWidth = std::min((area.width() - nameColumn) / columns, area.width() / 8);
@@ -240,8 +269,8 @@ bool DrawFretboard(PrintDevice &device, const model::FinderView &view, const mod
     // The strings as far apart as the area's height leaves room for, with
     // the fret numbers under them.
     board.stringGap = std::min(std::clamp(board.fretWidth * 3 / 4, band * 2, band * 3),
-                               (area.height() - 2 * band) / model::kStringCount);
-    board.bottom = area.top() + (model::kStringCount - 1) * board.stringGap;
+                               (area.height() - 2 * band) / board.strings);
+    board.bottom = area.top() + (board.strings - 1) * board.stringGap;
     const int circle = std::min(board.fretWidth, board.stringGap) * 17 / 20;
     DrawBoard(device, view, board, look, circle);
 

@@ -35,8 +35,9 @@ bool DrawPositionChart(PrintDevice &device, const model::PositionBox &box, const
     device.GetFontDescription(printFont, printDescription);
     const int bandHeight = std::abs(printDescription.height);
     KeepCellFontFor(box.view, place, fonts);
+    const int strings = box.view.strings.count;
     const auto centre = [&](int string) {
-        return place.FirstStringX + (look.leftHanded ? model::kStringCount - 1 - string : string) * place.StringPitch;
+        return place.FirstStringX + (look.leftHanded ? strings - 1 - string : string) * place.StringPitch;
     };
     const auto rowTop = [&](int fret) { return place.FirstRowTop + (fret - box.frets.first) * place.RowPitch; };
     const auto extent = [&device](const QString &text) { return device.GetTextExtent(text).value_or(QSize()); };
@@ -49,7 +50,7 @@ bool DrawPositionChart(PrintDevice &device, const model::PositionBox &box, const
     const int namesTop = place.FirstRowTop - place.RowPitch / 2 - bandHeight;
 
     device.BeginStructure(PrintDevice::Structure::Table);
-    for (int string = 0; string < model::kStringCount; ++string) {
+    for (int string = 0; string < strings; ++string) {
         device.BeginStructure(PrintDevice::Structure::Row);
         const model::PageText &header = box.words.stringHeaders[size_t(string)];
         const QString name = ComposedText(header.shown);

@@ -68,12 +68,13 @@ bool DrawBox(PrintDevice &device, const model::ShapeBox &box, int frets, const B
              BoxGraphics &graphics)
 {
     BoxTexts texts(device, ComposedText(box.description));
-    const auto stringX = [&at, leftHanded](int string) {
-        return at.left + (leftHanded ? model::kStringCount - 1 - string : string) * at.stringPitch;
+    const int strings = box.shape.strings;
+    const auto stringX = [&at, leftHanded, strings](int string) {
+        return at.left + (leftHanded ? strings - 1 - string : string) * at.stringPitch;
     };
-    const int right = at.left + (model::kStringCount - 1) * at.stringPitch;
+    const int right = at.left + (strings - 1) * at.stringPitch;
     const int bottom = at.nutY + frets * at.fretPitch;
-    for (int string = 0; string < model::kStringCount; ++string)
+    for (int string = 0; string < strings; ++string)
         graphics.lines.emplace_back(stringX(string), at.nutY, stringX(string), bottom);
     for (int fret = 0; fret <= frets; ++fret)
         graphics.lines.emplace_back(at.left, at.nutY + fret * at.fretPitch, right, at.nutY + fret * at.fretPitch);
@@ -108,7 +109,7 @@ bool DrawBox(PrintDevice &device, const model::ShapeBox &box, int frets, const B
     }
     const int fingersY = bottom + at.band;
     const int notesY = fingersY + at.band + at.band / 4;
-    for (int string = 0; string < model::kStringCount; ++string) {
+    for (int string = 0; string < strings; ++string) {
         const int fret = shape.frets[size_t(string)];
         const int x = stringX(string);
         bool drawn = true;
@@ -165,12 +166,17 @@ bool DrawShapePage(PrintDevice &device, const model::ShapeSheet &sheet, const mo
     BoxGraphics graphics;
     for (size_t index = 0; index < sheet.boxes.size(); ++index) {
         const int column = int(index) % kBoxColumns, row = int(index) / kBoxColumns;
-        at.left = column * cellWidth + (cellWidth - 5 * at.stringPitch) / 2;
-        at.marksTop = gridTop + row * cellHeight + nameBand;
-        at.nutY = at.marksTop + band + band / 2;
         const model::ShapeBox &box = sheet.boxes[index];
+        // More strings than six share a six-string box's width.
+        const int gaps = box.shape.strings - 1;
+        BoxPlace here = at;
+        if (gaps > model::kGuitarStrings - 1)
+            here.stringPitch = at.stringPitch * (model::kGuitarStrings - 1) / gaps;
+        here.left = column * cellWidth + (cellWidth - gaps * here.stringPitch) / 2;
+        here.marksTop = gridTop + row * cellHeight + nameBand;
+        here.nutY = here.marksTop + band + band / 2;
         device.BeginFigure(ComposedText(box.description));
-        const bool drawn = DrawBox(device, box, sheet.frets, at, leftHanded, graphics);
+        const bool drawn = DrawBox(device, box, sheet.frets, here, leftHanded, graphics);
         device.EndStructure();
         if (!drawn)
             return false;

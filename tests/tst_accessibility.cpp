@@ -780,7 +780,7 @@ void AccessibilityTest::keysJumpToAControl()
                                              : QString());
     // Of the six tuning keys, only the one the key reaches says it.
     if (control == Id::FirstSpin) {
-        for (int string = 1; string < model::kStringCount; ++string)
+        for (int string = 1; string < model::kGuitarStrings; ++string)
             QCOMPARE(Of(&f.Spin(string))->text(QAccessible::Description), QString());
     }
 }

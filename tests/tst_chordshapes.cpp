@@ -19,14 +19,14 @@ using model::StringFrets;
 
 namespace {
 
-using Tuning = std::array<PitchClass, model::kStringCount>;
+using Tuning = model::TunedStrings;
 
-Tuning TuningOf(const char *notes)
+Tuning TuningOf(const char *notes, const model::Instrument &instrument = model::sixStringGuitar())
 {
-    Tuning tuning{};
-    if (!model::parseTuningNotes(notes, tuning))
+    const model::InstrumentTuning read = model::readInstrumentTuning(instrument, notes);
+    if (read.problem != model::TuningProblem::None)
         qFatal("not a tuning: %s", notes);
-    return tuning;
+    return read.strings;
 }
 
 int ChordRow(const char *name)
@@ -48,25 +48,26 @@ std::set<StringFrets> RuledShapes(const Tuning &tuning, PitchClass root, const m
     std::set<PitchClass> needed = chord;
     if (formula.size() == 3 && std::find(formula.begin(), formula.end(), 7) != formula.end())
         needed.erase((root + 7) % 12);
-    std::array<std::vector<int>, model::kStringCount> choices;
-    for (int string = 0; string < model::kStringCount; ++string) {
+    std::array<std::vector<int>, model::kGuitarStrings> choices;
+    for (int string = 0; string < model::kGuitarStrings; ++string) {
         choices[string].push_back(model::kMuted);
         for (int fret = frets.first; fret <= frets.last; ++fret) {
-            if (chord.count((tuning[string] + fret) % 12))
+            if (chord.count((tuning.notes[string] + fret) % 12))
                 choices[string].push_back(fret);
         }
     }
     std::set<StringFrets> shapes;
-    std::array<size_t, model::kStringCount> pick{};
+    std::array<size_t, model::kGuitarStrings> pick{};
     while (true) {
         StringFrets shape{};
-        for (int string = 0; string < model::kStringCount; ++string)
+        shape.fill(model::kMuted);
+        for (int string = 0; string < model::kGuitarStrings; ++string)
             shape[string] = choices[string][pick[string]];
         std::set<PitchClass> heard;
         std::vector<int> fretted;
-        for (int string = 0; string < model::kStringCount; ++string) {
+        for (int string = 0; string < model::kGuitarStrings; ++string) {
             if (shape[string] != model::kMuted)
-                heard.insert((tuning[string] + shape[string]) % 12);
+                heard.insert((tuning.notes[string] + shape[string]) % 12);
             if (shape[string] > 0)
                 fretted.push_back(shape[string]);
         }
@@ -81,7 +82,7 @@ std::set<StringFrets> RuledShapes(const Tuning &tuning, PitchClass root, const m
                 // A barre: the index across the lowest fret, from its lowest
                 // string to its highest, nothing open or muted under it.
                 int from = -1, to = -1;
-                for (int string = 0; string < model::kStringCount; ++string) {
+                for (int string = 0; string < model::kGuitarStrings; ++string) {
                     if (shape[string] == low) {
                         from = from < 0 ? string : from;
                         to = string;
@@ -97,9 +98,9 @@ std::set<StringFrets> RuledShapes(const Tuning &tuning, PitchClass root, const m
         if (playable)
             shapes.insert(shape);
         int string = 0;
-        while (string < model::kStringCount && ++pick[string] == choices[string].size())
+        while (string < model::kGuitarStrings && ++pick[string] == choices[string].size())
             pick[string++] = 0;
-        if (string == model::kStringCount)
+        if (string == model::kGuitarStrings)
             return shapes;
     }
 }
@@ -109,11 +110,11 @@ std::set<StringFrets> RuledShapes(const Tuning &tuning, PitchClass root, const m
 bool HeldByAHand(const model::ChordShape &shape)
 {
     const model::Fingering &hand = shape.fingering;
-    for (int a = 0; a < model::kStringCount; ++a) {
+    for (int a = 0; a < model::kGuitarStrings; ++a) {
         const int fret = shape.frets[a], finger = hand.fingers[a];
         if ((fret > 0) != (finger >= 1 && finger <= 4))
             return false;
-        for (int b = 0; b < model::kStringCount; ++b) {
+        for (int b = 0; b < model::kGuitarStrings; ++b) {
             if (a == b || shape.frets[b] <= 0)
                 continue;
             const bool barred = hand.barre.fret == fret && finger == 1 && a >= hand.barre.from && a <= hand.barre.to
@@ -230,12 +231,14 @@ void ChordShapesTest::everyShapeTheRulesAllow()
     for (const model::ChordShape &shape : shapes) {
         found.insert(shape.frets);
         QVERIFY2(HeldByAHand(shape), model::shapeLine(shape).c_str());
-        // The bass is the lowest string that sounds.
-        const auto lowest = std::find_if(shape.frets.begin(), shape.frets.end(),
-                                         [](int fret) { return fret != model::kMuted; });
-        QVERIFY(lowest != shape.frets.end());
-        const size_t bassString = size_t(lowest - shape.frets.begin());
-        QCOMPARE(shape.rootInBass, (open[bassString] + *lowest) % model::kPitchCount == rootNote);
+        // The bass is the lowest note that sounds, by pitch.
+        int bassPitch = 1000;
+        for (int string = 0; string < model::kGuitarStrings; ++string) {
+            if (shape.frets[string] != model::kMuted)
+                bassPitch = std::min(bassPitch, open.pitches[string] + shape.frets[string]);
+        }
+        QVERIFY(bassPitch < 1000);
+        QCOMPARE(shape.rootInBass, (bassPitch + 5) % model::kPitchCount == rootNote);
     }
     QCOMPARE(found.size(), shapes.size());
     const std::set<StringFrets> ruled = RuledShapes(open, rootNote, formula, span, {first, last});
@@ -333,7 +336,7 @@ void ChordShapesTest::fingersAsAMethodBookWrites()
 void ChordShapesTest::twelveDifferentShapes()
 {
     const auto partOf = [](const StringFrets &part, const StringFrets &whole) {
-        for (int string = 0; string < model::kStringCount; ++string) {
+        for (int string = 0; string < model::kGuitarStrings; ++string) {
             if (part[string] != model::kMuted && part[string] != whole[string])
                 return false;
         }
@@ -498,9 +501,9 @@ void ChordShapesTest::typedFrets_data()
     QTest::newRow("run together") << "X02210" << P::None << "-1 0 2 2 1 0";
     QTest::newRow("two-digit frets") << " 10 12 12 11 10 10 " << P::None << "10 12 12 11 10 10";
     QTest::newRow("fret 24") << "24 x x x x 0" << P::None << "24 -1 -1 -1 -1 0";
-    QTest::newRow("seven strings") << "x 0 2 2 1 0 0" << P::NotSixStrings << "";
-    QTest::newRow("five run together") << "02210" << P::NotSixStrings << "";
-    QTest::newRow("nothing") << "" << P::NotSixStrings << "";
+    QTest::newRow("seven strings") << "x 0 2 2 1 0 0" << P::WrongStringCount << "";
+    QTest::newRow("five run together") << "02210" << P::WrongStringCount << "";
+    QTest::newRow("nothing") << "" << P::WrongStringCount << "";
     QTest::newRow("fret 25") << "x 0 2 2 1 25" << P::FretTooHigh << "";
     QTest::newRow("letters") << "x 0 2 2 a 0" << P::NotAFret << "";
     QTest::newRow("a two-digit fret run together") << "x0221 10" << P::NotAFret << "";
@@ -517,7 +520,7 @@ void ChordShapesTest::typedFrets()
     if (problem != model::FretsProblem::None)
         return;
     QStringList numbers;
-    for (int fret : read.frets)
+    for (int fret : std::span(read.frets).first(model::kGuitarStrings))
         numbers << QString::number(fret);
     QCOMPARE(numbers.join(QLatin1Char(' ')), frets);
 }

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <span>
+
 #include <set>
 #include <string>
 
@@ -82,7 +84,7 @@ model::FinderState StateWith(model::PitchClass openNote, model::PitchClass key, 
                              model::Naming naming)
 {
     model::FinderState state;
-    state.openNotes.fill(openNote);
+    state.strings.notes.fill(openNote);
     state.key = key;
     state.naming = naming;
     for (int offset : offsets)
@@ -259,13 +261,13 @@ void ModelTest::readTuning()
     QFETCH(QString, typed);
     QFETCH(QString, notes);
     QFETCH(QString, system);
-    std::array<model::PitchClass, model::kStringCount> open{};
+    model::OpenNotes open{};
     const bool read = model::readTuning(typed.toStdString(), open, SystemNamed(system));
     QCOMPARE(read, !notes.isEmpty());
     if (!read)
         return;
     QStringList names;
-    for (model::PitchClass note : open)
+    for (model::PitchClass note : std::span(open).first(model::kGuitarStrings))
         names << QString::fromLatin1(model::PitchNames[note].data(), qsizetype(model::PitchNames[note].size()));
     QCOMPARE(names.join(' '), notes);
 }
@@ -538,7 +540,7 @@ void ModelTest::highFretsAndTheLegend()
     const model::FinderView view = model::computeView(state);
     QCOMPARE(Text(model::legendLine(view)), QStringLiteral("A C D E G, 1 3b 4 5 7b"));
     // Fret 24 is fret 12, fret 17 is fret 5, on every string.
-    for (int string = 0; string < model::kStringCount; ++string) {
+    for (int string = 0; string < model::kGuitarStrings; ++string) {
         for (int fret = 12; fret <= model::kHighestFret; ++fret)
             QCOMPARE(model::cellAt(view, string, fret), model::cellAt(view, string, fret - 12));
     }
@@ -556,9 +558,9 @@ void ModelTest::flatsOnTheWholeView()
     // B flat blues on an E flat tuning: every note name with flats, degrees
     // as they were.
     model::FinderState state = model::firstState();
-    std::array<model::PitchClass, model::kStringCount> open{};
+    model::OpenNotes open{};
     QVERIFY(model::readTuning("Eb Ab Db Gb Bb Eb", open));
-    state.openNotes = open;
+    state.strings.notes = open;
     state.key = model::parseNoteName("Bb");
     state.source = model::Source::Scales;
     state.chosen = 9;
@@ -567,7 +569,7 @@ void ModelTest::flatsOnTheWholeView()
     model::FinderView view = model::computeView(state);
     QCOMPARE(Text(view.keyName), QStringLiteral("Bb"));
     QStringList open6;
-    for (std::string_view name : view.openNotes)
+    for (std::string_view name : std::span(view.openNotes).first(model::kGuitarStrings))
         open6 << Text(name);
     QCOMPARE(open6.join(' '), QStringLiteral("Eb Ab Db Gb Bb Eb"));
     QCOMPARE(Cells(view, 0), QStringLiteral("Eb E F | | Ab | Bb | | Db | Eb E F"));
@@ -595,7 +597,7 @@ void ModelTest::firstStateIsTheFirstView()
     const model::FinderState state = model::firstState();
     const model::FinderView view = model::computeView(state);
     QStringList open;
-    for (std::string_view note : view.openNotes)
+    for (std::string_view note : std::span(view.openNotes).first(model::kGuitarStrings))
         open << Text(note);
     QCOMPARE(open.join(' '), QStringLiteral("E A D G B E"));
     QCOMPARE(Text(view.keyName), QStringLiteral("G"));
@@ -635,7 +637,7 @@ void ModelTest::stringCells()
     QFETCH(QString, cells);
     const auto naming = noteNames ? model::Naming::NoteNames : model::Naming::Degrees;
     const model::FinderView view = model::computeView(StateWith(openNote, key, offsets, naming));
-    for (int string = 0; string < model::kStringCount; ++string)
+    for (int string = 0; string < model::kGuitarStrings; ++string)
         QCOMPARE(Cells(view, string), cells);
 }
 
@@ -645,7 +647,7 @@ void ModelTest::highFretsRepeatTheOpenOnes()
     state.key = 5;
     state.included = model::NoteSet(0b101010110101);
     for (int open = 0; open < 12; ++open) {
-        state.openNotes.fill(open);
+        state.strings.notes.fill(open);
         const model::FinderView view = model::computeView(state);
         for (int fret = 12; fret < 15; ++fret)
             QCOMPARE(view.cells[0][fret], view.cells[0][fret - 12]);
@@ -724,7 +726,7 @@ void ModelTest::viewOfSomeStrings()
     const model::FinderState state = model::firstState();
     const model::FinderView whole = model::computeView(state);
     const model::FinderView some = model::computeView(state, model::StringSet("100010"));
-    for (int string = 0; string < model::kStringCount; ++string) {
+    for (int string = 0; string < model::kGuitarStrings; ++string) {
         if (string == 1 || string == 5)
             QCOMPARE(some.cells[string], whole.cells[string]);
         else
@@ -762,7 +764,7 @@ void ModelTest::spokenItemsAreTheItemsSaid()
     const model::FinderView view = model::computeView(state);
     for (int k = 0; k < model::kPitchCount; ++k)
         QCOMPARE(Text(view.spokenItems[k]), Text(model::spokenText(view.includedItems[k])));
-    for (int string = 0; string < model::kStringCount; ++string) {
+    for (int string = 0; string < model::kGuitarStrings; ++string) {
         QCOMPARE(Text(view.spokenOpenNotes[string]), Text(model::spokenText(view.openNotes[string])));
         for (const model::ChartCell &cell : view.cells[string])
             QCOMPARE(Text(cell.spoken), Text(model::spokenText(cell.text)));

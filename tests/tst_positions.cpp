@@ -308,7 +308,7 @@ void PositionsTest::scalesAndTuningsWithoutPositions()
     model::PositionSystem asked{};
     QVERIFY(model::readPositionSystem(system.toStdString(), asked));
     model::FinderState state = ScaleIn(scale.toLatin1().constData(), model::findPitchClass("C"));
-    QVERIFY(model::readTuning(tuning.toStdString(), state.openNotes));
+    QVERIFY(model::readTuning(tuning.toStdString(), state.strings.notes));
     const model::ScalePositions found = model::scalePositions(state, asked);
     QCOMPARE(int(found.problem), problem);
     QCOMPARE(found.positions.empty(), problem != int(model::PositionsProblem::None));

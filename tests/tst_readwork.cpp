@@ -64,7 +64,8 @@ void ReadWorkTest::lists_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("names");
     QTest::newRow("tunings") << QStringList{"tunings"}
-                             << "Standard|Open E|Open A|Open D|Open G|Open C|Drop D|Double Drop D|Dad Gad";
+                             << "Standard|Open E|Open A|Open D|Open G|Open C|Drop D|Double Drop D|Dad Gad|Half Step Down|Whole Step Down|Drop C|"
+           "Drop B|Open D Minor";
     QTest::newRow("chords, with their short names")
         << QStringList{"chords"}
         << "Major\tM, maj|Major 6th\t6, maj6, M6|Major 7th\tmaj7, M7, \u03947, \u0394|"

@@ -235,14 +235,15 @@ private slots:
         QFETCH(QString, written);
         model::FinderState state = SpeltState(key.toUtf8().constData(), Source::Scales, scale.toUtf8().constData());
         const model::TuningReading reading = model::readTuningNotes(tuning.toStdString());
-        QCOMPARE(int(reading.notes.size()), model::kStringCount);
+        QCOMPARE(int(reading.notes.size()), model::kGuitarStrings);
         QCOMPARE(reading.letters.size(), reading.notes.size());
-        for (size_t string = 0; string < model::kStringCount; ++string) {
-            state.openNotes[string] = reading.notes[string];
+        for (size_t string = 0; string < model::kGuitarStrings; ++string) {
+            state.strings.notes[string] = reading.notes[string];
             state.openLetters[string] = typed ? reading.letters[string] : -1;
         }
         QStringList open;
-        for (std::string_view name : model::computeView(state).openNotes)
+        const model::FinderView view = model::computeView(state);
+        for (std::string_view name : std::span(view.openNotes).first(model::kGuitarStrings))
             open << QString::fromUtf8(name);
         QCOMPARE(open.join(QLatin1Char(' ')), written);
     }

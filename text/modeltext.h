@@ -17,5 +17,6 @@ QString ComposedText(std::string_view text);
 inline constexpr char kChordNames[] = "Chords";
 inline constexpr char kScaleNames[] = "Scales";
 inline constexpr char kTuningNames[] = "Tunings";
+inline constexpr char kInstrumentNames[] = "Instruments";
 // A chord's, scale's or tuning's name in the user's language.
 QString TranslatedName(const char *context, std::string_view name);

@@ -133,7 +133,7 @@ public:
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return model::kFretCount; }
-    int rowCount() const override { return model::kStringCount; }
+    int rowCount() const override { return model::kGuitarStrings; }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -306,7 +306,7 @@ void ForgetEarlierInterfaces(const FretChart &chart, QWidget *window)
     };
     forget(window);
     forget(chart.Header());
-    for (int string = 0; string < model::kStringCount; ++string) {
+    for (int string = 0; string < model::kGuitarStrings; ++string) {
         forget(chart.OpenString(string));
         for (int fret = 0; fret < model::kFretCount; ++fret)
             forget(chart.Cell(string, fret));

@@ -8,6 +8,7 @@
 #include "controls/textlabel.h"
 #include "controls/updown.h"
 #include "model/catalogue.h"
+#include "model/instruments.h"
 #include "model/tuning.h"
 #include "res/resourceids.h"
 #include "res/templates.h"
@@ -75,7 +76,7 @@ bool CFinderDlg::InitMainWindow()
 
     setWindowIcon(AppIcon);
 
-    for (int string = 0; string < model::kStringCount; ++string) {
+    for (int string = 0; string < model::kGuitarStrings; ++string) {
         m_spins[string] = Item<UpDownControl>(Id::FirstSpin + string);
         m_spins[string]->SetRange(1, 12);
         // Its value is the open note, in semitones above G as the Key list
@@ -103,7 +104,7 @@ bool CFinderDlg::InitMainWindow()
 
     FretChart::Labels labels;
     labels.header = Item<TextLabel>(Id::TuningHeader);
-    for (int string = 0; string < model::kStringCount; ++string) {
+    for (int string = 0; string < model::kGuitarStrings; ++string) {
         labels.openStrings[size_t(string)] = Item<TextLabel>(Id::FirstOpenString + string);
         for (int fret = 0; fret < model::kFretCount; ++fret)
             labels.cells[size_t(string)][size_t(fret)] = Item<TextLabel>(Id::Cell(string, fret));
@@ -138,8 +139,8 @@ void CFinderDlg::MirrorStrings()
 {
     // Each string's column changes places with its mirror's; the keyboard
     // and the accessibility table follow the columns on the screen.
-    for (int string = 0; string < model::kStringCount / 2; ++string) {
-        const int mirror = model::kStringCount - 1 - string;
+    for (int string = 0; string < model::kGuitarStrings / 2; ++string) {
+        const int mirror = model::kGuitarStrings - 1 - string;
         const auto swapPlaces = [](QWidget *a, QWidget *b) {
             const QRect place = a->geometry();
             a->setGeometry(b->geometry());
@@ -155,7 +156,7 @@ void CFinderDlg::MirrorStrings()
     QWidget *before = m_spins.front()->previousInFocusChain();
     QWidget *after = m_spins.back()->nextInFocusChain();
     QWidget *previous = before;
-    for (int column = 0; column < model::kStringCount; ++column) {
+    for (int column = 0; column < model::kGuitarStrings; ++column) {
         QWidget *spin = m_spins[size_t(m_chart->StringInColumn(column))];
         QWidget::setTabOrder(previous, spin);
         previous = spin;
@@ -208,8 +209,9 @@ model::FinderState CFinderDlg::ReadState() const
 {
     model::FinderState state;
     state.names = m_names;
-    for (int string = 0; string < model::kStringCount; ++string)
-        state.openNotes[size_t(string)] = PitchOfText(m_chart->OpenString(string)->text(), m_names);
+    for (int string = 0; string < model::kGuitarStrings; ++string)
+        state.strings.notes[size_t(string)] = PitchOfText(m_chart->OpenString(string)->text(), m_names);
+    model::pitchNearest(state.strings, model::sixStringGuitar());
     // The Key list holds the note names in pitch order.
     const int key = m_keys->GetCurSel();
     state.key = key < 0 ? model::kNoPitch : key;
@@ -241,17 +243,17 @@ void CFinderDlg::Show(const model::FinderState &state, const Changes &changes)
     // Only the strings that are shown again are worked out; the others keep
     // the cells they show. The view is then what the page and the screen
     // reader are given.
-    model::updateView(m_shown, state, changes.strings, UsersSpeech());
+    model::updateView(m_shown, state, model::StringSet(changes.strings.to_ulong()), UsersSpeech());
     const model::FinderView &view = m_shown;
     if (changes.openNotes.any()) {
         m_chart->ShowOpenNotes(view, changes.openNotes);
-        for (int string = 0; string < model::kStringCount; ++string) {
+        for (int string = 0; string < model::kGuitarStrings; ++string) {
             if (changes.openNotes.test(size_t(string)))
-                m_spins[size_t(string)]->SetValue(state.openNotes[size_t(string)],
+                m_spins[size_t(string)]->SetValue(state.strings.notes[size_t(string)],
                                                   ModelText(view.spokenOpenNotes[size_t(string)]));
         }
     }
-    for (int string = 0; string < model::kStringCount; ++string) {
+    for (int string = 0; string < model::kGuitarStrings; ++string) {
         if (changes.strings.test(size_t(string)))
             RefreshString(view, string);
     }

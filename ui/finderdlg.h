@@ -67,8 +67,8 @@ protected:
 private:
     // What a step writes back to the controls.
     struct Changes {
-        std::bitset<model::kStringCount> openNotes;
-        std::bitset<model::kStringCount> strings;
+        std::bitset<model::kGuitarStrings> openNotes;
+        std::bitset<model::kGuitarStrings> strings;
         bool items = false;
         bool selection = false;
     };
@@ -163,7 +163,7 @@ private:
     DropDownList *m_tunings = nullptr;
     // "Notes", "Numbers", "Chords", "Scales".
     std::array<RadioButton *, 4> m_radios{};
-    std::array<UpDownControl *, model::kStringCount> m_spins{};
+    std::array<UpDownControl *, model::kGuitarStrings> m_spins{};
     FretChart *m_chart = nullptr;
     // What a screen reader is told unasked, or when it asks with a key.
     SpokenNotice *m_includedNotice = nullptr;

@@ -17,7 +17,7 @@
 void CFinderDlg::SpeakNumberedString(int number)
 {
     // String 1 is the highest, the last of the model's.
-    const int string = model::kStringCount - number;
+    const int string = model::kGuitarStrings - number;
     m_chartNotice->Say(ComposedText(model::spokenStringLine(ShownView(), string)));
 }
 

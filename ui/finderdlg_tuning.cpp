@@ -15,14 +15,14 @@ void CFinderDlg::StepOpenNote(int string, bool up)
 {
     const model::FinderState state = ReadState();
     // A label always holds a note name; should it not, it is left alone.
-    if (!model::isPitchClass(state.openNotes[size_t(string)]))
+    if (!model::isPitchClass(state.strings.notes[size_t(string)]))
         return;
-    SetOpenNote(state, string, model::stepPitch(state.openNotes[size_t(string)], up));
+    SetOpenNote(state, string, model::stepPitch(state.strings.notes[size_t(string)], up));
 }
 
 void CFinderDlg::SetOpenNote(model::FinderState state, int string, model::PitchClass note)
 {
-    state.openNotes[size_t(string)] = note;
+    state.strings.notes[size_t(string)] = note;
     Changes changes;
     changes.openNotes.set(size_t(string));
     changes.strings.set(size_t(string));
@@ -36,8 +36,8 @@ void CFinderDlg::SpeakTuning()
     const int row = m_tunings->GetCurSel();
     const model::FinderState state = ReadState();
     bool shown = row >= 0 && row < int(model::CommonTuning.size());
-    for (int string = 0; shown && string < model::kStringCount; ++string)
-        shown = state.openNotes[size_t(string)] == model::findPitchClass(model::CommonTuning[size_t(row)].openNotes[size_t(string)]);
+    for (int string = 0; shown && string < model::kGuitarStrings; ++string)
+        shown = state.strings.notes[size_t(string)] == model::findPitchClass(model::CommonTuning[size_t(row)].openNotes[size_t(string)]);
     m_tunings->setAccessibleDescription(shown ? QString() : tr("%1, not the tuning shown").arg(tuning));
 }
 
@@ -48,8 +48,8 @@ void CFinderDlg::ApplyCommonTuning()
     if (row < 0 || row >= int(model::CommonTuning.size()))
         return;
     model::FinderState state = ReadState();
-    for (int string = 0; string < model::kStringCount; ++string)
-        state.openNotes[string] = model::findPitchClass(model::CommonTuning[row].openNotes[string]);
+    for (int string = 0; string < model::kGuitarStrings; ++string)
+        state.strings.notes[string] = model::findPitchClass(model::CommonTuning[row].openNotes[string]);
     Changes changes = AllStrings();
     changes.openNotes.set();
     Show(state, changes);

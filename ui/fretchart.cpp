@@ -59,7 +59,7 @@ FretChart::FretChart(const Labels &labels, QWidget *window) : QObject(window), m
 {
     InstallChartAccessibility();
     m_edgeNotice = new SpokenNotice(QCoreApplication::translate("Chart", "Fret chart"), this);
-    for (int string = 0; string < model::kStringCount; ++string) {
+    for (int string = 0; string < model::kGuitarStrings; ++string) {
         for (int fret = 0; fret < model::kFretCount; ++fret) {
             TextLabel *cell = Cell(string, fret);
             m_places.insert(cell, Place{string, fret});
@@ -77,7 +77,7 @@ void FretChart::ShowOpenNotes(const model::FinderView &view, Strings strings)
     // What a screen reader says of the tuning is worked out when it asks;
     // it is told here that the names changed.
     const bool speaking = ScreenReaderListens();
-    for (int string = 0; string < model::kStringCount; ++string) {
+    for (int string = 0; string < model::kGuitarStrings; ++string) {
         if (!strings.test(size_t(string)))
             continue;
         const std::string_view open = view.openNotes[size_t(string)];
@@ -145,7 +145,7 @@ std::optional<int> FretChart::OpenStringOf(const QObject *object) const
 
 void FretChart::MoveFocusTo(int string, int fret)
 {
-    string = std::clamp(string, 0, model::kStringCount - 1);
+    string = std::clamp(string, 0, model::kGuitarStrings - 1);
     fret = std::clamp(fret, 0, model::kFretCount - 1);
     TextLabel *from = Cell(m_focus.string, m_focus.fret);
     TextLabel *to = Cell(string, fret);
@@ -190,7 +190,7 @@ bool FretChart::eventFilter(QObject *watched, QEvent *event)
     const int string = m_focus.string;
     const int fret = m_focus.fret;
     const int column = ColumnOf(string);
-    const auto inColumn = [this](int to) { return StringInColumn(std::clamp(to, 0, model::kStringCount - 1)); };
+    const auto inColumn = [this](int to) { return StringInColumn(std::clamp(to, 0, model::kGuitarStrings - 1)); };
     // A step past the chart's edge stays where it is, and says the edge.
     const auto alongTheString = [this, string, fret](int toFret) {
         if (toFret < 0 || toFret >= model::kFretCount)
@@ -200,7 +200,7 @@ bool FretChart::eventFilter(QObject *watched, QEvent *event)
         return true;
     };
     const auto acrossTheStrings = [this, string, fret](int toColumn) {
-        if (toColumn < 0 || toColumn >= model::kStringCount)
+        if (toColumn < 0 || toColumn >= model::kGuitarStrings)
             SayStringEdge(string);
         else
             MoveFocusTo(StringInColumn(toColumn), fret);
@@ -219,7 +219,7 @@ bool FretChart::eventFilter(QObject *watched, QEvent *event)
         MoveFocusTo(control ? inColumn(0) : string, 0);
         return true;
     case Qt::Key_End:
-        MoveFocusTo(control ? inColumn(model::kStringCount - 1) : string, model::kFretCount - 1);
+        MoveFocusTo(control ? inColumn(model::kGuitarStrings - 1) : string, model::kFretCount - 1);
         return true;
     default:
         return false;
@@ -231,14 +231,14 @@ void FretChart::SayWhatItIs()
     m_edgeNotice->Say(QCoreApplication::translate("Chart", "%1 strings by %2 frets; the arrows move, Ctrl+L says the "
                                                            "string, Ctrl+Shift+L the fret, Ctrl+1 to Ctrl+6 a string "
                                                            "by its number")
-                          .arg(model::kStringCount)
+                          .arg(model::kGuitarStrings)
                           .arg(model::kFretCount));
 }
 
 void FretChart::SayStringEdge(int string)
 {
     // Strings are numbered from the thinnest, as players count them.
-    const int number = model::kStringCount - string;
+    const int number = model::kGuitarStrings - string;
     if (ScreenReaderListens())
         m_edgeNotice->Say(number == 1 ? QCoreApplication::translate("Chart", "string 1, the last string")
                                       : QCoreApplication::translate("Chart", "string %1, the first string").arg(number));

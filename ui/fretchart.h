@@ -29,10 +29,10 @@ public:
     using StringLabels = std::array<TextLabel *, model::kFretCount>;
     struct Labels {
         TextLabel *header = nullptr;
-        std::array<TextLabel *, model::kStringCount> openStrings{};
-        std::array<StringLabels, model::kStringCount> cells{};
+        std::array<TextLabel *, model::kGuitarStrings> openStrings{};
+        std::array<StringLabels, model::kGuitarStrings> cells{};
     };
-    using Strings = std::bitset<model::kStringCount>;
+    using Strings = std::bitset<model::kGuitarStrings>;
 
     // Takes over labels that the window made: their focus, keys and colour
     // are the chart's from now on.
@@ -43,8 +43,8 @@ public:
     void ShowOpenNotes(const model::FinderView &view, Strings strings);
     // Shows one string's fifteen cells as `view` has them.
     void ShowString(const model::FinderView &view, int string);
-    const std::array<std::string_view, model::kStringCount> &SpokenOpenNotes() const { return m_spokenOpenNotes; }
-    const std::array<model::StringCells, model::kStringCount> &Cells() const { return m_cells; }
+    const std::array<std::string_view, model::kGuitarStrings> &SpokenOpenNotes() const { return m_spokenOpenNotes; }
+    const std::array<model::StringCells, model::kGuitarStrings> &Cells() const { return m_cells; }
 
     TextLabel *Cell(int string, int fret) const { return m_labels.cells[size_t(string)][size_t(fret)]; }
     TextLabel *OpenString(int string) const { return m_labels.openStrings[size_t(string)]; }
@@ -64,7 +64,7 @@ public:
     void SetLeftHanded(bool leftHanded);
     // The column, 0 leftmost, that shows a string, and the string a column
     // shows: the same on either chart.
-    int ColumnOf(int string) const { return m_leftHanded ? model::kStringCount - 1 - string : string; }
+    int ColumnOf(int string) const { return m_leftHanded ? model::kGuitarStrings - 1 - string : string; }
     int StringInColumn(int column) const { return ColumnOf(column); }
 
     // The cell that is the chart's Tab stop; moving it focuses it when the
@@ -87,9 +87,9 @@ protected:
 private:
     Labels m_labels;
     QHash<const QObject *, Place> m_places;
-    std::array<std::string_view, model::kStringCount> m_openNotes{};
-    std::array<std::string_view, model::kStringCount> m_spokenOpenNotes{};
-    std::array<model::StringCells, model::kStringCount> m_cells{};
+    std::array<std::string_view, model::kGuitarStrings> m_openNotes{};
+    std::array<std::string_view, model::kGuitarStrings> m_spokenOpenNotes{};
+    std::array<model::StringCells, model::kGuitarStrings> m_cells{};
     // The Included Notes list's names as the cells show them, made into Qt
     // text once for all the strings shown with them.
     void TakeNames(const model::FinderView &view);
