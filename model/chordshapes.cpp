@@ -73,7 +73,7 @@ public:
         : m_strings(strings), m_root(root), m_bass(isPitchClass(bass) ? bass : root), m_limits(limits),
           m_chord(chordOffsets(formula)), m_needed(m_chord & ~mayBeMissing(formula)),
           m_leastStrings(std::min({formula.size() + 1, 4, strings.count})), m_slash(isPitchClass(bass)),
-          m_trueBass(!strings.reentrant())
+          m_bassCounts(bassCounts(strings))
     {
         m_frets.fill(kMuted);
         // The frets of each string that sound a note of the chord, or the bass.
@@ -137,7 +137,7 @@ private:
         const std::optional<Fingering> fingering = fingerFrets(m_frets, m_strings.count);
         if (!fingering)
             return;
-        ChordShape shape{m_frets, *fingering, m_strings.count, bass, bass == m_bass || (!m_trueBass && !m_slash), 0};
+        ChordShape shape{m_frets, *fingering, m_strings.count, bass, bass == m_bass || (!m_bassCounts && !m_slash), 0};
         shape.effort = effortOf(shape);
         m_shapes.push_back(shape);
     }
@@ -176,13 +176,18 @@ private:
     const std::bitset<kPitchCount> m_needed;
     const int m_leastStrings;
     const bool m_slash;
-    const bool m_trueBass; // the strings rise in pitch, the lowest one a bass
+    const bool m_bassCounts;
     std::array<std::vector<int>, kMostStrings> m_inChord;
     StringFrets m_frets{};
     std::vector<ChordShape> m_shapes;
 };
 
 } // namespace
+
+bool bassCounts(const TunedStrings &strings)
+{
+    return strings.count >= kGuitarStrings && !strings.reentrant();
+}
 
 int Fingering::count() const
 {

@@ -82,6 +82,13 @@ struct ChordShape {
     bool openPosition() const;
 };
 
+// Whether a shape's bass tells it apart: on a guitar, whose low strings are
+// a bass. A ukulele (its high G above its C), a mandolin or a banjo voices
+// a chord on every string it has, whatever note is lowest; there every
+// shape counts as having its root in the bass, and the shapes that sound
+// more strings come before the easier.
+bool bassCounts(const TunedStrings &strings);
+
 // Every voicing of the chord with that root and formula that a hand can
 // hold on the strings: every sounding note is one of the chord's and every
 // note of the chord sounds (but those its formula lets a voicing leave
@@ -99,9 +106,7 @@ struct ChordShape {
 // barre, a lower position, a narrower stretch, no muted string between
 // sounding ones, fewer muted strings and the root in the bass, weighed
 // together. Each shape is followed by its variants, the shapes that are it
-// with strings left out or added. On an instrument whose strings do not
-// rise in pitch (a ukulele's high G) no string is a true bass: every shape
-// counts as having its root there.
+// with strings left out or added.
 std::vector<ChordShape> chordShapes(const TunedStrings &strings, PitchClass root,
                                     const Formula &formula, const ShapeLimits &limits = {},
                                     PitchClass bass = kNoPitch);

@@ -113,7 +113,8 @@ Tier tierOf(const ChordShape &shape, const TunedStrings &strings, FretRange fret
     if (shape.openPosition() && shape.rootInBass && !mutedBetween(shape.frets, shape.strings) && smallOrNoBarre
         && compact)
         return Tier::Open;
-    return lowestBarre(shape, strings, frets, powerChord) ? Tier::Barre : Tier::Other;
+    // The movable barres are a guitar's, from its bass strings.
+    return bassCounts(strings) && lowestBarre(shape, strings, frets, powerChord) ? Tier::Barre : Tier::Other;
 }
 
 // A shape packed five bits a string (its fret plus one, 0 when muted), and
@@ -140,13 +141,18 @@ std::vector<ChordShape> teachersOrder(const std::vector<ChordShape> &found, cons
 {
     // Each shape's rank worked out once, then sorted: the shapes are many.
     using Rank = std::tuple<Tier, int, int, int, bool, int, size_t>;
+    const bool moreStringsFirst = !bassCounts(strings);
     std::vector<Rank> ranks;
     ranks.reserve(found.size());
     for (size_t index = 0; index < found.size(); ++index) {
         const ChordShape &shape = found[index];
         const Tier tier = tierOf(shape, strings, frets, powerChord);
-        const int sounding = int(std::count_if(shape.frets.begin(), shape.frets.end(), [](int f) { return f != kMuted; }));
-        ranks.emplace_back(tier, tier == Tier::Barre ? shape.position() : 0, shape.effort, -sounding,
+        // A banjo's short string, mostly left open, may as well be left out.
+        int sounding = 0;
+        for (int string = 0; string < strings.count; ++string)
+            sounding += shape.frets[size_t(string)] != kMuted && strings.nuts[size_t(string)] == 0 ? 1 : 0;
+        ranks.emplace_back(tier, tier == Tier::Barre ? shape.position() : 0,
+                           moreStringsFirst ? -sounding : shape.effort, moreStringsFirst ? shape.effort : -sounding,
                            !shape.rootInBass, shape.position(), index);
     }
     // Taken best first from a heap: a sheet stops at its twelfth whole
