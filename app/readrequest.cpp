@@ -268,10 +268,10 @@ bool RefuseTuning(Problem &problem, const QString &typed, const model::Instrumen
                                         "string first, such as %4")
                                .arg(typed, readAs, names, example));
     }
-    return problem.Say(Messages::tr("unknown tuning \"%1\" (%2); the %3 has %4 strings, and its tunings are: %5; "
-                                    "or %6, low string first, each with its octave where it matters, such as "
-                                    "\"%7\"")
-                           .arg(typed, readAs, TranslatedName(kInstrumentNames, instrument.name))
+    return problem.Say(Messages::tr("unknown tuning \"%1\" (%2); --instrument %3 has %4 strings, and its tunings "
+                                    "are: %5; or %6, low string first, each with its octave where it matters, "
+                                    "such as \"%7\"")
+                           .arg(typed, readAs, ModelText(instrument.id))
                            .arg(instrument.strings())
                            .arg(names, NotesCounted(size_t(instrument.strings())), PitchesOf(instrument)));
 }
@@ -339,7 +339,7 @@ bool FitsInstrument(Problem &problem, const Parsed &parsed, const model::SheetRe
 {
     const Options &o = parsed.options;
     const model::Instrument &instrument = *request.instrument;
-    const QString name = TranslatedName(kInstrumentNames, instrument.name);
+    const QString name = ModelText(instrument.id);
     const bool listsShapes = parsed.Value(o.list).compare(QLatin1String("shapes"), Qt::CaseInsensitive) == 0;
     if (&instrument != &model::sixStringGuitar()
         && !RefuseAny(problem, parsed, {&o.chords, &o.song},
@@ -347,19 +347,20 @@ bool FitsInstrument(Problem &problem, const Parsed &parsed, const model::SheetRe
                                    "--instrument")))
         return false;
     if (!instrument.chordShapes && (parsed.IsSet(o.shapes) || parsed.IsSet(o.name) || listsShapes))
-        return problem.Say(Messages::tr("the %1 plays single notes: chord shapes are drawn for the guitars, the "
-                                        "ukuleles, the mandolin and the banjo")
+        return problem.Say(Messages::tr("--instrument %1 plays single notes: chord shapes are drawn for the "
+                                        "guitars, the ukuleles, the mandolin and the banjo")
                                .arg(name));
     if (instrument.shortString >= 0
         && !RefuseAny(problem, parsed, {&o.capo},
-                      Messages::tr("%1 on the neck leaves the %2's short string alone; give its sheets without it")
+                      Messages::tr("%1 on the neck leaves the short string of --instrument %2 alone; give its "
+                                   "sheets without it")
                           .arg(QStringLiteral("%1"), name)))
         return false;
     const bool shortString = std::any_of(request.state.strings.nuts.begin(), request.state.strings.nuts.end(),
                                          [](int nut) { return nut > 0; });
     if (parsed.IsSet(o.positions) && (shortString || request.state.strings.reentrant()))
         return problem.Say(Messages::tr("scale positions are drawn for strings that rise in pitch from the low "
-                                        "string, without a short string: not for the %1 in this tuning")
+                                        "string, without a short string: not for --instrument %1 in this tuning")
                                .arg(name));
     return true;
 }

@@ -75,10 +75,10 @@ bool ReadChordName(Problem &problem, const Parsed &parsed, ListQuestion &questio
     const QString example =
         guitar ? Messages::tr("give a fret from 0 to 24 or x (muted) for each of the six strings, low "
                               "string first, such as \"x 0 2 2 1 0\" or x02210")
-               : Messages::tr("give a fret from 0 to 24 or x (muted) for each of the %1's %2 strings, low string "
-                              "first")
-                     .arg(TranslatedName(kInstrumentNames, request.instrument->name))
-                     .arg(strings.count);
+               : Messages::tr("give a fret from 0 to 24 or x (muted) for each of the %1 strings of --instrument "
+                              "%2, low string first")
+                     .arg(strings.count)
+                     .arg(ModelText(request.instrument->id));
     switch (frets.problem) {
     case model::FretsProblem::None:
         break;

@@ -287,6 +287,10 @@ private slots:
     void positionSheetsReadBack_data();
     void positionSheetsReadBack();
     void positionBooksAndRefusals();
+    void otherInstrumentsReadBack_data();
+    void otherInstrumentsReadBack();
+    void otherInstrumentsRefused_data();
+    void otherInstrumentsRefused();
     void badSongFilesWriteNothing_data();
     void badSongFilesWriteNothing();
     void chordBoxesMirrored();
@@ -2490,11 +2494,16 @@ void CommandLineTest::chordsGuitaristsWrite()
     QCOMPARE(boxes.size(), 13);
     QVERIFY2(boxes[0].startsWith(QStringLiteral("A Minor/G\nKey: A\n")), qPrintable(boxes[0]));
     QCOMPARE(boxes[1].section('\n', 0, 0), QStringLiteral("3 0 2 2 1 0  4 - 2 3 1 -"));
-    const int openStrings[] = {4, 9, 2, 7, 11, 4}; // E A D G B E, semitones above C
+    // The bass is the lowest note by pitch, an open string's too.
+    const int openStrings[] = {40, 45, 50, 55, 59, 64}; // E2 A2 D3 G3 B3 E4, as MIDI notes
     for (const QString &box : boxes.mid(1)) {
         const QStringList frets = box.section('\n', 0, 0).section(QStringLiteral("  "), 0, 0).split(' ');
-        const qsizetype lowest = frets.indexOf(QRegularExpression(QStringLiteral("\\d+")));
-        QVERIFY2(lowest >= 0 && (openStrings[lowest] + frets[lowest].toInt()) % 12 == 7, qPrintable(box)); // G
+        int lowest = 1000;
+        for (qsizetype string = 0; string < frets.size(); ++string) {
+            if (frets[string] != QLatin1String("x"))
+                lowest = std::min(lowest, openStrings[string] + frets[string].toInt());
+        }
+        QVERIFY2(lowest < 1000 && lowest % 12 == 7, qPrintable(box)); // G
     }
     const QString chart = exported({"--chord", "Am/G"});
     QVERIFY2(chart.startsWith(QStringLiteral("A Minor/G\n")), qPrintable(chart));
@@ -2667,6 +2676,125 @@ void CommandLineTest::positionBooksAndRefusals()
     QCOMPARE(refused.status, 2);
     QCOMPARE(refused.err, QStringLiteral("velvorn: The CAGED positions are drawn for the major scale and its modes.\n"));
     QVERIFY(!QFile::exists(alone));
+}
+
+namespace {
+
+// A tagged table's rows, each its cells' texts: "TH 0|TD |TD D".
+QStringList TableRows(const QString &structure)
+{
+    QStringList rows;
+    const QStringList lines = structure.split('\n');
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        const QString element = lines[at].trimmed();
+        if (element == QLatin1String("TR")) {
+            rows << QString();
+        } else if ((element == QLatin1String("TH") || element == QLatin1String("TD")) && !rows.isEmpty()) {
+            const QString next = at + 1 < lines.size() ? lines[at + 1].trimmed() : QString();
+            const QString text = next.startsWith('"') ? next.mid(1, next.size() - 2) : QString();
+            rows.last() += (rows.last().isEmpty() ? "" : "|") + element + ' ' + text;
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+void CommandLineTest::otherInstrumentsReadBack_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("header"); // the table's row of string names
+    QTest::addColumn<QString>("fret5");  // its row of fret 5
+    QTest::newRow("A minor pentatonic on the ukulele")
+        << QStringList{"--instrument", "ukulele", "--scale", "minor pentatonic", "--key", "A"}
+        << "TH G|TH C|TH E|TH A" << "TH 5|TD C|TD no note|TD A|TD D";
+    QTest::newRow("G major on the banjo, its short string from fret 5")
+        << QStringList{"--instrument", "banjo", "--scale", "major", "--key", "G"} << "TH G|TH D|TH G|TH B|TH D"
+        << "TH 5|TD G|TD G|TD C|TD E|TD G";
+    QTest::newRow("the banjo's fretboard") << QStringList{"--instrument", "banjo", "--scale", "major", "--key", "G",
+                                                          "--look", "fretboard"}
+                                           << "TH G|TH D|TH G|TH B|TH D" << "TH 5|TD G|TD G|TD C|TD E|TD G";
+    QTest::newRow("E minor on the eight-string, left-handed")
+        << QStringList{"--instrument", "guitar-8", "--scale", "minor", "--key", "E", "--left-handed"}
+        << "TH E|TH B|TH G|TH D|TH A|TH E|TH B|TH F#" << "TH 5|TD A|TD E|TD C|TD G|TD D|TD A|TD E|TD B";
+    QTest::newRow("C major on the bass, in drop D") << QStringList{"--instrument", "bass", "--tuning", "drop d",
+                                                                  "--scale", "major", "--key", "C"}
+                                                    << "TH D|TH A|TH D|TH G" << "TH 5|TD G|TD D|TD G|TD C";
+}
+
+// Each instrument's tagged table: a header a string, low string first
+// (high first left-handed), then a row a fret with a cell a string; a
+// banjo's short string holds nothing below its own nut.
+void CommandLineTest::otherInstrumentsReadBack()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, header);
+    QFETCH(QString, fret5);
+    const QString pdf = Path(QStringLiteral("instrument.pdf"));
+    const Outcome run = Velvorn(QStringList{"--export", pdf, "--spelling", "sharps"} + arguments, m_folder.path());
+    QCOMPARE(run.status, 0);
+    const QStringList rows = TableRows(ShownText(pdf));
+    QCOMPARE(rows.size(), 16);
+    QCOMPARE(rows[0], header);
+    QCOMPARE(rows[6], fret5.replace(QStringLiteral("no note"), QStringLiteral("|")));
+    const int strings = int(header.count(QStringLiteral("TH")));
+    for (const QString &row : rows.mid(1))
+        QCOMPARE(row.count(QStringLiteral("TD")), strings);
+    if (arguments.contains(QStringLiteral("banjo"))) {
+        for (int fret = 0; fret < 5; ++fret)
+            QVERIFY2(rows[1 + fret].section('|', 1, 1) == QLatin1String("TD "), qPrintable(rows[1 + fret]));
+    }
+    // The text sheet, strings in columns as on the page.
+    const QString text = Path(QStringLiteral("instrument.txt"));
+    QCOMPARE(Velvorn(QStringList{"--export", text} + arguments, m_folder.path()).status, 0);
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    const qsizetype grid = lines.indexOf(QRegularExpression(QStringLiteral("Fret .*")));
+    QVERIFY(grid > 0);
+    QCOMPARE(lines[grid].split(' ', Qt::SkipEmptyParts).size(), strings + 1);
+}
+
+void CommandLineTest::otherInstrumentsRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("an unknown instrument") << QStringList{"--instrument", "lute"}
+                                           << QStringList{"\"lute\"", "guitar, guitar-7", "banjo"};
+    QTest::newRow("five notes for the ukulele")
+        << QStringList{"--instrument", "ukulele", "--tuning", "G C E A D"}
+        << QStringList{"five notes", "--instrument ukulele has 4 strings", "four notes", "\"G4 C4 E4 A4\""};
+    QTest::newRow("an octave past 8") << QStringList{"--instrument", "bass", "--tuning", "E9 A1 D2 G2"}
+                                      << QStringList{"\"E9 A1 D2 G2\"", "octaves 0 to 8"};
+    QTest::newRow("frets past 24") << QStringList{"--instrument", "mandolin", "--frets", "0-25"}
+                                   << QStringList{"\"0-25\"", "24"};
+    QTest::newRow("a bass's chord boxes") << QStringList{"--instrument", "bass", "--shapes", "--chord", "E"}
+                                          << QStringList{"--instrument bass", "single notes"};
+    QTest::newRow("a capo on the banjo") << QStringList{"--instrument", "banjo", "--capo", "2"}
+                                         << QStringList{"--capo", "short string"};
+    QTest::newRow("a ukulele's song") << QStringList{"--instrument", "ukulele", "--chords", "C G Am F"}
+                                      << QStringList{"--chords", "six-string guitar"};
+    QTest::newRow("positions on the ukulele's high G")
+        << QStringList{"--instrument", "ukulele", "--positions", "boxes", "--scale", "minor pentatonic"}
+        << QStringList{"--instrument ukulele", "rise in pitch"};
+}
+
+// Asked what an instrument cannot give, the run says why, status 2, and
+// writes nothing; the window, a six-string guitar, takes no --instrument.
+void CommandLineTest::otherInstrumentsRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, said);
+    const QString pdf = Path(QStringLiteral("refused.pdf"));
+    const Outcome run = Velvorn(QStringList{"--export", pdf} + arguments, m_folder.path());
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err.count('\n'), 1);
+    for (const QString &part : said)
+        QVERIFY2(run.err.contains(part), qPrintable(run.err));
+    QVERIFY(!QFile::exists(pdf));
+    int status = 0;
+    QVERIFY(!CommandLine::ReadWindowStart(Split({"velvorn", "--instrument", "guitar"}), status, false));
+    QCOMPARE(status, 2);
 }
 
 void CommandLineTest::badSongFilesWriteNothing_data()

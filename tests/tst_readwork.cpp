@@ -85,6 +85,15 @@ void ReadWorkTest::lists_data()
            "Mixolydian Mode\tmixolydian|Aeolian Mode (Natural Minor)\tminor, natural minor, aeolian|"
            "Locrian Mode\tlocrian|Major Pentatonic|Minor Pentatonic|Blues\tblues|Harmonic Minor|Melodic Minor|"
            "Whole-Half Diminished|Half-Whole Diminished|Diminshed Whole Tone|Whole Tone\twhole tone";
+    QTest::newRow("instruments")
+        << QStringList{"instruments"}
+        << "guitar\tGuitar: E2 A2 D3 G3 B3 E4|guitar-7\tSeven-String Guitar: B1 E2 A2 D3 G3 B3 E4|"
+           "guitar-8\tEight-String Guitar: F#1 B1 E2 A2 D3 G3 B3 E4|bass\tBass: E1 A1 D2 G2|"
+           "bass-5\tFive-String Bass: B0 E1 A1 D2 G2|bass-6\tSix-String Bass: B0 E1 A1 D2 G2 C3|"
+           "ukulele\tUkulele: G4 C4 E4 A4|ukulele-low-g\tLow-G Ukulele: G3 C4 E4 A4|"
+           "baritone-ukulele\tBaritone Ukulele: D3 G3 B3 E4|mandolin\tMandolin: G3 D4 A4 E5|"
+           "banjo\tBanjo: G4 D3 G3 B3 D4";
+    QTest::newRow("a banjo's tunings") << QStringList{"tunings", "--instrument", "Banjo"} << "Open G|Double C|Open D";
     QTest::newRow("keys") << QStringList{"keys"} << kKeys;
     QTest::newRow("keys in capitals") << QStringList{"KEYS"} << kKeys;
     QTest::newRow("keys with flats") << QStringList{"keys", "--flats"} << "G|Ab|A|Bb|B|C|Db|D|Eb|E|F|Gb";
@@ -184,6 +193,10 @@ void ReadWorkTest::badInput_data()
     QTest::newRow("a list and a name") << QStringList{"--name", "x02210", "--list", "keys"} << "--name" << "--list";
     QTest::newRow("a fret above 24") << QStringList{"--name", "x 0 2 2 1 25"} << "\"x 0 2 2 1 25\"" << "x02210";
     QTest::newRow("seven frets") << QStringList{"--name", "x022100"} << "\"x022100\"" << "six strings";
+    QTest::newRow("three frets on a ukulele") << QStringList{"--name", "0 0 3", "--instrument", "ukulele"}
+                                              << "\"0 0 3\"" << "4 strings of --instrument ukulele";
+    QTest::newRow("an instrument for a list of keys") << QStringList{"--list", "keys", "--instrument", "bass"}
+                                                      << "--instrument" << "--list";
     QTest::newRow("a key with a name") << QStringList{"--name", "x02210", "--key", "A"} << "--key" << "--name";
     QTest::newRow("a span too narrow") << QStringList{"--list", "shapes", "--span", "2"} << "\"2\"" << "3 to 6";
     QTest::newRow("a span without shapes") << QStringList{"--export", out, "--span", "4"} << "--span" << "--shapes";
@@ -414,6 +427,19 @@ void ReadWorkTest::chordNames_data()
     QTest::newRow("B minor has no D on frets 1-2")
         << QStringList{"--list", "shapes", "--chord", "Bm", "--frets", "1-2", "--span", "3"} << "" << true;
     QTest::newRow("a second makes no chord") << QStringList{"--name", "x x 0 1 x x"} << "" << true;
+    // By pitch: a ukulele's high G and a banjo's short string are no bass.
+    QTest::newRow("C on the ukulele, not C/G") << QStringList{"--name", "0003", "--instrument", "ukulele"}
+                                               << "C\tC Major" << false;
+    QTest::newRow("G on the ukulele, not G/D") << QStringList{"--name", "0 2 3 2", "--instrument", "ukulele"}
+                                               << "G\tG Major" << false;
+    QTest::newRow("A minor on the ukulele") << QStringList{"--name", "2000", "--instrument", "ukulele"}
+                                            << "Am\tA Minor|C6\tC Major 6th" << false;
+    QTest::newRow("C over its low G") << QStringList{"--name", "0003", "--instrument", "ukulele-low-g"}
+                                      << "C/G\tC Major/G" << false;
+    QTest::newRow("the banjo's open G") << QStringList{"--name", "00000", "--instrument", "banjo"}
+                                        << "G\tG Major" << false;
+    QTest::newRow("the mandolin's D over A") << QStringList{"--name", "2002", "--instrument", "mandolin"}
+                                             << "D/A\tD Major/A" << false;
 }
 
 // The chords that frets make, and a list that finds nothing, which the run
