@@ -275,10 +275,6 @@
         <translation>Papier eines Exports: letter oder a4 (Vorgabe: das der Region).</translation>
     </message>
     <message>
-        <source>A tuning by name, or six notes, low string first.</source>
-        <translation>Eine Stimmung mit Namen oder sechs Töne, tiefe Saite zuerst.</translation>
-    </message>
-    <message>
         <source>The key (default G), or all: a page for each.</source>
         <translation>Die Tonart (Vorgabe G) oder all: eine Seite für jede.</translation>
     </message>
@@ -579,10 +575,6 @@ das Fenster.
 </translation>
     </message>
     <message>
-        <source>Names the chord that six frets make, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
-        <translation>Nennt den Akkord, den sechs Bünde ergeben, tiefe Saite zuerst: „x 0 2 2 1 0“ oder x02210.</translation>
-    </message>
-    <message>
         <source>Draws the chord&apos;s shapes as chord boxes instead of the chart.</source>
         <translation>Zeichnet die Griffe des Akkords als Griffbilder statt des Diagramms.</translation>
     </message>
@@ -819,10 +811,6 @@ das Fenster.
         <translation>Ein Kapodaster im Bund N, 1 bis 12: die Griffbilder eines Lieds zeigen die Griffe darüber, benannt mit dem Akkord, der klingt; ein Diagramm zählt seine Bünde von ihm an.</translation>
     </message>
     <message>
-        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; the shapes of a chord, easiest first; or a scale&apos;s positions, with --positions.</source>
-        <translation>Gibt die Namen der Stimmungen, Akkorde, Skalen oder Tonarten aus; mit --scale die Akkorde einer Tonart; die Griffe eines Akkords, die leichtesten zuerst; oder mit --positions die Lagen einer Skala.</translation>
-    </message>
-    <message>
         <source>Draws the scale&apos;s positions, each a box of its own frets: caged (the five CAGED shapes of the major scale and its modes), boxes (a pentatonic&apos;s five boxes) or 3nps (seven positions of three notes a string).</source>
         <translation>Zeichnet die Lagen der Skala, jede in ihren eigenen Bünden: caged (die fünf CAGED-Formen der Durtonleiter und ihrer Modi), boxes (die fünf Boxen einer Pentatonik) oder 3nps (sieben Lagen mit drei Tönen je Saite).</translation>
     </message>
@@ -851,12 +839,84 @@ das Fenster.
         <translation>%1 passt nicht zu --list positions</translation>
     </message>
     <message>
-        <source>the lists are: tunings, chords, scales, keys, shapes, positions</source>
-        <translation>die Listen sind: tunings, chords, scales, keys, shapes, positions</translation>
-    </message>
-    <message>
         <source>%1 goes with --export, --print or --list positions</source>
         <translation>%1 passt zu --export, --print oder --list positions</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export, --print, --list and --name; the window is a six-string guitar</source>
+        <translation>%1 gehört zu --export, --print, --list und --name; das Fenster ist eine sechssaitige Gitarre</translation>
+    </message>
+    <message>
+        <source>Prints the names of the instruments, tunings, chords, scales or keys; the chords of a key with --scale; the shapes of a chord, easiest first; or a scale&apos;s positions, with --positions.</source>
+        <translation>Gibt die Namen der Instrumente, Stimmungen, Akkorde, Skalen oder Tonarten aus; mit --scale die Akkorde einer Tonart; die Griffe eines Akkords, die leichtesten zuerst; oder mit --positions die Lagen einer Skala.</translation>
+    </message>
+    <message>
+        <source>Names the chord that frets make, one a string, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
+        <translation>Benennt den Akkord, den Bünde ergeben, einen je Saite, tiefe Saite zuerst: „x 0 2 2 1 0“ oder x02210.</translation>
+    </message>
+    <message>
+        <source>The instrument of the sheets (default guitar); --list instruments gives them all.</source>
+        <translation>Das Instrument der Blätter (Vorgabe guitar); --list instruments nennt alle.</translation>
+    </message>
+    <message>
+        <source>A tuning by name, or a note a string, low string first, each with its octave where it matters: &quot;G4 C4 E4 A4&quot;.</source>
+        <translation>Eine Stimmung mit Namen oder ein Ton je Saite, tiefe Saite zuerst, jeder mit seiner Oktave, wo es darauf ankommt: „G4 C4 E4 A4“.</translation>
+    </message>
+    <message>
+        <source>unknown instrument &quot;%1&quot;; %2</source>
+        <translation>unbekanntes Instrument „%1“; %2</translation>
+    </message>
+    <message>
+        <source>the instruments are: %1</source>
+        <translation>die Instrumente sind: %1</translation>
+    </message>
+    <message>
+        <source>the tuning &quot;%1&quot; has a note outside octaves %2 to %3 (C4 is middle C)</source>
+        <translation>die Stimmung „%1“ hat einen Ton außerhalb der Oktaven %2 bis %3 (C4 ist das eingestrichene C)</translation>
+    </message>
+    <message>
+        <source>unknown tuning &quot;%1&quot; (%2); --instrument %3 has %4 strings, and its tunings are: %5; or %6, low string first, each with its octave where it matters, such as &quot;%7&quot;</source>
+        <translation>unbekannte Stimmung „%1“ (%2); --instrument %3 hat %4 Saiten, und seine Stimmungen sind: %5; oder %6, tiefe Saite zuerst, jeder mit seiner Oktave, wo es darauf ankommt, etwa „%7“</translation>
+    </message>
+    <message>
+        <source>%1 draws a song&apos;s chords for the six-string guitar; give it without --instrument</source>
+        <translation>%1 zeichnet die Akkorde eines Lieds für die sechssaitige Gitarre; ohne --instrument angeben</translation>
+    </message>
+    <message>
+        <source>--instrument %1 plays single notes: chord shapes are drawn for the guitars, the ukuleles, the mandolin and the banjo</source>
+        <translation>--instrument %1 spielt einzelne Töne: Akkordgriffe gibt es für die Gitarren, die Ukulelen, die Mandoline und das Banjo</translation>
+    </message>
+    <message>
+        <source>%1 on the neck leaves the short string of --instrument %2 alone; give its sheets without it</source>
+        <translation>%1 auf dem Hals lässt die kurze Saite von --instrument %2 frei; dessen Blätter ohne ihn angeben</translation>
+    </message>
+    <message>
+        <source>scale positions are drawn for strings that rise in pitch from the low string, without a short string: not for --instrument %1 in this tuning</source>
+        <translation>Skalenlagen gibt es für Saiten, die von der tiefen Saite an höher klingen, ohne kurze Saite: nicht für --instrument %1 in dieser Stimmung</translation>
+    </message>
+    <message>
+        <source>give a fret from 0 to 24 or x (muted) for each of the %1 strings of --instrument %2, low string first</source>
+        <translation>einen Bund von 0 bis 24 oder x (gedämpft) für jede der %1 Saiten von --instrument %2 angeben, tiefe Saite zuerst</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; are not one a string; %2</source>
+        <translation>die Bünde „%1“ sind nicht einer je Saite; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; stop a short string below its own nut; %2</source>
+        <translation>die Bünde „%1“ greifen eine kurze Saite unter ihrem eigenen Sattel; %2</translation>
+    </message>
+    <message>
+        <source>its open note is 0, its first fret the one above its nut</source>
+        <translation>ihr leerer Ton ist 0, ihr erster Bund der über ihrem Sattel</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list tunings</source>
+        <translation>%1 gehört nicht zu --list tunings</translation>
+    </message>
+    <message>
+        <source>the lists are: instruments, tunings, chords, scales, keys, shapes, positions</source>
+        <translation>die Listen sind: instruments, tunings, chords, scales, keys, shapes, positions</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1393,53 @@ das Fenster.
     <message>
         <source>H double sharp</source>
         <translation>Hisis</translation>
+    </message>
+</context>
+<context>
+    <name>Instruments</name>
+    <message>
+        <source>Guitar</source>
+        <translation>Gitarre</translation>
+    </message>
+    <message>
+        <source>Seven-String Guitar</source>
+        <translation>Siebensaitige Gitarre</translation>
+    </message>
+    <message>
+        <source>Eight-String Guitar</source>
+        <translation>Achtsaitige Gitarre</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Bass</translation>
+    </message>
+    <message>
+        <source>Five-String Bass</source>
+        <translation>Fünfsaitiger Bass</translation>
+    </message>
+    <message>
+        <source>Six-String Bass</source>
+        <translation>Sechssaitiger Bass</translation>
+    </message>
+    <message>
+        <source>Ukulele</source>
+        <translation>Ukulele</translation>
+    </message>
+    <message>
+        <source>Low-G Ukulele</source>
+        <translation>Ukulele mit tiefem G</translation>
+    </message>
+    <message>
+        <source>Baritone Ukulele</source>
+        <translation>Bariton-Ukulele</translation>
+    </message>
+    <message>
+        <source>Mandolin</source>
+        <translation>Mandoline</translation>
+    </message>
+    <message>
+        <source>Banjo</source>
+        <translation>Banjo</translation>
     </message>
 </context>
 <context>
@@ -1901,6 +2008,46 @@ das Fenster.
     <message>
         <source>Dad Gad</source>
         <translation>Dad Gad</translation>
+    </message>
+    <message>
+        <source>Half Step Down</source>
+        <translation>Halbton tiefer</translation>
+    </message>
+    <message>
+        <source>Whole Step Down</source>
+        <translation>Ganzton tiefer</translation>
+    </message>
+    <message>
+        <source>Drop C</source>
+        <translation>Drop C</translation>
+    </message>
+    <message>
+        <source>Drop B</source>
+        <translation>Drop H</translation>
+    </message>
+    <message>
+        <source>Open D Minor</source>
+        <translation>Open D Minor</translation>
+    </message>
+    <message>
+        <source>Drop A</source>
+        <translation>Drop A</translation>
+    </message>
+    <message>
+        <source>Drop E</source>
+        <translation>Drop E</translation>
+    </message>
+    <message>
+        <source>High C</source>
+        <translation>Hohes C</translation>
+    </message>
+    <message>
+        <source>D Tuning</source>
+        <translation>D-Stimmung</translation>
+    </message>
+    <message>
+        <source>Double C</source>
+        <translation>Double C</translation>
     </message>
 </context>
 </TS>

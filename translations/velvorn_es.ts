@@ -275,10 +275,6 @@
         <translation>Papel de una exportación: letter o a4 (por defecto: el de la región).</translation>
     </message>
     <message>
-        <source>A tuning by name, or six notes, low string first.</source>
-        <translation>Una afinación por su nombre, o seis notas, empezando por la cuerda grave.</translation>
-    </message>
-    <message>
         <source>The key (default G), or all: a page for each.</source>
         <translation>La tonalidad (G por defecto), o all: una página para cada una.</translation>
     </message>
@@ -579,10 +575,6 @@ la ventana.
 </translation>
     </message>
     <message>
-        <source>Names the chord that six frets make, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
-        <translation>Nombra el acorde que forman seis trastes, cuerda grave primero: «x 0 2 2 1 0» o x02210.</translation>
-    </message>
-    <message>
         <source>Draws the chord&apos;s shapes as chord boxes instead of the chart.</source>
         <translation>Dibuja las posiciones del acorde como diagramas de acorde en lugar de la tabla.</translation>
     </message>
@@ -819,10 +811,6 @@ la ventana.
         <translation>Una cejilla en el traste N, de 1 a 12: los diagramas de una canción muestran las posiciones tocadas sobre ella, con el nombre del acorde que suena; un gráfico cuenta sus trastes desde ella.</translation>
     </message>
     <message>
-        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; the shapes of a chord, easiest first; or a scale&apos;s positions, with --positions.</source>
-        <translation>Muestra los nombres de las afinaciones, acordes, escalas o tonalidades; con --scale los acordes de una tonalidad; las posiciones de un acorde, las más fáciles primero; o con --positions las posiciones de una escala.</translation>
-    </message>
-    <message>
         <source>Draws the scale&apos;s positions, each a box of its own frets: caged (the five CAGED shapes of the major scale and its modes), boxes (a pentatonic&apos;s five boxes) or 3nps (seven positions of three notes a string).</source>
         <translation>Dibuja las posiciones de la escala, cada una en sus propios trastes: caged (las cinco formas CAGED de la escala mayor y sus modos), boxes (las cinco cajas de una pentatónica) o 3nps (siete posiciones de tres notas por cuerda).</translation>
     </message>
@@ -851,12 +839,84 @@ la ventana.
         <translation>%1 no va con --list positions</translation>
     </message>
     <message>
-        <source>the lists are: tunings, chords, scales, keys, shapes, positions</source>
-        <translation>las listas son: tunings, chords, scales, keys, shapes, positions</translation>
-    </message>
-    <message>
         <source>%1 goes with --export, --print or --list positions</source>
         <translation>%1 va con --export, --print o --list positions</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export, --print, --list and --name; the window is a six-string guitar</source>
+        <translation>%1 va con --export, --print, --list y --name; la ventana es una guitarra de seis cuerdas</translation>
+    </message>
+    <message>
+        <source>Prints the names of the instruments, tunings, chords, scales or keys; the chords of a key with --scale; the shapes of a chord, easiest first; or a scale&apos;s positions, with --positions.</source>
+        <translation>Muestra los nombres de los instrumentos, afinaciones, acordes, escalas o tonalidades; con --scale, los acordes de una tonalidad; las formas de un acorde, las más fáciles primero; o, con --positions, las posiciones de una escala.</translation>
+    </message>
+    <message>
+        <source>Names the chord that frets make, one a string, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
+        <translation>Nombra el acorde que forman unos trastes, uno por cuerda, la cuerda grave primero: «x 0 2 2 1 0» o x02210.</translation>
+    </message>
+    <message>
+        <source>The instrument of the sheets (default guitar); --list instruments gives them all.</source>
+        <translation>El instrumento de las hojas (por omisión guitar); --list instruments los da todos.</translation>
+    </message>
+    <message>
+        <source>A tuning by name, or a note a string, low string first, each with its octave where it matters: &quot;G4 C4 E4 A4&quot;.</source>
+        <translation>Una afinación por su nombre, o una nota por cuerda, la cuerda grave primero, cada una con su octava donde importa: «G4 C4 E4 A4».</translation>
+    </message>
+    <message>
+        <source>unknown instrument &quot;%1&quot;; %2</source>
+        <translation>instrumento desconocido «%1»; %2</translation>
+    </message>
+    <message>
+        <source>the instruments are: %1</source>
+        <translation>los instrumentos son: %1</translation>
+    </message>
+    <message>
+        <source>the tuning &quot;%1&quot; has a note outside octaves %2 to %3 (C4 is middle C)</source>
+        <translation>la afinación «%1» tiene una nota fuera de las octavas %2 a %3 (C4 es el do central)</translation>
+    </message>
+    <message>
+        <source>unknown tuning &quot;%1&quot; (%2); --instrument %3 has %4 strings, and its tunings are: %5; or %6, low string first, each with its octave where it matters, such as &quot;%7&quot;</source>
+        <translation>afinación desconocida «%1» (%2); --instrument %3 tiene %4 cuerdas, y sus afinaciones son: %5; o %6, la cuerda grave primero, cada una con su octava donde importa, como «%7»</translation>
+    </message>
+    <message>
+        <source>%1 draws a song&apos;s chords for the six-string guitar; give it without --instrument</source>
+        <translation>%1 dibuja los acordes de una canción para la guitarra de seis cuerdas; dalo sin --instrument</translation>
+    </message>
+    <message>
+        <source>--instrument %1 plays single notes: chord shapes are drawn for the guitars, the ukuleles, the mandolin and the banjo</source>
+        <translation>--instrument %1 toca notas sueltas: las formas de acordes se dibujan para las guitarras, los ukeleles, la mandolina y el banjo</translation>
+    </message>
+    <message>
+        <source>%1 on the neck leaves the short string of --instrument %2 alone; give its sheets without it</source>
+        <translation>%1 en el mástil deja libre la cuerda corta de --instrument %2; da sus hojas sin él</translation>
+    </message>
+    <message>
+        <source>scale positions are drawn for strings that rise in pitch from the low string, without a short string: not for --instrument %1 in this tuning</source>
+        <translation>las posiciones de escala se dibujan para cuerdas que suben desde la cuerda grave, sin cuerda corta: no para --instrument %1 en esta afinación</translation>
+    </message>
+    <message>
+        <source>give a fret from 0 to 24 or x (muted) for each of the %1 strings of --instrument %2, low string first</source>
+        <translation>da un traste de 0 a 24 o x (apagada) para cada una de las %1 cuerdas de --instrument %2, la cuerda grave primero</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; are not one a string; %2</source>
+        <translation>los trastes «%1» no son uno por cuerda; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; stop a short string below its own nut; %2</source>
+        <translation>los trastes «%1» pisan una cuerda corta por debajo de su propia cejuela; %2</translation>
+    </message>
+    <message>
+        <source>its open note is 0, its first fret the one above its nut</source>
+        <translation>su nota al aire es 0, su primer traste el que está sobre su cejuela</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list tunings</source>
+        <translation>%1 no va con --list tunings</translation>
+    </message>
+    <message>
+        <source>the lists are: instruments, tunings, chords, scales, keys, shapes, positions</source>
+        <translation>las listas son: instruments, tunings, chords, scales, keys, shapes, positions</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1393,53 @@ la ventana.
     <message>
         <source>H double sharp</source>
         <translation>H doble sostenido</translation>
+    </message>
+</context>
+<context>
+    <name>Instruments</name>
+    <message>
+        <source>Guitar</source>
+        <translation>Guitarra</translation>
+    </message>
+    <message>
+        <source>Seven-String Guitar</source>
+        <translation>Guitarra de siete cuerdas</translation>
+    </message>
+    <message>
+        <source>Eight-String Guitar</source>
+        <translation>Guitarra de ocho cuerdas</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Five-String Bass</source>
+        <translation>Bajo de cinco cuerdas</translation>
+    </message>
+    <message>
+        <source>Six-String Bass</source>
+        <translation>Bajo de seis cuerdas</translation>
+    </message>
+    <message>
+        <source>Ukulele</source>
+        <translation>Ukelele</translation>
+    </message>
+    <message>
+        <source>Low-G Ukulele</source>
+        <translation>Ukelele con sol grave</translation>
+    </message>
+    <message>
+        <source>Baritone Ukulele</source>
+        <translation>Ukelele barítono</translation>
+    </message>
+    <message>
+        <source>Mandolin</source>
+        <translation>Mandolina</translation>
+    </message>
+    <message>
+        <source>Banjo</source>
+        <translation>Banjo</translation>
     </message>
 </context>
 <context>
@@ -1901,6 +2008,46 @@ la ventana.
     <message>
         <source>Dad Gad</source>
         <translation>Dad Gad</translation>
+    </message>
+    <message>
+        <source>Half Step Down</source>
+        <translation>Medio tono abajo</translation>
+    </message>
+    <message>
+        <source>Whole Step Down</source>
+        <translation>Un tono abajo</translation>
+    </message>
+    <message>
+        <source>Drop C</source>
+        <translation>Drop C</translation>
+    </message>
+    <message>
+        <source>Drop B</source>
+        <translation>Drop B</translation>
+    </message>
+    <message>
+        <source>Open D Minor</source>
+        <translation>Open D Minor</translation>
+    </message>
+    <message>
+        <source>Drop A</source>
+        <translation>Drop A</translation>
+    </message>
+    <message>
+        <source>Drop E</source>
+        <translation>Drop E</translation>
+    </message>
+    <message>
+        <source>High C</source>
+        <translation>Do agudo</translation>
+    </message>
+    <message>
+        <source>D Tuning</source>
+        <translation>Afinación en re</translation>
+    </message>
+    <message>
+        <source>Double C</source>
+        <translation>Double C</translation>
     </message>
 </context>
 </TS>

@@ -275,10 +275,6 @@
         <translation>Papier d’un export : letter ou a4 (par défaut : celui de la région).</translation>
     </message>
     <message>
-        <source>A tuning by name, or six notes, low string first.</source>
-        <translation>Un accordage par son nom, ou six notes, corde grave d’abord.</translation>
-    </message>
-    <message>
         <source>The key (default G), or all: a page for each.</source>
         <translation>La tonalité (G par défaut), ou all : une page pour chacune.</translation>
     </message>
@@ -579,10 +575,6 @@ la fenêtre.
 </translation>
     </message>
     <message>
-        <source>Names the chord that six frets make, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
-        <translation>Nomme l’accord que forment six cases, corde grave d’abord : « x 0 2 2 1 0 » ou x02210.</translation>
-    </message>
-    <message>
         <source>Draws the chord&apos;s shapes as chord boxes instead of the chart.</source>
         <translation>Dessine les doigtés de l’accord en diagrammes d’accord au lieu du tableau.</translation>
     </message>
@@ -819,10 +811,6 @@ la fenêtre.
         <translation>Un capodastre à la case N, de 1 à 12 : les grilles d’une chanson montrent les formes jouées au-dessus, nommées avec l’accord qui sonne ; un diagramme compte ses cases à partir de lui.</translation>
     </message>
     <message>
-        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; the shapes of a chord, easiest first; or a scale&apos;s positions, with --positions.</source>
-        <translation>Affiche les noms des accordages, accords, gammes ou tonalités ; avec --scale les accords d’une tonalité ; les doigtés d’un accord, les plus faciles d’abord ; ou avec --positions les positions d’une gamme.</translation>
-    </message>
-    <message>
         <source>Draws the scale&apos;s positions, each a box of its own frets: caged (the five CAGED shapes of the major scale and its modes), boxes (a pentatonic&apos;s five boxes) or 3nps (seven positions of three notes a string).</source>
         <translation>Dessine les positions de la gamme, chacune sur ses propres cases : caged (les cinq formes CAGED de la gamme majeure et de ses modes), boxes (les cinq boîtes d’une pentatonique) ou 3nps (sept positions de trois notes par corde).</translation>
     </message>
@@ -851,12 +839,84 @@ la fenêtre.
         <translation>%1 ne va pas avec --list positions</translation>
     </message>
     <message>
-        <source>the lists are: tunings, chords, scales, keys, shapes, positions</source>
-        <translation>les listes sont : tunings, chords, scales, keys, shapes, positions</translation>
-    </message>
-    <message>
         <source>%1 goes with --export, --print or --list positions</source>
         <translation>%1 va avec --export, --print ou --list positions</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export, --print, --list and --name; the window is a six-string guitar</source>
+        <translation>%1 va avec --export, --print, --list et --name ; la fenêtre est une guitare à six cordes</translation>
+    </message>
+    <message>
+        <source>Prints the names of the instruments, tunings, chords, scales or keys; the chords of a key with --scale; the shapes of a chord, easiest first; or a scale&apos;s positions, with --positions.</source>
+        <translation>Affiche les noms des instruments, accordages, accords, gammes ou tonalités ; avec --scale, les accords d&apos;une tonalité ; les formes d&apos;un accord, les plus faciles d&apos;abord ; ou, avec --positions, les positions d&apos;une gamme.</translation>
+    </message>
+    <message>
+        <source>Names the chord that frets make, one a string, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
+        <translation>Nomme l&apos;accord que font des cases, une par corde, corde grave d&apos;abord : « x 0 2 2 1 0 » ou x02210.</translation>
+    </message>
+    <message>
+        <source>The instrument of the sheets (default guitar); --list instruments gives them all.</source>
+        <translation>L&apos;instrument des feuilles (par défaut guitar) ; --list instruments les donne tous.</translation>
+    </message>
+    <message>
+        <source>A tuning by name, or a note a string, low string first, each with its octave where it matters: &quot;G4 C4 E4 A4&quot;.</source>
+        <translation>Un accordage par son nom, ou une note par corde, corde grave d&apos;abord, chacune avec son octave là où elle compte : « G4 C4 E4 A4 ».</translation>
+    </message>
+    <message>
+        <source>unknown instrument &quot;%1&quot;; %2</source>
+        <translation>instrument inconnu « %1 » ; %2</translation>
+    </message>
+    <message>
+        <source>the instruments are: %1</source>
+        <translation>les instruments sont : %1</translation>
+    </message>
+    <message>
+        <source>the tuning &quot;%1&quot; has a note outside octaves %2 to %3 (C4 is middle C)</source>
+        <translation>l&apos;accordage « %1 » a une note hors des octaves %2 à %3 (C4 est le do du milieu)</translation>
+    </message>
+    <message>
+        <source>unknown tuning &quot;%1&quot; (%2); --instrument %3 has %4 strings, and its tunings are: %5; or %6, low string first, each with its octave where it matters, such as &quot;%7&quot;</source>
+        <translation>accordage inconnu « %1 » (%2) ; --instrument %3 a %4 cordes, et ses accordages sont : %5 ; ou %6, corde grave d&apos;abord, chacune avec son octave là où elle compte, comme « %7 »</translation>
+    </message>
+    <message>
+        <source>%1 draws a song&apos;s chords for the six-string guitar; give it without --instrument</source>
+        <translation>%1 dessine les accords d&apos;un morceau pour la guitare à six cordes ; donnez-le sans --instrument</translation>
+    </message>
+    <message>
+        <source>--instrument %1 plays single notes: chord shapes are drawn for the guitars, the ukuleles, the mandolin and the banjo</source>
+        <translation>--instrument %1 joue des notes seules : les formes d&apos;accords sont dessinées pour les guitares, les ukulélés, la mandoline et le banjo</translation>
+    </message>
+    <message>
+        <source>%1 on the neck leaves the short string of --instrument %2 alone; give its sheets without it</source>
+        <translation>%1 sur le manche laisse libre la corde courte de --instrument %2 ; donnez ses feuilles sans lui</translation>
+    </message>
+    <message>
+        <source>scale positions are drawn for strings that rise in pitch from the low string, without a short string: not for --instrument %1 in this tuning</source>
+        <translation>les positions de gamme sont dessinées pour des cordes qui montent depuis la corde grave, sans corde courte : pas pour --instrument %1 dans cet accordage</translation>
+    </message>
+    <message>
+        <source>give a fret from 0 to 24 or x (muted) for each of the %1 strings of --instrument %2, low string first</source>
+        <translation>donnez une case de 0 à 24 ou x (étouffée) pour chacune des %1 cordes de --instrument %2, corde grave d&apos;abord</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; are not one a string; %2</source>
+        <translation>les cases « %1 » ne sont pas une par corde ; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; stop a short string below its own nut; %2</source>
+        <translation>les cases « %1 » appuient une corde courte sous son propre sillet ; %2</translation>
+    </message>
+    <message>
+        <source>its open note is 0, its first fret the one above its nut</source>
+        <translation>sa note à vide est 0, sa première case celle au-dessus de son sillet</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list tunings</source>
+        <translation>%1 ne va pas avec --list tunings</translation>
+    </message>
+    <message>
+        <source>the lists are: instruments, tunings, chords, scales, keys, shapes, positions</source>
+        <translation>les listes sont : instruments, tunings, chords, scales, keys, shapes, positions</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1393,53 @@ la fenêtre.
     <message>
         <source>H double sharp</source>
         <translation>H double dièse</translation>
+    </message>
+</context>
+<context>
+    <name>Instruments</name>
+    <message>
+        <source>Guitar</source>
+        <translation>Guitare</translation>
+    </message>
+    <message>
+        <source>Seven-String Guitar</source>
+        <translation>Guitare à sept cordes</translation>
+    </message>
+    <message>
+        <source>Eight-String Guitar</source>
+        <translation>Guitare à huit cordes</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Five-String Bass</source>
+        <translation>Basse à cinq cordes</translation>
+    </message>
+    <message>
+        <source>Six-String Bass</source>
+        <translation>Basse à six cordes</translation>
+    </message>
+    <message>
+        <source>Ukulele</source>
+        <translation>Ukulélé</translation>
+    </message>
+    <message>
+        <source>Low-G Ukulele</source>
+        <translation>Ukulélé à sol grave</translation>
+    </message>
+    <message>
+        <source>Baritone Ukulele</source>
+        <translation>Ukulélé baryton</translation>
+    </message>
+    <message>
+        <source>Mandolin</source>
+        <translation>Mandoline</translation>
+    </message>
+    <message>
+        <source>Banjo</source>
+        <translation>Banjo</translation>
     </message>
 </context>
 <context>
@@ -1901,6 +2008,46 @@ la fenêtre.
     <message>
         <source>Dad Gad</source>
         <translation>Dad Gad</translation>
+    </message>
+    <message>
+        <source>Half Step Down</source>
+        <translation>Un demi-ton plus bas</translation>
+    </message>
+    <message>
+        <source>Whole Step Down</source>
+        <translation>Un ton plus bas</translation>
+    </message>
+    <message>
+        <source>Drop C</source>
+        <translation>Drop C</translation>
+    </message>
+    <message>
+        <source>Drop B</source>
+        <translation>Drop B</translation>
+    </message>
+    <message>
+        <source>Open D Minor</source>
+        <translation>Open D Minor</translation>
+    </message>
+    <message>
+        <source>Drop A</source>
+        <translation>Drop A</translation>
+    </message>
+    <message>
+        <source>Drop E</source>
+        <translation>Drop E</translation>
+    </message>
+    <message>
+        <source>High C</source>
+        <translation>Do aigu</translation>
+    </message>
+    <message>
+        <source>D Tuning</source>
+        <translation>Accordage en ré</translation>
+    </message>
+    <message>
+        <source>Double C</source>
+        <translation>Double C</translation>
     </message>
 </context>
 </TS>

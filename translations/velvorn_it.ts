@@ -275,10 +275,6 @@
         <translation>Carta di un’esportazione: letter o a4 (predefinita: quella della zona).</translation>
     </message>
     <message>
-        <source>A tuning by name, or six notes, low string first.</source>
-        <translation>Un’accordatura per nome, o sei note, dalla corda grave.</translation>
-    </message>
-    <message>
         <source>The key (default G), or all: a page for each.</source>
         <translation>La tonalità (predefinita G), o all: una pagina per ciascuna.</translation>
     </message>
@@ -579,10 +575,6 @@ finestra.
 </translation>
     </message>
     <message>
-        <source>Names the chord that six frets make, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
-        <translation>Nomina l’accordo formato da sei tasti, corda grave per prima: «x 0 2 2 1 0» o x02210.</translation>
-    </message>
-    <message>
         <source>Draws the chord&apos;s shapes as chord boxes instead of the chart.</source>
         <translation>Disegna le posizioni dell’accordo come diagrammi di accordo invece della tabella.</translation>
     </message>
@@ -819,10 +811,6 @@ finestra.
         <translation>Un capotasto al tasto N, da 1 a 12: i diagrammi di una canzone mostrano le posizioni suonate sopra di esso, col nome dell’accordo che suona; un grafico conta i suoi tasti da esso.</translation>
     </message>
     <message>
-        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; the shapes of a chord, easiest first; or a scale&apos;s positions, with --positions.</source>
-        <translation>Stampa i nomi delle accordature, degli accordi, delle scale o delle tonalità; con --scale gli accordi di una tonalità; le posizioni di un accordo, le più facili prima; o con --positions le posizioni di una scala.</translation>
-    </message>
-    <message>
         <source>Draws the scale&apos;s positions, each a box of its own frets: caged (the five CAGED shapes of the major scale and its modes), boxes (a pentatonic&apos;s five boxes) or 3nps (seven positions of three notes a string).</source>
         <translation>Disegna le posizioni della scala, ognuna sui propri tasti: caged (le cinque forme CAGED della scala maggiore e dei suoi modi), boxes (i cinque box di una pentatonica) o 3nps (sette posizioni di tre note per corda).</translation>
     </message>
@@ -851,12 +839,84 @@ finestra.
         <translation>%1 non va con --list positions</translation>
     </message>
     <message>
-        <source>the lists are: tunings, chords, scales, keys, shapes, positions</source>
-        <translation>gli elenchi sono: tunings, chords, scales, keys, shapes, positions</translation>
-    </message>
-    <message>
         <source>%1 goes with --export, --print or --list positions</source>
         <translation>%1 va con --export, --print o --list positions</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export, --print, --list and --name; the window is a six-string guitar</source>
+        <translation>%1 va con --export, --print, --list e --name; la finestra è una chitarra a sei corde</translation>
+    </message>
+    <message>
+        <source>Prints the names of the instruments, tunings, chords, scales or keys; the chords of a key with --scale; the shapes of a chord, easiest first; or a scale&apos;s positions, with --positions.</source>
+        <translation>Stampa i nomi degli strumenti, delle accordature, degli accordi, delle scale o delle tonalità; con --scale, gli accordi di una tonalità; le forme di un accordo, le più facili prima; o, con --positions, le posizioni di una scala.</translation>
+    </message>
+    <message>
+        <source>Names the chord that frets make, one a string, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
+        <translation>Nomina l&apos;accordo che formano dei tasti, uno per corda, la corda grave per prima: «x 0 2 2 1 0» o x02210.</translation>
+    </message>
+    <message>
+        <source>The instrument of the sheets (default guitar); --list instruments gives them all.</source>
+        <translation>Lo strumento dei fogli (predefinito guitar); --list instruments li elenca tutti.</translation>
+    </message>
+    <message>
+        <source>A tuning by name, or a note a string, low string first, each with its octave where it matters: &quot;G4 C4 E4 A4&quot;.</source>
+        <translation>Un&apos;accordatura per nome, o una nota per corda, la corda grave per prima, ognuna con la sua ottava dove conta: «G4 C4 E4 A4».</translation>
+    </message>
+    <message>
+        <source>unknown instrument &quot;%1&quot;; %2</source>
+        <translation>strumento sconosciuto «%1»; %2</translation>
+    </message>
+    <message>
+        <source>the instruments are: %1</source>
+        <translation>gli strumenti sono: %1</translation>
+    </message>
+    <message>
+        <source>the tuning &quot;%1&quot; has a note outside octaves %2 to %3 (C4 is middle C)</source>
+        <translation>l&apos;accordatura «%1» ha una nota fuori dalle ottave da %2 a %3 (C4 è il do centrale)</translation>
+    </message>
+    <message>
+        <source>unknown tuning &quot;%1&quot; (%2); --instrument %3 has %4 strings, and its tunings are: %5; or %6, low string first, each with its octave where it matters, such as &quot;%7&quot;</source>
+        <translation>accordatura sconosciuta «%1» (%2); --instrument %3 ha %4 corde, e le sue accordature sono: %5; oppure %6, la corda grave per prima, ognuna con la sua ottava dove conta, come «%7»</translation>
+    </message>
+    <message>
+        <source>%1 draws a song&apos;s chords for the six-string guitar; give it without --instrument</source>
+        <translation>%1 disegna gli accordi di un brano per la chitarra a sei corde; dallo senza --instrument</translation>
+    </message>
+    <message>
+        <source>--instrument %1 plays single notes: chord shapes are drawn for the guitars, the ukuleles, the mandolin and the banjo</source>
+        <translation>--instrument %1 suona note singole: le forme degli accordi si disegnano per le chitarre, gli ukulele, il mandolino e il banjo</translation>
+    </message>
+    <message>
+        <source>%1 on the neck leaves the short string of --instrument %2 alone; give its sheets without it</source>
+        <translation>%1 sul manico lascia libera la corda corta di --instrument %2; dai i suoi fogli senza</translation>
+    </message>
+    <message>
+        <source>scale positions are drawn for strings that rise in pitch from the low string, without a short string: not for --instrument %1 in this tuning</source>
+        <translation>le posizioni di scala si disegnano per corde che salgono dalla corda grave, senza corda corta: non per --instrument %1 in questa accordatura</translation>
+    </message>
+    <message>
+        <source>give a fret from 0 to 24 or x (muted) for each of the %1 strings of --instrument %2, low string first</source>
+        <translation>dai un tasto da 0 a 24 o x (smorzata) per ognuna delle %1 corde di --instrument %2, la corda grave per prima</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; are not one a string; %2</source>
+        <translation>i tasti «%1» non sono uno per corda; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; stop a short string below its own nut; %2</source>
+        <translation>i tasti «%1» premono una corda corta sotto il suo capotasto; %2</translation>
+    </message>
+    <message>
+        <source>its open note is 0, its first fret the one above its nut</source>
+        <translation>la sua nota a vuoto è 0, il suo primo tasto quello sopra il suo capotasto</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list tunings</source>
+        <translation>%1 non va con --list tunings</translation>
+    </message>
+    <message>
+        <source>the lists are: instruments, tunings, chords, scales, keys, shapes, positions</source>
+        <translation>le liste sono: instruments, tunings, chords, scales, keys, shapes, positions</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1393,53 @@ finestra.
     <message>
         <source>H double sharp</source>
         <translation>H doppio diesis</translation>
+    </message>
+</context>
+<context>
+    <name>Instruments</name>
+    <message>
+        <source>Guitar</source>
+        <translation>Chitarra</translation>
+    </message>
+    <message>
+        <source>Seven-String Guitar</source>
+        <translation>Chitarra a sette corde</translation>
+    </message>
+    <message>
+        <source>Eight-String Guitar</source>
+        <translation>Chitarra a otto corde</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Five-String Bass</source>
+        <translation>Basso a cinque corde</translation>
+    </message>
+    <message>
+        <source>Six-String Bass</source>
+        <translation>Basso a sei corde</translation>
+    </message>
+    <message>
+        <source>Ukulele</source>
+        <translation>Ukulele</translation>
+    </message>
+    <message>
+        <source>Low-G Ukulele</source>
+        <translation>Ukulele con sol basso</translation>
+    </message>
+    <message>
+        <source>Baritone Ukulele</source>
+        <translation>Ukulele baritono</translation>
+    </message>
+    <message>
+        <source>Mandolin</source>
+        <translation>Mandolino</translation>
+    </message>
+    <message>
+        <source>Banjo</source>
+        <translation>Banjo</translation>
     </message>
 </context>
 <context>
@@ -1901,6 +2008,46 @@ finestra.
     <message>
         <source>Dad Gad</source>
         <translation>Dad Gad</translation>
+    </message>
+    <message>
+        <source>Half Step Down</source>
+        <translation>Mezzo tono sotto</translation>
+    </message>
+    <message>
+        <source>Whole Step Down</source>
+        <translation>Un tono sotto</translation>
+    </message>
+    <message>
+        <source>Drop C</source>
+        <translation>Drop C</translation>
+    </message>
+    <message>
+        <source>Drop B</source>
+        <translation>Drop B</translation>
+    </message>
+    <message>
+        <source>Open D Minor</source>
+        <translation>Open D Minor</translation>
+    </message>
+    <message>
+        <source>Drop A</source>
+        <translation>Drop A</translation>
+    </message>
+    <message>
+        <source>Drop E</source>
+        <translation>Drop E</translation>
+    </message>
+    <message>
+        <source>High C</source>
+        <translation>Do acuto</translation>
+    </message>
+    <message>
+        <source>D Tuning</source>
+        <translation>Accordatura in re</translation>
+    </message>
+    <message>
+        <source>Double C</source>
+        <translation>Double C</translation>
     </message>
 </context>
 </TS>

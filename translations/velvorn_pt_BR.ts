@@ -275,10 +275,6 @@
         <translation>Papel de uma exportação: letter ou a4 (padrão: o da região).</translation>
     </message>
     <message>
-        <source>A tuning by name, or six notes, low string first.</source>
-        <translation>Uma afinação pelo nome, ou seis notas, da corda mais grave.</translation>
-    </message>
-    <message>
         <source>The key (default G), or all: a page for each.</source>
         <translation>O tom (padrão G), ou all: uma página para cada.</translation>
     </message>
@@ -579,10 +575,6 @@ a janela.
 </translation>
     </message>
     <message>
-        <source>Names the chord that six frets make, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
-        <translation>Nomeia o acorde formado por seis casas, corda grave primeiro: “x 0 2 2 1 0” ou x02210.</translation>
-    </message>
-    <message>
         <source>Draws the chord&apos;s shapes as chord boxes instead of the chart.</source>
         <translation>Desenha as formas do acorde como diagramas de acorde em vez da tabela.</translation>
     </message>
@@ -819,10 +811,6 @@ a janela.
         <translation>Um capotraste na casa N, de 1 a 12: os diagramas de uma música mostram as formas tocadas acima dele, com o nome do acorde que soa; um gráfico conta suas casas a partir dele.</translation>
     </message>
     <message>
-        <source>Prints the names of the tunings, chords, scales or keys; the chords of a key with --scale; the shapes of a chord, easiest first; or a scale&apos;s positions, with --positions.</source>
-        <translation>Mostra os nomes das afinações, acordes, escalas ou tons; com --scale os acordes de um tom; as formas de um acorde, as mais fáceis primeiro; ou com --positions as posições de uma escala.</translation>
-    </message>
-    <message>
         <source>Draws the scale&apos;s positions, each a box of its own frets: caged (the five CAGED shapes of the major scale and its modes), boxes (a pentatonic&apos;s five boxes) or 3nps (seven positions of three notes a string).</source>
         <translation>Desenha as posições da escala, cada uma em suas próprias casas: caged (as cinco formas CAGED da escala maior e seus modos), boxes (os cinco desenhos de uma pentatônica) ou 3nps (sete posições de três notas por corda).</translation>
     </message>
@@ -851,12 +839,84 @@ a janela.
         <translation>%1 não combina com --list positions</translation>
     </message>
     <message>
-        <source>the lists are: tunings, chords, scales, keys, shapes, positions</source>
-        <translation>as listas são: tunings, chords, scales, keys, shapes, positions</translation>
-    </message>
-    <message>
         <source>%1 goes with --export, --print or --list positions</source>
         <translation>%1 vai com --export, --print ou --list positions</translation>
+    </message>
+    <message>
+        <source>%1 goes with --export, --print, --list and --name; the window is a six-string guitar</source>
+        <translation>%1 vai com --export, --print, --list e --name; a janela é um violão de seis cordas</translation>
+    </message>
+    <message>
+        <source>Prints the names of the instruments, tunings, chords, scales or keys; the chords of a key with --scale; the shapes of a chord, easiest first; or a scale&apos;s positions, with --positions.</source>
+        <translation>Mostra os nomes dos instrumentos, afinações, acordes, escalas ou tons; com --scale, os acordes de um tom; as formas de um acorde, as mais fáceis primeiro; ou, com --positions, as posições de uma escala.</translation>
+    </message>
+    <message>
+        <source>Names the chord that frets make, one a string, low string first: &quot;x 0 2 2 1 0&quot; or x02210.</source>
+        <translation>Nomeia o acorde que trastes formam, um por corda, a corda grave primeiro: “x 0 2 2 1 0” ou x02210.</translation>
+    </message>
+    <message>
+        <source>The instrument of the sheets (default guitar); --list instruments gives them all.</source>
+        <translation>O instrumento das folhas (padrão guitar); --list instruments lista todos.</translation>
+    </message>
+    <message>
+        <source>A tuning by name, or a note a string, low string first, each with its octave where it matters: &quot;G4 C4 E4 A4&quot;.</source>
+        <translation>Uma afinação pelo nome, ou uma nota por corda, a corda grave primeiro, cada uma com sua oitava onde importa: “G4 C4 E4 A4”.</translation>
+    </message>
+    <message>
+        <source>unknown instrument &quot;%1&quot;; %2</source>
+        <translation>instrumento desconhecido “%1”; %2</translation>
+    </message>
+    <message>
+        <source>the instruments are: %1</source>
+        <translation>os instrumentos são: %1</translation>
+    </message>
+    <message>
+        <source>the tuning &quot;%1&quot; has a note outside octaves %2 to %3 (C4 is middle C)</source>
+        <translation>a afinação “%1” tem uma nota fora das oitavas %2 a %3 (C4 é o dó central)</translation>
+    </message>
+    <message>
+        <source>unknown tuning &quot;%1&quot; (%2); --instrument %3 has %4 strings, and its tunings are: %5; or %6, low string first, each with its octave where it matters, such as &quot;%7&quot;</source>
+        <translation>afinação desconhecida “%1” (%2); --instrument %3 tem %4 cordas, e suas afinações são: %5; ou %6, a corda grave primeiro, cada uma com sua oitava onde importa, como “%7”</translation>
+    </message>
+    <message>
+        <source>%1 draws a song&apos;s chords for the six-string guitar; give it without --instrument</source>
+        <translation>%1 desenha os acordes de uma música para o violão de seis cordas; dê-o sem --instrument</translation>
+    </message>
+    <message>
+        <source>--instrument %1 plays single notes: chord shapes are drawn for the guitars, the ukuleles, the mandolin and the banjo</source>
+        <translation>--instrument %1 toca notas soltas: as formas de acordes são desenhadas para os violões, os ukuleles, o bandolim e o banjo</translation>
+    </message>
+    <message>
+        <source>%1 on the neck leaves the short string of --instrument %2 alone; give its sheets without it</source>
+        <translation>%1 no braço deixa livre a corda curta de --instrument %2; dê suas folhas sem ele</translation>
+    </message>
+    <message>
+        <source>scale positions are drawn for strings that rise in pitch from the low string, without a short string: not for --instrument %1 in this tuning</source>
+        <translation>as posições de escala são desenhadas para cordas que sobem a partir da corda grave, sem corda curta: não para --instrument %1 nesta afinação</translation>
+    </message>
+    <message>
+        <source>give a fret from 0 to 24 or x (muted) for each of the %1 strings of --instrument %2, low string first</source>
+        <translation>dê um traste de 0 a 24 ou x (abafada) para cada uma das %1 cordas de --instrument %2, a corda grave primeiro</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; are not one a string; %2</source>
+        <translation>os trastes “%1” não são um por corda; %2</translation>
+    </message>
+    <message>
+        <source>the frets &quot;%1&quot; stop a short string below its own nut; %2</source>
+        <translation>os trastes “%1” pressionam uma corda curta abaixo de sua própria pestana; %2</translation>
+    </message>
+    <message>
+        <source>its open note is 0, its first fret the one above its nut</source>
+        <translation>sua nota solta é 0, seu primeiro traste o que fica acima de sua pestana</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --list tunings</source>
+        <translation>%1 não vai com --list tunings</translation>
+    </message>
+    <message>
+        <source>the lists are: instruments, tunings, chords, scales, keys, shapes, positions</source>
+        <translation>as listas são: instruments, tunings, chords, scales, keys, shapes, positions</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1393,53 @@ a janela.
     <message>
         <source>H double sharp</source>
         <translation>H dobrado sustenido</translation>
+    </message>
+</context>
+<context>
+    <name>Instruments</name>
+    <message>
+        <source>Guitar</source>
+        <translation>Violão</translation>
+    </message>
+    <message>
+        <source>Seven-String Guitar</source>
+        <translation>Guitarra de sete cordas</translation>
+    </message>
+    <message>
+        <source>Eight-String Guitar</source>
+        <translation>Guitarra de oito cordas</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Five-String Bass</source>
+        <translation>Baixo de cinco cordas</translation>
+    </message>
+    <message>
+        <source>Six-String Bass</source>
+        <translation>Baixo de seis cordas</translation>
+    </message>
+    <message>
+        <source>Ukulele</source>
+        <translation>Ukulele</translation>
+    </message>
+    <message>
+        <source>Low-G Ukulele</source>
+        <translation>Ukulele com sol grave</translation>
+    </message>
+    <message>
+        <source>Baritone Ukulele</source>
+        <translation>Ukulele barítono</translation>
+    </message>
+    <message>
+        <source>Mandolin</source>
+        <translation>Bandolim</translation>
+    </message>
+    <message>
+        <source>Banjo</source>
+        <translation>Banjo</translation>
     </message>
 </context>
 <context>
@@ -1901,6 +2008,46 @@ a janela.
     <message>
         <source>Dad Gad</source>
         <translation>Dad Gad</translation>
+    </message>
+    <message>
+        <source>Half Step Down</source>
+        <translation>Meio tom abaixo</translation>
+    </message>
+    <message>
+        <source>Whole Step Down</source>
+        <translation>Um tom abaixo</translation>
+    </message>
+    <message>
+        <source>Drop C</source>
+        <translation>Drop C</translation>
+    </message>
+    <message>
+        <source>Drop B</source>
+        <translation>Drop B</translation>
+    </message>
+    <message>
+        <source>Open D Minor</source>
+        <translation>Open D Minor</translation>
+    </message>
+    <message>
+        <source>Drop A</source>
+        <translation>Drop A</translation>
+    </message>
+    <message>
+        <source>Drop E</source>
+        <translation>Drop E</translation>
+    </message>
+    <message>
+        <source>High C</source>
+        <translation>Dó agudo</translation>
+    </message>
+    <message>
+        <source>D Tuning</source>
+        <translation>Afinação em ré</translation>
+    </message>
+    <message>
+        <source>Double C</source>
+        <translation>Double C</translation>
     </message>
 </context>
 </TS>
