@@ -59,9 +59,12 @@ ChartPage PageOf(const model::FinderState &state, const QString &title, const Pa
 
 // The pages of `--scale all --key all`, or of one scale in every key,
 // titled as the command line titles them.
-std::vector<ChartPage> ScalePages(int firstScale, int scales, const PageLook &look = {})
+std::vector<ChartPage> ScalePages(int firstScale, int scales, const PageLook &look = {},
+                                  const model::Instrument &instrument = model::sixStringGuitar())
 {
     model::SheetRequest request;
+    request.instrument = &instrument;
+    request.state.strings = model::tunedStrings(instrument, instrument.tunings.front());
     request.state.source = model::Source::Scales;
     request.allKeys = true;
     std::vector<ChartPage> pages;
@@ -132,6 +135,10 @@ std::vector<ChartPage> ScaleBook()
 {
     return ScalePages(0, int(model::ScaleCatalogue.size()));
 }
+std::vector<ChartPage> EightStringScaleBook()
+{
+    return ScalePages(0, int(model::ScaleCatalogue.size()), {}, *model::findInstrument("guitar-8"));
+}
 
 // Every fret to 24 with the legend: the most a page of the book draws.
 std::vector<ChartPage> ScaleBookWithLegend()
@@ -192,21 +199,24 @@ std::vector<ChartPage> ModePages(bool caged)
 }
 
 // What --list shapes works out for one chord: the chord with the most
-// shapes in standard tuning, E minor 11th (1,919), each as its line.
-void BM_ShapeList(benchmark::State &state)
+// shapes, E minor 11th (1,919 in standard tuning, 41,070 on an
+// eight-string guitar), each as its line.
+void ShapeList(benchmark::State &state, const model::Instrument &instrument)
 {
-    const model::FinderState standard = model::firstState();
+    const model::TunedStrings strings = model::tunedStrings(instrument, instrument.tunings.front());
     const model::Formula &minorEleventh =
         model::ChordCatalogue[size_t(model::readEntry(model::ChordCatalogue, "Minor 11th").row)].formula;
     const model::PitchClass e = model::parseNoteName("E");
     size_t lines = 0;
     for (auto _ : state) {
         lines = 0;
-        for (const model::ChordShape &shape : model::chordShapes(standard.strings, e, minorEleventh))
+        for (const model::ChordShape &shape : model::chordShapes(strings, e, minorEleventh))
             lines += model::shapeLine(shape).size();
         benchmark::DoNotOptimize(lines);
     }
 }
+void BM_ShapeList(benchmark::State &state) { ShapeList(state, model::sixStringGuitar()); }
+void BM_ShapeListEightString(benchmark::State &state) { ShapeList(state, *model::findInstrument("guitar-8")); }
 
 void BM_FretboardScaleBook(benchmark::State &state)
 {
@@ -230,6 +240,7 @@ void BM_BluesBook(benchmark::State &state) { Book(state, BluesBook); }
 void BM_BluesBookFloor(benchmark::State &state) { Floor(state, BluesBook); }
 void BM_BluesBookTaggedFloor(benchmark::State &state) { TaggedFloorOf(state, BluesBook); }
 void BM_ScaleBook(benchmark::State &state) { Book(state, ScaleBook); }
+void BM_EightStringScaleBook(benchmark::State &state) { Book(state, EightStringScaleBook); }
 void BM_ScaleBookFloor(benchmark::State &state) { Floor(state, ScaleBook); }
 void BM_ScaleBookTaggedFloor(benchmark::State &state) { TaggedFloorOf(state, ScaleBook); }
 void BM_ScaleBookWithLegend(benchmark::State &state) { Book(state, ScaleBookWithLegend); }
@@ -284,12 +295,14 @@ BENCHMARK(BM_BluesBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BluesBookFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BluesBookTaggedFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaleBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EightStringScaleBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaleBookFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaleBookTaggedFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaleBookWithLegend)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaleBookWithLegendFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FretboardScaleBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShapeList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShapeListEightString)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChordShapesBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChordChartBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewChordShapesBook)->Unit(benchmark::kMillisecond);

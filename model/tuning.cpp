@@ -5,19 +5,6 @@
 
 namespace model {
 
-PitchClass TunedStrings::noteAt(int string, int fret) const
-{
-    const PitchClass open = notes[size_t(string)];
-    if (!isPitchClass(open))
-        return kNoPitch;
-    return fret == 0 ? open : (open + fret - nuts[size_t(string)] + kPitchCount) % kPitchCount;
-}
-
-int TunedStrings::pitchAt(int string, int fret) const
-{
-    return pitches[size_t(string)] + (fret == 0 ? 0 : fret - nuts[size_t(string)]);
-}
-
 bool TunedStrings::reentrant() const
 {
     for (int string = 0; string + 1 < count; ++string) {

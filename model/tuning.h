@@ -30,8 +30,17 @@ struct TunedStrings {
     std::array<int, kMostStrings> nuts{};
 
     // The note of `fret` (0 for the open string, else above the string's nut).
-    PitchClass noteAt(int string, int fret) const;
-    int pitchAt(int string, int fret) const;
+    PitchClass noteAt(int string, int fret) const
+    {
+        const PitchClass open = notes[size_t(string)];
+        if (!isPitchClass(open))
+            return kNoPitch;
+        return fret == 0 ? open : (open + fret - nuts[size_t(string)] + kPitchCount) % kPitchCount;
+    }
+    int pitchAt(int string, int fret) const
+    {
+        return pitches[size_t(string)] + (fret == 0 ? 0 : fret - nuts[size_t(string)]);
+    }
     // Whether a finger can stop the string there: the open string, or a
     // fret past its nut.
     bool playable(int string, int fret) const { return fret == 0 || fret > nuts[size_t(string)]; }
