@@ -138,7 +138,9 @@ bool DrawPositionsPage(PrintDevice &device, const model::PositionSheet &sheet, c
             } else {
                 PageMeasures place = page;
                 place.FretNumberX = boxLeft;
-                place.StringPitch = 2 * unit;
+                // More strings than six share the width of six.
+                const int gaps = std::max(box.view.strings.count, model::kGuitarStrings) - 1;
+                place.StringPitch = 2 * unit * (model::kGuitarStrings - 1) / gaps;
                 place.FirstStringX = place.FretNumberX + 3 * unit;
                 place.FirstRowTop = bandTop + page.RowPitch;
                 if (!DrawPositionChart(device, box, place, printFont, fonts, boxLook, rootCells))
