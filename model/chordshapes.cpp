@@ -5,7 +5,9 @@
 #include "model/shaperank.h"
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <tuple>
@@ -66,6 +68,9 @@ int effortOf(const ChordShape &shape)
            + 2 * std::max(0, stretch - 1) + 3 * (mutedBetween + muted) + (shape.rootInBass ? 0 : 6);
 }
 
+// Notes as bits, bit k for k semitones above the root.
+using Notes = std::uint16_t;
+
 class ShapeSearch {
 public:
     ShapeSearch(const TunedStrings &strings, PitchClass root, const Formula &formula, const ShapeLimits &limits,
@@ -84,8 +89,9 @@ public:
                 if (!strings.playable(string, fret))
                     continue;
                 const PitchClass note = strings.noteAt(string, fret);
-                if (m_chord.test(size_t(semitonesAbove(root, note))) || (m_slash && note == m_bass))
-                    m_inChord[size_t(string)].push_back(fret);
+                const size_t offset = size_t(semitonesAbove(root, note));
+                if (m_chord.test(offset) || (m_slash && note == m_bass))
+                    m_inChord[size_t(string)].push_back({fret, m_chord.test(offset) ? Notes(1u << offset) : Notes(0)});
             }
         }
     }
@@ -100,7 +106,7 @@ private:
     // Every choice for `string` and the strings above it, the fretted
     // notes so far lying from `low` to `high`, sounding `heard` (semitones
     // above the root) on `sounding` strings.
-    void Choose(int string, int low, int high, std::bitset<kPitchCount> heard, int sounding)
+    void Choose(int string, int low, int high, Notes heard, int sounding)
     {
         const int left = m_strings.count - string;
         if (left == 0) {
@@ -108,27 +114,24 @@ private:
             return;
         }
         // Too few strings left for the strings or the notes the shape needs.
-        if (sounding + left < m_leastStrings || int((m_needed & ~heard).count()) > left)
+        if (sounding + left < m_leastStrings || std::popcount(Notes(m_neededNotes & ~heard)) > left)
             return;
         m_frets[size_t(string)] = kMuted;
         Choose(string + 1, low, high, heard, sounding);
-        for (const int fret : m_inChord[size_t(string)]) {
+        for (const Choice &choice : m_inChord[size_t(string)]) {
+            const int fret = choice.fret;
             const int newLow = fret > 0 ? std::min(low, fret) : low;
             const int newHigh = std::max(high, fret);
             if (fret > 0 && newHigh - newLow + 1 > m_limits.span)
                 continue;
             m_frets[size_t(string)] = fret;
-            std::bitset<kPitchCount> now = heard;
-            const int offset = semitonesAbove(m_root, m_strings.noteAt(string, fret));
-            if (m_chord.test(size_t(offset)))
-                now.set(size_t(offset));
-            Choose(string + 1, newLow, newHigh, now, sounding + 1);
+            Choose(string + 1, newLow, newHigh, Notes(heard | choice.note), sounding + 1);
         }
     }
 
-    void Keep(const std::bitset<kPitchCount> &heard, int sounding)
+    void Keep(Notes heard, int sounding)
     {
-        if (sounding < m_leastStrings || (m_needed & ~heard).any())
+        if (sounding < m_leastStrings || (m_neededNotes & ~heard) != 0)
             return;
         const int lowest = LowestSounding();
         const PitchClass bass = m_strings.noteAt(lowest, m_frets[size_t(lowest)]);
@@ -177,7 +180,14 @@ private:
     const int m_leastStrings;
     const bool m_slash;
     const bool m_bassCounts;
-    std::array<std::vector<int>, kMostStrings> m_inChord;
+    const Notes m_neededNotes = Notes(m_needed.to_ulong());
+    // Each string's frets that sound a note of the chord, or the bass, and
+    // that note as a bit of `Notes` (none for a bass outside the chord).
+    struct Choice {
+        int fret;
+        Notes note;
+    };
+    std::array<std::vector<Choice>, kMostStrings> m_inChord;
     StringFrets m_frets{};
     std::vector<ChordShape> m_shapes;
 };
