@@ -41,8 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Require(status == CommandLine::kDone || status == CommandLine::kBadInput);
     Require(!start || status == CommandLine::kDone);
     if (start) {
-        for (const model::PitchClass open : start->state.strings.notes)
-            Require(model::isPitchClass(open));
+        // The window is a six-string guitar.
+        Require(start->state.strings.count == model::kGuitarStrings);
+        for (int string = 0; string < model::kGuitarStrings; ++string)
+            Require(model::isPitchClass(start->state.strings.notes[size_t(string)]));
         Require(model::isPitchClass(start->state.key));
         Require(start->tuningRow >= -1 && start->tuningRow < int(model::CommonTuning.size()));
     }

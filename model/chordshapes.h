@@ -93,13 +93,13 @@ bool bassCounts(const TunedStrings &strings);
 // hold on the strings: every sounding note is one of the chord's and every
 // note of the chord sounds (but those its formula lets a voicing leave
 // out), on at least four strings (three for a triad, two for a power
-// chord), the fretted notes within the span; with `bass`, the lowest
-// string sounds it, and a bass outside the chord sounds there only.
+// chord), the fretted notes within the span; with `bass`, the lowest note
+// is it, and a bass outside the chord sounds there only.
 //
 // They come as a teacher shows them: the open-position shapes with the
-// root in the bass first, then the barres of the E and A shapes at their
-// lowest place (the index across every string from the root on string 6 or
-// 5), then the rest; a shape that twists the fingers out of the order of
+// root in the bass first, then (on a guitar) the barres of the E and A
+// shapes at their lowest place (the index across every string from the
+// root on string 6 or 5), then the rest; a shape that twists the fingers out of the order of
 // their frets (two fingers on one fret strings apart, a higher fret
 // between them) or arches the index over an open string beside it comes
 // last. Within each, easier first: fewer fingers, no
