@@ -143,7 +143,7 @@ bool ReadKeyChords(Problem &problem, const Parsed &parsed, ListQuestion &questio
 {
     const Options &o = parsed.options;
     model::SheetRequest request;
-    if (!RefuseAny(problem, parsed, {&o.instrument, &o.tuning, &o.chord, &o.include, &o.exclude, &o.numbers, &o.title, &o.paper,
+    if (!RefuseAny(problem, parsed, {&o.tuning, &o.chord, &o.include, &o.exclude, &o.numbers, &o.title, &o.paper,
                                      &o.leftHanded, &o.frets, &o.legend, &o.look, &o.fileNames, &o.shapes, &o.span},
                    Messages::tr("%1 does not go with --list chords"))
         || !ReadOneState(problem, parsed, request, QStringLiteral("--list chords --scale")))

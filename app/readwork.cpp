@@ -113,7 +113,13 @@ bool ReadList(Problem &problem, const Parsed &parsed, Work &work)
                          Messages::tr("%1 does not go with --list tunings"))
                && ReadInstrument(problem, parsed, question.instrument);
     }
-    if (!RefuseAny(problem, parsed, {&o.instrument, &o.tuning, &o.key, &o.chord, &o.scale, &o.include, &o.exclude, &o.numbers,
+    // The chords are the same on every instrument.
+    const model::Instrument *instrument = nullptr;
+    if (what == QLatin1String("chords") ? !ReadInstrument(problem, parsed, instrument)
+                                        : !RefuseAny(problem, parsed, {&o.instrument},
+                                                     Messages::tr("%1 does not go with --list")))
+        return false;
+    if (!RefuseAny(problem, parsed, {&o.tuning, &o.key, &o.chord, &o.scale, &o.include, &o.exclude, &o.numbers,
                                      &o.title, &o.paper, &o.leftHanded, &o.frets, &o.legend, &o.look, &o.shapes,
                                      &o.span},
                    Messages::tr("%1 does not go with --list"))

@@ -291,6 +291,7 @@ private slots:
     void otherInstrumentsReadBack();
     void otherInstrumentsRefused_data();
     void otherInstrumentsRefused();
+    void banjoShortStringOnTheFretboard();
     void badSongFilesWriteNothing_data();
     void badSongFilesWriteNothing();
     void chordBoxesMirrored();
@@ -2795,6 +2796,42 @@ void CommandLineTest::otherInstrumentsRefused()
     int status = 0;
     QVERIFY(!CommandLine::ReadWindowStart(Split({"velvorn", "--instrument", "guitar"}), status, false));
     QCOMPARE(status, 2);
+}
+
+// On the banjo's fretboard its short string starts at the fret line before
+// its fifth fret, where its own nut is drawn; the other strings start at
+// the nut. Left-handed, the same mirrored.
+void CommandLineTest::banjoShortStringOnTheFretboard()
+{
+    for (const bool leftHanded : {false, true}) {
+        const QString svg = Path(QStringLiteral("banjo.svg"));
+        QStringList arguments{"--export", svg, "--instrument", "banjo", "--scale", "major", "--key", "G", "--look",
+                              "fretboard"};
+        if (leftHanded)
+            arguments << QStringLiteral("--left-handed");
+        QCOMPARE(Velvorn(arguments, m_folder.path()).status, 0);
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QMap<int, QPair<int, int>> strings; // by y, the ends of its line
+        QList<int> fretLines;               // their x, in the order drawn: from the nut
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("line"))
+                continue;
+            const auto at = [&xml](const char *name) { return xml.attributes().value(QLatin1String(name)).toInt(); };
+            if (at("y1") == at("y2"))
+                strings[at("y1")] = {std::min(at("x1"), at("x2")), std::max(at("x1"), at("x2"))};
+            else if (at("x1") == at("x2"))
+                fretLines << at("x1");
+        }
+        QCOMPARE(strings.size(), 5);
+        QCOMPARE(fretLines.size(), 15); // the nut's and those of frets 1 to 14
+        const int nut = fretLines[0], beforeFifth = fretLines[4];
+        const QPair<int, int> fifth = strings.last(); // the lowest on the page
+        QCOMPARE(leftHanded ? fifth.second : fifth.first, beforeFifth);
+        for (const QPair<int, int> &string : strings.values().mid(0, 4))
+            QCOMPARE(leftHanded ? string.second : string.first, nut);
+    }
 }
 
 void CommandLineTest::badSongFilesWriteNothing_data()

@@ -197,6 +197,8 @@ void ReadWorkTest::badInput_data()
                                               << "\"0 0 3\"" << "4 strings of --instrument ukulele";
     QTest::newRow("an instrument for a list of keys") << QStringList{"--list", "keys", "--instrument", "bass"}
                                                       << "--instrument" << "--list";
+    QTest::newRow("an unknown instrument for the chords") << QStringList{"--list", "chords", "--instrument", "lute"}
+                                                          << "\"lute\"" << "mandolin";
     QTest::newRow("a key with a name") << QStringList{"--name", "x02210", "--key", "A"} << "--key" << "--name";
     QTest::newRow("a span too narrow") << QStringList{"--list", "shapes", "--span", "2"} << "\"2\"" << "3 to 6";
     QTest::newRow("a span without shapes") << QStringList{"--export", out, "--span", "4"} << "--span" << "--shapes";
