@@ -278,9 +278,14 @@ void ShowHelp(const Options &options)
                             "Qt's own options, such as -style NAME, -platform NAME, -reverse or -session ID, go to\n"
                             "the window.\n"),
           QT_TRANSLATE_NOOP("CommandLine",
-                            "A shape is listed as its six frets from the low string (x for a muted string), two "
+                            "A shape is listed as a fret a string from the low string (x for a muted string), two "
                             "spaces, then the finger on each string (- for none): \"x 0 2 2 1 0  - - 2 3 1 -\". "
                             "--list shapes --words says each shape in words."),
+          QT_TRANSLATE_NOOP("CommandLine",
+                            "--instrument draws the sheets, books and lists for guitar-7, guitar-8, bass, bass-5, "
+                            "bass-6, ukulele, ukulele-low-g, baritone-ukulele, mandolin or banjo (--list "
+                            "instruments gives their strings); --tuning then takes a note a string, with its "
+                            "octave where it matters: --instrument ukulele --tuning \"G3 C4 E4 A4\"."),
           QT_TRANSLATE_NOOP("CommandLine",
                             "Besides the window's 13 chords, sheets, books and lists take the chords guitarists "
                             "write: C5, C6/9, Cadd9, Cmadd9, C9, Cm9, Cmaj9, C7sus4, C7b9, C7#9, C7b5, C7#5, C11, "

@@ -341,12 +341,9 @@ bool FitsInstrument(Problem &problem, const Parsed &parsed, const model::SheetRe
     const model::Instrument &instrument = *request.instrument;
     const QString name = ModelText(instrument.id);
     const bool listsShapes = parsed.Value(o.list).compare(QLatin1String("shapes"), Qt::CaseInsensitive) == 0;
-    if (&instrument != &model::sixStringGuitar()
-        && !RefuseAny(problem, parsed, {&o.chords, &o.song},
-                      Messages::tr("%1 draws a song's chords for the six-string guitar; give it without "
-                                   "--instrument")))
-        return false;
-    if (!instrument.chordShapes && (parsed.IsSet(o.shapes) || parsed.IsSet(o.name) || listsShapes))
+    if (!instrument.chordShapes
+        && (parsed.IsSet(o.shapes) || parsed.IsSet(o.name) || listsShapes || parsed.IsSet(o.chords)
+            || parsed.IsSet(o.song)))
         return problem.Say(Messages::tr("--instrument %1 plays single notes: chord shapes are drawn for the "
                                         "guitars, the ukuleles, the mandolin and the banjo")
                                .arg(name));

@@ -40,9 +40,9 @@ bool ReadSpelling(Problem &problem, const Parsed &parsed, model::Spelling &spell
 // The state of the page, or of the first page of a book: names, tuning,
 // key, chord or scale, degrees, notes included or left out.
 bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &request);
-// Whether the instrument takes what else is asked: a song is a six-string
-// guitar's, a bass has no chord shapes, a banjo takes no capo, and scale
-// positions need strings that rise in pitch.
+// Whether the instrument takes what else is asked: a bass has no chord
+// shapes, nor a song's; a banjo takes no capo; scale positions need strings
+// that rise in pitch.
 bool FitsInstrument(Problem &problem, const Parsed &parsed, const model::SheetRequest &request);
 // How the pages are laid out: the frets shown, left-handed, a legend.
 bool ReadLook(Problem &problem, const Parsed &parsed, PageLook &look);

@@ -50,7 +50,7 @@ bool ReadShapeList(Problem &problem, const Parsed &parsed, ListQuestion &questio
     question.state = request.state;
     question.limits.frets = look.frets;
     if (AsksForSong(parsed)) {
-        question.song = ReadSong(problem, parsed, request.state.names);
+        question.song = ReadSong(problem, parsed, request);
         question.kind = ListQuestion::Kind::SongShapes;
         return question.song && RefuseAny(problem, parsed, {&o.words}, Messages::tr("%1 does not go with a song's "
                                                                                    "chords"));

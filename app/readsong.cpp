@@ -12,7 +12,7 @@ namespace CommandLine {
 namespace {
 
 // What stops a song being read, in words: "line 12: unknown chord "Hm7"".
-QString SongProblemText(const model::SongProblem &problem, const QString &source)
+QString SongProblemText(const model::SongProblem &problem, const QString &source, int strings)
 {
     const QString text = ComposedText(problem.text);
     QString said;
@@ -24,8 +24,14 @@ QString SongProblemText(const model::SongProblem &problem, const QString &source
                             "(--list chords gives the symbols)").arg(text);
         break;
     case model::SongProblem::Kind::BadShape:
-        said = Messages::tr("the shape \"%1\" is not six frets from 0 to 24, low string first, x for a muted "
-                            "string").arg(text);
+        said = strings == model::kGuitarStrings
+                   ? Messages::tr("the shape \"%1\" is not six frets from 0 to 24, low string first, x for a "
+                                  "muted string")
+                         .arg(text)
+                   : Messages::tr("the shape \"%1\" is not %2 frets from 0 to 24, one a string, low string first, "
+                                  "x for a muted string")
+                         .arg(text)
+                         .arg(strings);
         break;
     case model::SongProblem::Kind::UnclosedChord:
         said = Messages::tr("the chord \"%1\" has no closing ]").arg(text);
@@ -92,8 +98,10 @@ bool AsksForSong(const Parsed &parsed)
     return parsed.IsSet(o.chords) || parsed.IsSet(o.song);
 }
 
-std::optional<SongAsked> ReadSong(Problem &problem, const Parsed &parsed, model::NameSystem system)
+std::optional<SongAsked> ReadSong(Problem &problem, const Parsed &parsed, const model::SheetRequest &request)
 {
+    const model::NameSystem system = request.state.names;
+    const model::TunedStrings &strings = request.state.strings;
     const Options &o = parsed.options;
     if (parsed.IsSet(o.chords) && parsed.IsSet(o.song)) {
         problem.Say(Messages::tr("give --chords or --song, not both"));
@@ -107,7 +115,7 @@ std::optional<SongAsked> ReadSong(Problem &problem, const Parsed &parsed, model:
     QString source;
     if (parsed.IsSet(o.chords)) {
         source = Dashed(o.chords);
-        reading = model::readChordList(ToModel(parsed.Value(o.chords)), system);
+        reading = model::readChordList(ToModel(parsed.Value(o.chords)), system, strings);
         if (reading.problem.kind == model::SongProblem::Kind::None && reading.song.chords.empty()) {
             problem.Say(Messages::tr("--chords gives no chord; give them as \"Am F C G\""));
             return std::nullopt;
@@ -117,7 +125,7 @@ std::optional<SongAsked> ReadSong(Problem &problem, const Parsed &parsed, model:
         const std::optional<QByteArray> bytes = ReadSongFile(problem, source);
         if (!bytes)
             return std::nullopt;
-        reading = model::readChordPro(std::string_view(bytes->constData(), size_t(bytes->size())), system);
+        reading = model::readChordPro(std::string_view(bytes->constData(), size_t(bytes->size())), system, strings);
         if (reading.problem.kind == model::SongProblem::Kind::None && reading.song.chords.empty()) {
             problem.Say(Messages::tr("%1 has no chord in square brackets, such as [Am]").arg(source));
             return std::nullopt;
@@ -129,12 +137,17 @@ std::optional<SongAsked> ReadSong(Problem &problem, const Parsed &parsed, model:
             reading.song.title = ToModel(QFileInfo(source).completeBaseName());
     }
     if (reading.problem.kind != model::SongProblem::Kind::None) {
-        problem.Say(SongProblemText(reading.problem, source));
+        problem.Say(SongProblemText(reading.problem, source, strings.count));
         return std::nullopt;
     }
     asked.song = std::move(reading.song);
     if (parsed.IsSet(o.capo) && !ReadNumberWithin(problem, parsed, o.capo, 1, model::kHighestCapo, asked.play.capo))
         return std::nullopt;
+    if (asked.play.capo > 0 && request.instrument->shortString >= 0) {
+        problem.Say(Messages::tr("%1 has a capo, which leaves the short string of --instrument %2 alone")
+                        .arg(source, ModelText(request.instrument->id)));
+        return std::nullopt;
+    }
     if (parsed.IsSet(o.transpose) && !ReadNumberWithin(problem, parsed, o.transpose, -11, 11, asked.play.transpose))
         return std::nullopt;
     if (parsed.IsSet(o.asPlayed)) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "model/sheets.h"
 #include "model/song.h"
 #include "model/songsheet.h"
 
@@ -22,7 +23,8 @@ bool ReadNumberWithin(Problem &problem, const Parsed &parsed, const QCommandLine
 // Whether the run is asked for a song at all.
 bool AsksForSong(const Parsed &parsed);
 // Nothing, with `problem` set, for a song that cannot be read or a number
-// out of its range.
-std::optional<SongAsked> ReadSong(Problem &problem, const Parsed &parsed, model::NameSystem system);
+// out of its range. Its shapes and names are the request's instrument's,
+// in its names.
+std::optional<SongAsked> ReadSong(Problem &problem, const Parsed &parsed, const model::SheetRequest &request);
 
 } // namespace CommandLine

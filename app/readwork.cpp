@@ -239,7 +239,7 @@ std::optional<Work> ReadWork(Problem &problem, const Parsed &parsed)
         || !ReadPositions(problem, parsed, work))
         return std::nullopt;
     if (song) {
-        work.song = ReadSong(problem, parsed, work.request.state.names);
+        work.song = ReadSong(problem, parsed, work.request);
         if (!work.song)
             return std::nullopt;
         if (!parsed.IsSet(o.title))

@@ -301,18 +301,28 @@ FirstShapes firstWholeShapes(const TunedStrings &strings, PitchClass root, const
 
 std::string shapeLine(const ChordShape &shape)
 {
-    std::string frets, fingers;
+    // Written a character at a time: a list writes tens of thousands.
+    std::string line;
+    line.reserve(size_t(6 * shape.strings + 2));
     for (int string = 0; string < shape.strings; ++string) {
         const int fret = shape.frets[size_t(string)];
-        const int finger = shape.fingering.fingers[size_t(string)];
-        if (string > 0) {
-            frets += ' ';
-            fingers += ' ';
-        }
-        frets.append(fret == kMuted ? std::string("x") : std::to_string(fret));
-        fingers.append(finger == 0 ? std::string("-") : std::to_string(finger));
+        if (string > 0)
+            line += ' ';
+        if (fret == kMuted)
+            line += 'x';
+        else if (fret >= 10)
+            line.append(1, char('0' + fret / 10)).append(1, char('0' + fret % 10));
+        else
+            line += char('0' + fret);
     }
-    return frets + "  " + fingers;
+    line += "  ";
+    for (int string = 0; string < shape.strings; ++string) {
+        const int finger = shape.fingering.fingers[size_t(string)];
+        if (string > 0)
+            line += ' ';
+        line += finger == 0 ? '-' : char('0' + finger);
+    }
+    return line;
 }
 
 TypedFrets readFrets(std::string_view typed, const TunedStrings &strings)

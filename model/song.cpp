@@ -77,15 +77,15 @@ void keepOnce(Song &song, SongChord chord)
         song.chords.push_back(std::move(chord));
 }
 
-// Six frets, "x" or "-1" or "N" for a muted string, each at or above `base`
-// counted from 1 (a define's base fret), as ChordPro writes them.
-std::optional<StringFrets> fretsOf(const std::vector<std::string_view> &typed, int base)
+// A fret a string, "x" or "-1" or "N" for a muted string, each at or above
+// `base` counted from 1 (a define's base fret), as ChordPro writes them.
+std::optional<StringFrets> fretsOf(const std::vector<std::string_view> &typed, int base, const TunedStrings &strings)
 {
-    if (typed.size() != size_t(kGuitarStrings))
+    if (typed.size() != size_t(strings.count))
         return std::nullopt;
     StringFrets frets{};
     frets.fill(kMuted);
-    for (int string = 0; string < kGuitarStrings; ++string) {
+    for (int string = 0; string < strings.count; ++string) {
         const std::string_view fret = typed[size_t(string)];
         if (fret == "x" || fret == "X" || fret == "-1" || fret == "N" || fret == "-") {
             frets[size_t(string)] = kMuted;
@@ -95,7 +95,7 @@ std::optional<StringFrets> fretsOf(const std::vector<std::string_view> &typed, i
         if (!parseWholeNumber(fret, kHighestFret, value))
             return std::nullopt;
         value = value > 0 ? value + base - 1 : 0;
-        if (value > kHighestFret)
+        if (value > kHighestFret || !strings.playable(string, value))
             return std::nullopt;
         frets[size_t(string)] = value;
     }
@@ -108,7 +108,7 @@ struct Define {
 };
 
 // "{define: Am base-fret 1 frets x 0 2 2 1 0}"'s value.
-Define defineOf(std::string_view value)
+Define defineOf(std::string_view value, const TunedStrings &strings)
 {
     const std::vector<std::string_view> parts = words(value);
     Define define;
@@ -126,7 +126,7 @@ Define defineOf(std::string_view value)
             std::vector<std::string_view> frets;
             while (at + 1 < parts.size() && lowered(parts[at + 1]) != "fingers" && lowered(parts[at + 1]) != "keys")
                 frets.push_back(parts[++at]);
-            define.frets = fretsOf(frets, base);
+            define.frets = fretsOf(frets, base, strings);
             if (!define.frets)
                 return define;
         }
@@ -136,7 +136,7 @@ Define defineOf(std::string_view value)
 
 } // namespace
 
-SongReading readChordList(std::string_view typed, NameSystem system)
+SongReading readChordList(std::string_view typed, NameSystem system, const TunedStrings &strings)
 {
     SongReading reading;
     for (const std::string_view word : words(typed)) {
@@ -150,7 +150,7 @@ SongReading readChordList(std::string_view typed, NameSystem system)
         if (colon != std::string_view::npos) {
             std::string frets(word.substr(colon + 1));
             std::replace(frets.begin(), frets.end(), '-', ' ');
-            const TypedFrets read = readFrets(frets);
+            const TypedFrets read = readFrets(frets, strings);
             if (read.problem != FretsProblem::None) {
                 reading.problem = {SongProblem::Kind::BadShape, 0, std::string(word)};
                 return reading;
@@ -162,7 +162,7 @@ SongReading readChordList(std::string_view typed, NameSystem system)
     return reading;
 }
 
-SongReading readChordPro(std::string_view text, NameSystem system)
+SongReading readChordPro(std::string_view text, NameSystem system, const TunedStrings &strings)
 {
     SongReading reading;
     Song &song = reading.song;
@@ -205,7 +205,7 @@ SongReading readChordPro(std::string_view text, NameSystem system)
             else if (name == "capo" && !parseWholeNumber(value, kHighestCapo, song.capo))
                 problem = {SongProblem::Kind::BadCapo, lineNumber, std::string(value)};
             else if (name == "define") {
-                Define define = defineOf(value);
+                Define define = defineOf(value, strings);
                 if (!define.frets)
                     problem = {SongProblem::Kind::BadShape, lineNumber, std::string(value)};
                 defines.push_back(std::move(define));

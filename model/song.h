@@ -38,7 +38,7 @@ struct SongProblem {
     enum class Kind {
         None,
         UnknownChord,   // a chord that is no chord: `text`
-        BadShape,       // a shape that is not six frets: `text`
+        BadShape,       // a shape that is not a fret a string: `text`
         UnclosedChord,  // a "[" with no "]" on its line
         BadCapo,        // a capo that is no fret from 1 to 12: `text`
         TooLarge,       // a file past kMostSongBytes
@@ -62,14 +62,17 @@ struct SongReading {
 
 // Chords as written on the command line, "Am F:xx3211 C G": each a chord
 // symbol with its root, and a shape after a colon, its frets run together
-// or, where a fret has two digits, between hyphens ("F:x-8-10-10-10-8").
-SongReading readChordList(std::string_view typed, NameSystem system = NameSystem::Letters);
+// or, where a fret has two digits, between hyphens ("F:x-8-10-10-10-8"), a
+// fret for each of `strings`.
+SongReading readChordList(std::string_view typed, NameSystem system = NameSystem::Letters,
+                          const TunedStrings &strings = {});
 
 // A ChordPro file: its {title} ({t}), {subtitle} ({st}) or {artist}, {key},
 // {capo} and {define: NAME base-fret N frets F F F F F F} directives, and the
 // chords in square brackets in its lyrics ("[Am]Hello"). Other directives,
 // comments ("#" lines) and annotations ("[*riff]") are passed over; "N.C."
-// is no chord.
-SongReading readChordPro(std::string_view text, NameSystem system = NameSystem::Letters);
+// is no chord. A define has a fret for each of `strings`.
+SongReading readChordPro(std::string_view text, NameSystem system = NameSystem::Letters,
+                         const TunedStrings &strings = {});
 
 } // namespace model

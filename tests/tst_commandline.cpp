@@ -2773,8 +2773,10 @@ void CommandLineTest::otherInstrumentsRefused_data()
                                           << QStringList{"--instrument bass", "single notes"};
     QTest::newRow("a capo on the banjo") << QStringList{"--instrument", "banjo", "--capo", "2"}
                                          << QStringList{"--capo", "short string"};
-    QTest::newRow("a ukulele's song") << QStringList{"--instrument", "ukulele", "--chords", "C G Am F"}
-                                      << QStringList{"--chords", "six-string guitar"};
+    QTest::newRow("a bass's song") << QStringList{"--instrument", "bass", "--chords", "E A B"}
+                                   << QStringList{"--instrument bass", "single notes"};
+    QTest::newRow("a guitar's shape in a ukulele's song")
+        << QStringList{"--instrument", "ukulele", "--chords", "C:x32010 G"} << QStringList{"\"C:x32010\"", "4 frets"};
     QTest::newRow("positions on the ukulele's high G")
         << QStringList{"--instrument", "ukulele", "--positions", "boxes", "--scale", "minor pentatonic"}
         << QStringList{"--instrument ukulele", "rise in pitch"};

@@ -94,6 +94,9 @@ void ReadWorkTest::lists_data()
            "baritone-ukulele\tBaritone Ukulele: D3 G3 B3 E4|mandolin\tMandolin: G3 D4 A4 E5|"
            "banjo\tBanjo: G4 D3 G3 B3 D4";
     QTest::newRow("a banjo's tunings") << QStringList{"tunings", "--instrument", "Banjo"} << "Open G|Double C|Open D";
+    QTest::newRow("a ukulele's song, F as given")
+        << QStringList{"shapes", "--instrument", "ukulele", "--chords", "C G Am F:2010"}
+        << "C\t0 0 0 3  - - - 1|G\t0 2 3 2  - 1 3 2|Am\t2 0 0 0  1 - - -|F\t2 0 1 0  2 - 1 -";
     QTest::newRow("keys") << QStringList{"keys"} << kKeys;
     QTest::newRow("keys in capitals") << QStringList{"KEYS"} << kKeys;
     QTest::newRow("keys with flats") << QStringList{"keys", "--flats"} << "G|Ab|A|Bb|B|C|Db|D|Eb|E|F|Gb";

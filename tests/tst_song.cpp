@@ -2,6 +2,7 @@
 // Songs: chords given on the command line and ChordPro files read, bad
 // files refused with the line at fault, and each chord's box as played
 // over a capo, moved or not, named as played and as it sounds.
+#include "model/instruments.h"
 #include "model/songsheet.h"
 
 #include <QFile>
@@ -40,6 +41,8 @@ private slots:
     void badFiles();
     void boxesAsPlayed_data();
     void boxesAsPlayed();
+    void definesOnOtherInstruments_data();
+    void definesOnOtherInstruments();
 };
 
 // A song as songbooks keep it: its directives, its chords in the order
@@ -183,4 +186,39 @@ void SongTest::boxesAsPlayed()
 }
 
 QTEST_APPLESS_MAIN(SongTest)
+void SongTest::definesOnOtherInstruments_data()
+{
+    QTest::addColumn<QString>("instrument");
+    QTest::addColumn<QString>("frets"); // of a define
+    QTest::addColumn<QString>("read");  // low string first; empty where refused
+    QTest::newRow("a ukulele's F") << "ukulele" << "2 0 1 0" << "2 0 1 0";
+    QTest::newRow("a guitar's shape on a ukulele") << "ukulele" << "x 3 2 0 1 0" << "";
+    QTest::newRow("a banjo's C") << "banjo" << "0 2 0 1 2" << "0 2 0 1 2";
+    QTest::newRow("the short string above its nut") << "banjo" << "7 0 0 0 0" << "7 0 0 0 0";
+    QTest::newRow("the short string below its nut") << "banjo" << "3 0 0 0 0" << "";
+}
+
+// A define has a fret for each of the instrument's strings, none on a
+// banjo's short string below its own nut.
+void SongTest::definesOnOtherInstruments()
+{
+    QFETCH(QString, instrument);
+    QFETCH(QString, frets);
+    QFETCH(QString, read);
+    const model::Instrument &played = *model::findInstrument(instrument.toStdString());
+    const model::TunedStrings strings = model::tunedStrings(played, played.tunings.front());
+    const std::string text = "{define: C base-fret 1 frets " + frets.toStdString() + "}\n[C]la\n";
+    const model::SongReading reading = model::readChordPro(text, model::NameSystem::Letters, strings);
+    if (read.isEmpty()) {
+        QCOMPARE(reading.problem.kind, model::SongProblem::Kind::BadShape);
+        return;
+    }
+    QCOMPARE(reading.problem.kind, model::SongProblem::Kind::None);
+    QVERIFY(reading.song.chords.front().frets);
+    QStringList written;
+    for (int string = 0; string < strings.count; ++string)
+        written << QString::number((*reading.song.chords.front().frets)[size_t(string)]);
+    QCOMPARE(written.join(' '), read);
+}
+
 #include "tst_song.moc"

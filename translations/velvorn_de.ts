@@ -695,10 +695,6 @@ das Fenster.
         <translation>%1 passt nur zu --list shapes</translation>
     </message>
     <message>
-        <source>A shape is listed as its six frets from the low string (x for a muted string), two spaces, then the finger on each string (- for none): &quot;x 0 2 2 1 0  - - 2 3 1 -&quot;. --list shapes --words says each shape in words.</source>
-        <translation>Ein Griff wird als seine sechs Bünde von der tiefen Saite an aufgeführt (x für eine gedämpfte Saite), dann zwei Leerzeichen, dann der Finger auf jeder Saite (- für keinen): „x 0 2 2 1 0  - - 2 3 1 -“. --list shapes --words sagt jeden Griff in Worten.</translation>
-    </message>
-    <message>
         <source>With --list shapes: each shape in words, as its chord box is read aloud.</source>
         <translation>Mit --list shapes: jeder Griff in Worten, wie sein Akkorddiagramm vorgelesen wird.</translation>
     </message>
@@ -879,10 +875,6 @@ das Fenster.
         <translation>unbekannte Stimmung „%1“ (%2); --instrument %3 hat %4 Saiten, und seine Stimmungen sind: %5; oder %6, tiefe Saite zuerst, jeder mit seiner Oktave, wo es darauf ankommt, etwa „%7“</translation>
     </message>
     <message>
-        <source>%1 draws a song&apos;s chords for the six-string guitar; give it without --instrument</source>
-        <translation>%1 zeichnet die Akkorde eines Lieds für die sechssaitige Gitarre; ohne --instrument angeben</translation>
-    </message>
-    <message>
         <source>--instrument %1 plays single notes: chord shapes are drawn for the guitars, the ukuleles, the mandolin and the banjo</source>
         <translation>--instrument %1 spielt einzelne Töne: Akkordgriffe gibt es für die Gitarren, die Ukulelen, die Mandoline und das Banjo</translation>
     </message>
@@ -917,6 +909,22 @@ das Fenster.
     <message>
         <source>the lists are: instruments, tunings, chords, scales, keys, shapes, positions</source>
         <translation>die Listen sind: instruments, tunings, chords, scales, keys, shapes, positions</translation>
+    </message>
+    <message>
+        <source>A shape is listed as a fret a string from the low string (x for a muted string), two spaces, then the finger on each string (- for none): &quot;x 0 2 2 1 0  - - 2 3 1 -&quot;. --list shapes --words says each shape in words.</source>
+        <translation>Ein Griff wird als ein Bund je Saite von der tiefen Saite an aufgeführt (x für eine gedämpfte Saite), dann zwei Leerzeichen, dann der Finger auf jeder Saite (- für keinen): „x 0 2 2 1 0  - - 2 3 1 -“. --list shapes --words sagt jeden Griff in Worten.</translation>
+    </message>
+    <message>
+        <source>--instrument draws the sheets, books and lists for guitar-7, guitar-8, bass, bass-5, bass-6, ukulele, ukulele-low-g, baritone-ukulele, mandolin or banjo (--list instruments gives their strings); --tuning then takes a note a string, with its octave where it matters: --instrument ukulele --tuning &quot;G3 C4 E4 A4&quot;.</source>
+        <translation>--instrument zeichnet die Blätter, Bücher und Listen für guitar-7, guitar-8, bass, bass-5, bass-6, ukulele, ukulele-low-g, baritone-ukulele, mandolin oder banjo (--list instruments nennt ihre Saiten); --tuning nimmt dann einen Ton je Saite, mit seiner Oktave, wo es darauf ankommt: --instrument ukulele --tuning „G3 C4 E4 A4“.</translation>
+    </message>
+    <message>
+        <source>the shape &quot;%1&quot; is not %2 frets from 0 to 24, one a string, low string first, x for a muted string</source>
+        <translation>der Griff „%1“ besteht nicht aus %2 Bünden von 0 bis 24, einem je Saite, tiefe Saite zuerst, x für eine gedämpfte Saite</translation>
+    </message>
+    <message>
+        <source>%1 has a capo, which leaves the short string of --instrument %2 alone</source>
+        <translation>%1 hat einen Kapodaster, der die kurze Saite von --instrument %2 frei lässt</translation>
     </message>
 </context>
 <context>

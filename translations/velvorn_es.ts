@@ -695,10 +695,6 @@ la ventana.
         <translation>%1 solo va con --list shapes</translation>
     </message>
     <message>
-        <source>A shape is listed as its six frets from the low string (x for a muted string), two spaces, then the finger on each string (- for none): &quot;x 0 2 2 1 0  - - 2 3 1 -&quot;. --list shapes --words says each shape in words.</source>
-        <translation>Una forma se lista como sus seis trastes desde la cuerda grave (x para una cuerda apagada), dos espacios y luego el dedo en cada cuerda (- para ninguno): «x 0 2 2 1 0  - - 2 3 1 -». --list shapes --words dice cada forma con palabras.</translation>
-    </message>
-    <message>
         <source>With --list shapes: each shape in words, as its chord box is read aloud.</source>
         <translation>Con --list shapes: cada forma con palabras, como se lee en voz alta su diagrama.</translation>
     </message>
@@ -879,10 +875,6 @@ la ventana.
         <translation>afinación desconocida «%1» (%2); --instrument %3 tiene %4 cuerdas, y sus afinaciones son: %5; o %6, la cuerda grave primero, cada una con su octava donde importa, como «%7»</translation>
     </message>
     <message>
-        <source>%1 draws a song&apos;s chords for the six-string guitar; give it without --instrument</source>
-        <translation>%1 dibuja los acordes de una canción para la guitarra de seis cuerdas; dalo sin --instrument</translation>
-    </message>
-    <message>
         <source>--instrument %1 plays single notes: chord shapes are drawn for the guitars, the ukuleles, the mandolin and the banjo</source>
         <translation>--instrument %1 toca notas sueltas: las formas de acordes se dibujan para las guitarras, los ukeleles, la mandolina y el banjo</translation>
     </message>
@@ -917,6 +909,22 @@ la ventana.
     <message>
         <source>the lists are: instruments, tunings, chords, scales, keys, shapes, positions</source>
         <translation>las listas son: instruments, tunings, chords, scales, keys, shapes, positions</translation>
+    </message>
+    <message>
+        <source>A shape is listed as a fret a string from the low string (x for a muted string), two spaces, then the finger on each string (- for none): &quot;x 0 2 2 1 0  - - 2 3 1 -&quot;. --list shapes --words says each shape in words.</source>
+        <translation>Una forma se lista como un traste por cuerda desde la cuerda grave (x para una cuerda apagada), dos espacios y luego el dedo en cada cuerda (- para ninguno): «x 0 2 2 1 0  - - 2 3 1 -». --list shapes --words dice cada forma con palabras.</translation>
+    </message>
+    <message>
+        <source>--instrument draws the sheets, books and lists for guitar-7, guitar-8, bass, bass-5, bass-6, ukulele, ukulele-low-g, baritone-ukulele, mandolin or banjo (--list instruments gives their strings); --tuning then takes a note a string, with its octave where it matters: --instrument ukulele --tuning &quot;G3 C4 E4 A4&quot;.</source>
+        <translation>--instrument dibuja las hojas, libros y listas para guitar-7, guitar-8, bass, bass-5, bass-6, ukulele, ukulele-low-g, baritone-ukulele, mandolin o banjo (--list instruments da sus cuerdas); --tuning toma entonces una nota por cuerda, con su octava donde importa: --instrument ukulele --tuning «G3 C4 E4 A4».</translation>
+    </message>
+    <message>
+        <source>the shape &quot;%1&quot; is not %2 frets from 0 to 24, one a string, low string first, x for a muted string</source>
+        <translation>la forma «%1» no son %2 trastes de 0 a 24, uno por cuerda, la cuerda grave primero, x para una cuerda apagada</translation>
+    </message>
+    <message>
+        <source>%1 has a capo, which leaves the short string of --instrument %2 alone</source>
+        <translation>%1 tiene una cejilla, que deja libre la cuerda corta de --instrument %2</translation>
     </message>
 </context>
 <context>

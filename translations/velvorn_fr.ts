@@ -695,10 +695,6 @@ la fenêtre.
         <translation>%1 ne va qu’avec --list shapes</translation>
     </message>
     <message>
-        <source>A shape is listed as its six frets from the low string (x for a muted string), two spaces, then the finger on each string (- for none): &quot;x 0 2 2 1 0  - - 2 3 1 -&quot;. --list shapes --words says each shape in words.</source>
-        <translation>Une forme est listée par ses six cases depuis la corde grave (x pour une corde étouffée), deux espaces, puis le doigt sur chaque corde (- pour aucun) : « x 0 2 2 1 0  - - 2 3 1 - ». --list shapes --words dit chaque forme en mots.</translation>
-    </message>
-    <message>
         <source>With --list shapes: each shape in words, as its chord box is read aloud.</source>
         <translation>Avec --list shapes : chaque forme en mots, comme son diagramme est lu à voix haute.</translation>
     </message>
@@ -879,10 +875,6 @@ la fenêtre.
         <translation>accordage inconnu « %1 » (%2) ; --instrument %3 a %4 cordes, et ses accordages sont : %5 ; ou %6, corde grave d&apos;abord, chacune avec son octave là où elle compte, comme « %7 »</translation>
     </message>
     <message>
-        <source>%1 draws a song&apos;s chords for the six-string guitar; give it without --instrument</source>
-        <translation>%1 dessine les accords d&apos;un morceau pour la guitare à six cordes ; donnez-le sans --instrument</translation>
-    </message>
-    <message>
         <source>--instrument %1 plays single notes: chord shapes are drawn for the guitars, the ukuleles, the mandolin and the banjo</source>
         <translation>--instrument %1 joue des notes seules : les formes d&apos;accords sont dessinées pour les guitares, les ukulélés, la mandoline et le banjo</translation>
     </message>
@@ -917,6 +909,22 @@ la fenêtre.
     <message>
         <source>the lists are: instruments, tunings, chords, scales, keys, shapes, positions</source>
         <translation>les listes sont : instruments, tunings, chords, scales, keys, shapes, positions</translation>
+    </message>
+    <message>
+        <source>A shape is listed as a fret a string from the low string (x for a muted string), two spaces, then the finger on each string (- for none): &quot;x 0 2 2 1 0  - - 2 3 1 -&quot;. --list shapes --words says each shape in words.</source>
+        <translation>Une forme est listée par une case par corde depuis la corde grave (x pour une corde étouffée), deux espaces, puis le doigt sur chaque corde (- pour aucun) : « x 0 2 2 1 0  - - 2 3 1 - ». --list shapes --words dit chaque forme en mots.</translation>
+    </message>
+    <message>
+        <source>--instrument draws the sheets, books and lists for guitar-7, guitar-8, bass, bass-5, bass-6, ukulele, ukulele-low-g, baritone-ukulele, mandolin or banjo (--list instruments gives their strings); --tuning then takes a note a string, with its octave where it matters: --instrument ukulele --tuning &quot;G3 C4 E4 A4&quot;.</source>
+        <translation>--instrument dessine les feuilles, livres et listes pour guitar-7, guitar-8, bass, bass-5, bass-6, ukulele, ukulele-low-g, baritone-ukulele, mandolin ou banjo (--list instruments donne leurs cordes) ; --tuning prend alors une note par corde, avec son octave là où elle compte : --instrument ukulele --tuning « G3 C4 E4 A4 ».</translation>
+    </message>
+    <message>
+        <source>the shape &quot;%1&quot; is not %2 frets from 0 to 24, one a string, low string first, x for a muted string</source>
+        <translation>la forme « %1 » n&apos;est pas %2 cases de 0 à 24, une par corde, corde grave d&apos;abord, x pour une corde étouffée</translation>
+    </message>
+    <message>
+        <source>%1 has a capo, which leaves the short string of --instrument %2 alone</source>
+        <translation>%1 a un capodastre, qui laisse libre la corde courte de --instrument %2</translation>
     </message>
 </context>
 <context>

@@ -695,10 +695,6 @@ finestra.
         <translation>%1 va solo con --list shapes</translation>
     </message>
     <message>
-        <source>A shape is listed as its six frets from the low string (x for a muted string), two spaces, then the finger on each string (- for none): &quot;x 0 2 2 1 0  - - 2 3 1 -&quot;. --list shapes --words says each shape in words.</source>
-        <translation>Una diteggiatura è elencata con i suoi sei tasti dalla corda grave (x per una corda smorzata), due spazi, poi il dito su ogni corda (- per nessuno): «x 0 2 2 1 0  - - 2 3 1 -». --list shapes --words dice ogni diteggiatura a parole.</translation>
-    </message>
-    <message>
         <source>With --list shapes: each shape in words, as its chord box is read aloud.</source>
         <translation>Con --list shapes: ogni diteggiatura a parole, come si legge ad alta voce il suo diagramma.</translation>
     </message>
@@ -879,10 +875,6 @@ finestra.
         <translation>accordatura sconosciuta «%1» (%2); --instrument %3 ha %4 corde, e le sue accordature sono: %5; oppure %6, la corda grave per prima, ognuna con la sua ottava dove conta, come «%7»</translation>
     </message>
     <message>
-        <source>%1 draws a song&apos;s chords for the six-string guitar; give it without --instrument</source>
-        <translation>%1 disegna gli accordi di un brano per la chitarra a sei corde; dallo senza --instrument</translation>
-    </message>
-    <message>
         <source>--instrument %1 plays single notes: chord shapes are drawn for the guitars, the ukuleles, the mandolin and the banjo</source>
         <translation>--instrument %1 suona note singole: le forme degli accordi si disegnano per le chitarre, gli ukulele, il mandolino e il banjo</translation>
     </message>
@@ -917,6 +909,22 @@ finestra.
     <message>
         <source>the lists are: instruments, tunings, chords, scales, keys, shapes, positions</source>
         <translation>le liste sono: instruments, tunings, chords, scales, keys, shapes, positions</translation>
+    </message>
+    <message>
+        <source>A shape is listed as a fret a string from the low string (x for a muted string), two spaces, then the finger on each string (- for none): &quot;x 0 2 2 1 0  - - 2 3 1 -&quot;. --list shapes --words says each shape in words.</source>
+        <translation>Una diteggiatura è elencata con un tasto per corda dalla corda grave (x per una corda smorzata), due spazi, poi il dito su ogni corda (- per nessuno): «x 0 2 2 1 0  - - 2 3 1 -». --list shapes --words dice ogni diteggiatura a parole.</translation>
+    </message>
+    <message>
+        <source>--instrument draws the sheets, books and lists for guitar-7, guitar-8, bass, bass-5, bass-6, ukulele, ukulele-low-g, baritone-ukulele, mandolin or banjo (--list instruments gives their strings); --tuning then takes a note a string, with its octave where it matters: --instrument ukulele --tuning &quot;G3 C4 E4 A4&quot;.</source>
+        <translation>--instrument disegna i fogli, i libri e le liste per guitar-7, guitar-8, bass, bass-5, bass-6, ukulele, ukulele-low-g, baritone-ukulele, mandolin o banjo (--list instruments ne dà le corde); --tuning prende allora una nota per corda, con la sua ottava dove conta: --instrument ukulele --tuning «G3 C4 E4 A4».</translation>
+    </message>
+    <message>
+        <source>the shape &quot;%1&quot; is not %2 frets from 0 to 24, one a string, low string first, x for a muted string</source>
+        <translation>la diteggiatura «%1» non è di %2 tasti da 0 a 24, uno per corda, la corda grave per prima, x per una corda smorzata</translation>
+    </message>
+    <message>
+        <source>%1 has a capo, which leaves the short string of --instrument %2 alone</source>
+        <translation>%1 ha un capotasto, che lascia libera la corda corta di --instrument %2</translation>
     </message>
 </context>
 <context>

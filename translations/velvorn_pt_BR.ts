@@ -695,10 +695,6 @@ a janela.
         <translation>%1 só combina com --list shapes</translation>
     </message>
     <message>
-        <source>A shape is listed as its six frets from the low string (x for a muted string), two spaces, then the finger on each string (- for none): &quot;x 0 2 2 1 0  - - 2 3 1 -&quot;. --list shapes --words says each shape in words.</source>
-        <translation>Uma forma é listada por suas seis casas a partir da corda grave (x para uma corda abafada), dois espaços e então o dedo em cada corda (- para nenhum): “x 0 2 2 1 0  - - 2 3 1 -”. --list shapes --words diz cada forma em palavras.</translation>
-    </message>
-    <message>
         <source>With --list shapes: each shape in words, as its chord box is read aloud.</source>
         <translation>Com --list shapes: cada forma em palavras, como seu diagrama é lido em voz alta.</translation>
     </message>
@@ -879,10 +875,6 @@ a janela.
         <translation>afinação desconhecida “%1” (%2); --instrument %3 tem %4 cordas, e suas afinações são: %5; ou %6, a corda grave primeiro, cada uma com sua oitava onde importa, como “%7”</translation>
     </message>
     <message>
-        <source>%1 draws a song&apos;s chords for the six-string guitar; give it without --instrument</source>
-        <translation>%1 desenha os acordes de uma música para o violão de seis cordas; dê-o sem --instrument</translation>
-    </message>
-    <message>
         <source>--instrument %1 plays single notes: chord shapes are drawn for the guitars, the ukuleles, the mandolin and the banjo</source>
         <translation>--instrument %1 toca notas soltas: as formas de acordes são desenhadas para os violões, os ukuleles, o bandolim e o banjo</translation>
     </message>
@@ -917,6 +909,22 @@ a janela.
     <message>
         <source>the lists are: instruments, tunings, chords, scales, keys, shapes, positions</source>
         <translation>as listas são: instruments, tunings, chords, scales, keys, shapes, positions</translation>
+    </message>
+    <message>
+        <source>A shape is listed as a fret a string from the low string (x for a muted string), two spaces, then the finger on each string (- for none): &quot;x 0 2 2 1 0  - - 2 3 1 -&quot;. --list shapes --words says each shape in words.</source>
+        <translation>Uma forma é listada por uma casa por corda a partir da corda grave (x para uma corda abafada), dois espaços e então o dedo em cada corda (- para nenhum): “x 0 2 2 1 0  - - 2 3 1 -”. --list shapes --words diz cada forma em palavras.</translation>
+    </message>
+    <message>
+        <source>--instrument draws the sheets, books and lists for guitar-7, guitar-8, bass, bass-5, bass-6, ukulele, ukulele-low-g, baritone-ukulele, mandolin or banjo (--list instruments gives their strings); --tuning then takes a note a string, with its octave where it matters: --instrument ukulele --tuning &quot;G3 C4 E4 A4&quot;.</source>
+        <translation>--instrument desenha as folhas, livros e listas para guitar-7, guitar-8, bass, bass-5, bass-6, ukulele, ukulele-low-g, baritone-ukulele, mandolin ou banjo (--list instruments dá suas cordas); --tuning então recebe uma nota por corda, com sua oitava onde importa: --instrument ukulele --tuning “G3 C4 E4 A4”.</translation>
+    </message>
+    <message>
+        <source>the shape &quot;%1&quot; is not %2 frets from 0 to 24, one a string, low string first, x for a muted string</source>
+        <translation>a forma “%1” não tem %2 casas de 0 a 24, uma por corda, a corda grave primeiro, x para uma corda abafada</translation>
+    </message>
+    <message>
+        <source>%1 has a capo, which leaves the short string of --instrument %2 alone</source>
+        <translation>%1 tem um capotraste, que deixa livre a corda curta de --instrument %2</translation>
     </message>
 </context>
 <context>
