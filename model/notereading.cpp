@@ -360,15 +360,6 @@ TuningReading readTuningNotes(std::string_view text, NameSystem system, size_t c
     return reading;
 }
 
-bool parseTuningNotes(std::string_view text, std::array<PitchClass, 6> &notes, NameSystem system)
-{
-    const TuningReading reading = readTuningNotes(text, system);
-    if (!reading.whole || reading.notes.size() != notes.size())
-        return false;
-    std::copy(reading.notes.begin(), reading.notes.end(), notes.begin());
-    return true;
-}
-
 bool equalIgnoringCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())

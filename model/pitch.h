@@ -172,10 +172,6 @@ struct TuningReading {
 // place of six for an instrument of other strings.
 TuningReading readTuningNotes(std::string_view text, NameSystem system = NameSystem::Letters, size_t count = 6);
 
-// True when readTuningNotes reads exactly six notes, all of the text.
-bool parseTuningNotes(std::string_view text, std::array<PitchClass, 6> &notes,
-                      NameSystem system = NameSystem::Letters);
-
 // Whether two ASCII texts are the same but for letter case.
 bool equalIgnoringCase(std::string_view a, std::string_view b);
 

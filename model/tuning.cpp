@@ -24,19 +24,4 @@ int matchTuning(std::string_view typed)
     return -1;
 }
 
-bool readTuning(std::string_view typed, OpenNotes &openNotes, NameSystem system)
-{
-    const int row = matchTuning(typed);
-    std::array<PitchClass, kGuitarStrings> six{};
-    if (row < 0) {
-        if (!parseTuningNotes(typed, six, system))
-            return false;
-    } else {
-        for (int string = 0; string < kGuitarStrings; ++string)
-            six[size_t(string)] = findPitchClass(CommonTuning[row].openNotes[string]);
-    }
-    std::copy(six.begin(), six.end(), openNotes.begin());
-    return true;
-}
-
 } // namespace model

@@ -74,8 +74,4 @@ inline constexpr std::array<TuningRow, 9> CommonTuning = {{
 // its spaces ("dadgad", "DROP D", "dropd"); -1 when none matches.
 int matchTuning(std::string_view typed);
 
-// A tuning as people type it: a name (see matchTuning), or six notes in
-// `system`'s names (see parseTuningNotes). False for anything else.
-bool readTuning(std::string_view typed, OpenNotes &openNotes, NameSystem system = NameSystem::Letters);
-
 } // namespace model

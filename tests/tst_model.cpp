@@ -3,6 +3,7 @@
 // chart computation.
 #include "model/catalogue.h"
 #include "model/finderview.h"
+#include "model/instruments.h"
 #include "model/pitch.h"
 #include "model/sheets.h"
 #include "model/spelling.h"
@@ -261,13 +262,13 @@ void ModelTest::readTuning()
     QFETCH(QString, typed);
     QFETCH(QString, notes);
     QFETCH(QString, system);
-    model::OpenNotes open{};
-    const bool read = model::readTuning(typed.toStdString(), open, SystemNamed(system));
-    QCOMPARE(read, !notes.isEmpty());
-    if (!read)
+    const model::InstrumentTuning read =
+        model::readInstrumentTuning(model::sixStringGuitar(), typed.toStdString(), SystemNamed(system));
+    QCOMPARE(read.problem == model::TuningProblem::None, !notes.isEmpty());
+    if (read.problem != model::TuningProblem::None)
         return;
     QStringList names;
-    for (model::PitchClass note : std::span(open).first(model::kGuitarStrings))
+    for (model::PitchClass note : std::span(read.strings.notes).first(model::kGuitarStrings))
         names << QString::fromLatin1(model::PitchNames[note].data(), qsizetype(model::PitchNames[note].size()));
     QCOMPARE(names.join(' '), notes);
 }
@@ -558,9 +559,7 @@ void ModelTest::flatsOnTheWholeView()
     // B flat blues on an E flat tuning: every note name with flats, degrees
     // as they were.
     model::FinderState state = model::firstState();
-    model::OpenNotes open{};
-    QVERIFY(model::readTuning("Eb Ab Db Gb Bb Eb", open));
-    state.strings.notes = open;
+    state.strings = model::readInstrumentTuning(model::sixStringGuitar(), "Eb Ab Db Gb Bb Eb").strings;
     state.key = model::parseNoteName("Bb");
     state.source = model::Source::Scales;
     state.chosen = 9;

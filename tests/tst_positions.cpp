@@ -5,6 +5,7 @@
 // gives for C major and A minor pentatonic.
 #include "model/catalogue.h"
 #include "model/finderview.h"
+#include "model/instruments.h"
 #include "model/positions.h"
 #include "model/positionsheet.h"
 #include "model/tuning.h"
@@ -308,7 +309,9 @@ void PositionsTest::scalesAndTuningsWithoutPositions()
     model::PositionSystem asked{};
     QVERIFY(model::readPositionSystem(system.toStdString(), asked));
     model::FinderState state = ScaleIn(scale.toLatin1().constData(), model::findPitchClass("C"));
-    QVERIFY(model::readTuning(tuning.toStdString(), state.strings.notes));
+    const model::InstrumentTuning read = model::readInstrumentTuning(model::sixStringGuitar(), tuning.toStdString());
+    QCOMPARE(read.problem, model::TuningProblem::None);
+    state.strings = read.strings;
     const model::ScalePositions found = model::scalePositions(state, asked);
     QCOMPARE(int(found.problem), problem);
     QCOMPARE(found.positions.empty(), problem != int(model::PositionsProblem::None));
