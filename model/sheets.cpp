@@ -219,9 +219,18 @@ std::string textSheetGrid(const FinderView &view, const FretRange &frets, bool l
     const size_t fretWidth = std::max<size_t>(5, charactersOf(words.fret).size() + 1);
     std::string header = column(words.fret, fretWidth);
     const int strings = view.strings.count;
+    // Five characters a string; where that runs past a line (eight
+    // strings), as few as the widest name and a space take.
+    size_t width = 5;
+    if (fretWidth + width * size_t(strings) > size_t(kTextSheetWidth)) {
+        size_t widest = 1;
+        for (std::string_view name : namesToFit(view))
+            widest = std::max(widest, charactersOf(name).size());
+        width = std::min(width, widest + 1);
+    }
     for (int place = 0; place < strings; ++place) {
         const int string = leftHanded ? strings - 1 - place : place;
-        header += column(view.openNotes[size_t(string)]);
+        header += column(view.openNotes[size_t(string)], width);
     }
     const auto trimmed = [](std::string line) {
         line.erase(line.find_last_not_of(' ') + 1);
@@ -234,7 +243,7 @@ std::string textSheetGrid(const FinderView &view, const FretRange &frets, bool l
             const int string = leftHanded ? strings - 1 - place : place;
             const ChartCell &cell = cellAt(view, string, fret);
             // Below a short string's nut there is no fret to mark.
-            line += column(!onNeck(view, string, fret) ? std::string_view() : cell.marked ? cell.text : "-");
+            line += column(!onNeck(view, string, fret) ? std::string_view() : cell.marked ? cell.text : "-", width);
         }
         grid += trimmed(line) + '\n';
     }

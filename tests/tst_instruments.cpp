@@ -42,16 +42,24 @@ model::FinderState StateOn(const model::Instrument &instrument, const char *tuni
     return state;
 }
 
-// The text sheet's cells, a line a fret, the strings in columns.
+// The text sheet's cells, a line a fret, the strings in the columns of
+// the header's names.
 QList<QStringList> SheetCells(const std::string &sheet, int strings)
 {
     QList<QStringList> rows;
     const QStringList lines = QString::fromStdString(sheet).split('\n');
     const qsizetype header = lines.indexOf(QRegularExpression(QStringLiteral("Fret .*")));
+    QList<qsizetype> starts;
+    for (auto name = QRegularExpression(QStringLiteral("\\S+")).globalMatch(lines[header]); name.hasNext();)
+        starts << name.next().capturedStart();
+    starts.removeFirst(); // the heading of the frets
+    if (starts.size() != strings)
+        return rows;
+    starts << 1000;
     for (qsizetype line = header + 1; line < lines.size() && !lines[line].isEmpty(); ++line) {
         QStringList cells;
         for (int string = 0; string < strings; ++string)
-            cells << lines[line].mid(5 + 5 * string, 5).trimmed();
+            cells << lines[line].mid(starts[string], starts[string + 1] - starts[string]).trimmed();
         rows << cells;
     }
     return rows;
@@ -116,6 +124,9 @@ void InstrumentsTest::scaleSheets()
     const std::string sheet = model::textSheet(view, "", {0, 24}, false, false);
     const QList<QStringList> rows = SheetCells(sheet, int(open.size()));
     QCOMPARE(rows.size(), 25);
+    // A braille display's line, on eight strings too.
+    for (const QString &line : QString::fromStdString(sheet).split('\n'))
+        QVERIFY2(line.size() <= model::kTextSheetWidth, qPrintable(line));
     const int tonic = int(kSharps.indexOf(key));
     for (int fret = 0; fret <= 24; ++fret) {
         for (int string = 0; string < open.size(); ++string) {
