@@ -33,17 +33,11 @@ QStringList NamesOf(const Rows &rows)
 }
 
 bool ReadNameSystem(Problem &problem, const Parsed &parsed, model::NameSystem &system);
-// --instrument: the six-string guitar unless it names another.
-bool ReadInstrument(Problem &problem, const Parsed &parsed, const model::Instrument *&instrument);
 // --spelling, or --flats: by the key unless either says otherwise.
 bool ReadSpelling(Problem &problem, const Parsed &parsed, model::Spelling &spelling);
 // The state of the page, or of the first page of a book: names, tuning,
 // key, chord or scale, degrees, notes included or left out.
 bool ReadRequest(Problem &problem, const Parsed &parsed, model::SheetRequest &request);
-// Whether the instrument takes what else is asked: a bass has no chord
-// shapes, nor a song's; a banjo takes no capo; scale positions need strings
-// that rise in pitch.
-bool FitsInstrument(Problem &problem, const Parsed &parsed, const model::SheetRequest &request);
 // How the pages are laid out: the frets shown, left-handed, a legend.
 bool ReadLook(Problem &problem, const Parsed &parsed, PageLook &look);
 

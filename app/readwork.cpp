@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/readwork.h"
 
+#include "app/readinstrument.h"
 #include "app/readrequest.h"
 #include "app/readshapes.h"
 #include "print/pagetitle.h"
