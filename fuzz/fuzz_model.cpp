@@ -43,6 +43,22 @@ void RequirePositionsOnTheNeck(const model::TunedStrings &strings, uint8_t scale
     }
 }
 
+// On any instrument a tuning read is a note a string, each within the
+// octaves, and its positions lie on the neck.
+void RequireTuningOf(const model::Instrument &instrument, std::string_view typed, model::NameSystem system,
+                     uint8_t scale)
+{
+    const model::InstrumentTuning read = model::readInstrumentTuning(instrument, typed, system);
+    if (read.problem != model::TuningProblem::None)
+        return;
+    Require(read.strings.count == instrument.strings());
+    for (int string = 0; string < read.strings.count; ++string) {
+        Require(model::isPitchClass(read.strings.notes[size_t(string)]));
+        Require(read.strings.pitches[size_t(string)] >= 0 && read.strings.pitches[size_t(string)] < 120);
+    }
+    RequirePositionsOnTheNeck(read.strings, scale);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -77,18 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             state.chosen = size > 0 ? int(data[0] % model::ChordCatalogue.size()) : 0;
             Require(model::parseNoteName(model::computeView(state).keyName, system) == named);
         }
-        // On any instrument a tuning read is a note a string, each within the octaves.
         const auto instruments = model::instruments();
-        const model::Instrument &instrument = instruments[size > 1 ? data[1] % instruments.size() : 0];
-        const model::InstrumentTuning read = model::readInstrumentTuning(instrument, typed, system);
-        if (read.problem == model::TuningProblem::None) {
-            Require(read.strings.count == instrument.strings());
-            for (int string = 0; string < read.strings.count; ++string) {
-                Require(model::isPitchClass(read.strings.notes[size_t(string)]));
-                Require(read.strings.pitches[size_t(string)] >= 0 && read.strings.pitches[size_t(string)] < 120);
-            }
-            RequirePositionsOnTheNeck(read.strings, size > 0 ? data[0] : 0);
-        }
+        RequireTuningOf(instruments[size > 1 ? data[1] % instruments.size() : 0], typed, system,
+                        size > 0 ? data[0] : 0);
         const model::TuningReading reading = model::readTuningNotes(typed, system);
         Require(reading.notes.size() <= typed.size());
         for (const model::PitchClass string : reading.notes)
