@@ -76,7 +76,7 @@ public:
     ShapeSearch(const TunedStrings &strings, PitchClass root, const Formula &formula, const ShapeLimits &limits,
                 PitchClass bass)
         : m_strings(strings), m_root(root), m_bass(isPitchClass(bass) ? bass : root), m_limits(limits),
-          m_chord(chordOffsets(formula)), m_needed(m_chord & ~mayBeMissing(formula)),
+          m_chord(chordOffsets(formula)), m_needed(Notes((m_chord & ~mayBeMissing(formula)).to_ulong())),
           m_leastStrings(std::min({formula.size() + 1, 4, strings.count})), m_slash(isPitchClass(bass)),
           m_bassCounts(bassCounts(strings))
     {
@@ -114,7 +114,7 @@ private:
             return;
         }
         // Too few strings left for the strings or the notes the shape needs.
-        if (sounding + left < m_leastStrings || std::popcount(Notes(m_neededNotes & ~heard)) > left)
+        if (sounding + left < m_leastStrings || std::popcount(Notes(m_needed & ~heard)) > left)
             return;
         m_frets[size_t(string)] = kMuted;
         Choose(string + 1, low, high, heard, sounding);
@@ -131,7 +131,7 @@ private:
 
     void Keep(Notes heard, int sounding)
     {
-        if (sounding < m_leastStrings || (m_neededNotes & ~heard) != 0)
+        if (sounding < m_leastStrings || (m_needed & ~heard) != 0)
             return;
         const int lowest = LowestSounding();
         const PitchClass bass = m_strings.noteAt(lowest, m_frets[size_t(lowest)]);
@@ -176,11 +176,10 @@ private:
     const PitchClass m_bass; // the root, or the bass the chord is named over
     const ShapeLimits m_limits;
     const std::bitset<kPitchCount> m_chord;
-    const std::bitset<kPitchCount> m_needed;
+    const Notes m_needed; // the notes every shape sounds
     const int m_leastStrings;
     const bool m_slash;
     const bool m_bassCounts;
-    const Notes m_neededNotes = Notes(m_needed.to_ulong());
     // Each string's frets that sound a note of the chord, or the bass, and
     // that note as a bit of `Notes` (none for a bass outside the chord).
     struct Choice {
